@@ -15,19 +15,19 @@
 #include "core/log.h"
 #include "media/audio_channel.h"
 #include "media/audio_system.h"
+#include "media_fixture.h"
 
 using namespace hf;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRate = 44100;
-
-// Stereo 16-bit samples, the same value on both sides of each frame.
-using Samples = std::vector<std::int16_t>;
+constexpr int kRate = test::kAudioRate;
+using test::Samples;
+using test::writeWav;
 
 Samples constant(int frames, std::int16_t value) {
-  return Samples(std::size_t(frames) * 2, value);
+  return test::constantSamples(frames, value);
 }
 
 // Every sample differs from its neighbours and none is 0, so a recording shows any skip, repeat
@@ -40,26 +40,6 @@ Samples ramp(int frames) {
     s.push_back(v);
   }
   return s;
-}
-
-void writeWav(const fs::path& file, const Samples& samples) {
-  auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<char*>(&v), 4); };
-  auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<char*>(&v), 2); };
-  std::ofstream o(file, std::ios::binary);
-  const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  o.write("RIFF", 4);
-  u32(o, 36 + bytes);
-  o.write("WAVEfmt ", 8);
-  u32(o, 16);
-  u16(o, 1);  // PCM
-  u16(o, 2);
-  u32(o, kRate);
-  u32(o, kRate * 4);
-  u16(o, 4);
-  u16(o, 16);
-  o.write("data", 4);
-  u32(o, bytes);
-  o.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
 void sleepSeconds(double s) {
