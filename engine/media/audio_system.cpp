@@ -96,11 +96,7 @@ void AudioSystem::openOutput() {
   channels_ = channels;
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(0);
-  static bool toldSilent = false;
-  if (driver_ == "dummy" && !toldSilent) {
-    toldSilent = true;
-    log::info("audio: no sound device, so the game plays silently");
-  }
+  if (driver_ == "dummy") log::info("audio: no sound device, so the game plays silently");
 }
 
 bool AudioSystem::audible() const {

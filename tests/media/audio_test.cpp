@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,40 @@ Samples nonZero(const Samples& s) {
 }
 
 }  // namespace
+
+TEST_F(Audio, WithoutADeviceFallsBackToTheDummyDriverAndSaysSoOnce) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string earlier = before ? before : "";
+  struct Case {
+    const char* driver;  // what the environment asks for
+    std::string record;  // a recording path, or none
+    int warnings;
+  } cases[] = {
+      {"no-such-driver", "", 0},
+      {"dummy", "", 0},
+      {"dummy", "/nonexistent-folder/out.raw", 1},  // the recording cannot be written
+  };
+  for (const Case& c : cases) {
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    std::vector<std::string> infos;
+    warnings_.clear();
+    log::setListener([&](log::Level level, std::string_view text) {
+      if (level == log::Level::info) infos.emplace_back(text);
+      if (level == log::Level::warning) warnings_.emplace_back(text);
+    });
+    open(c.record);
+    EXPECT_EQ(system_->driver(), "dummy") << c.driver;
+    EXPECT_FALSE(system_->audible());
+    AudioChannel channel;
+    channel.play(clipOf("tone", constant(kRate / 10, 100)));
+    system_->update();
+    EXPECT_TRUE(channel.isPlaying()) << "the game runs the same, silently";
+    EXPECT_EQ(infos.size(), 1u) << c.driver;
+    EXPECT_EQ(int(warnings_.size()), c.warnings) << c.record;
+    system_.reset();
+  }
+  before ? setenv("SDL_AUDIODRIVER", earlier.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+}
 
 TEST_F(Audio, ClipsResolveByResourcePathAndAMissingOneIsNullAndWarnedOnce) {
   open();
