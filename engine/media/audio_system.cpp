@@ -78,8 +78,9 @@ void AudioSystem::openOutput() {
   } else if (record) {
     unsetenv(kDiskFile);
   }
+  std::string why;
   if (!opened) {
-    std::string why = SDL_GetError();
+    why = SDL_GetError();
     if (record) log::warn("audio: cannot record to {}: {}", settings_.recordPath, why);
     forceDriver("dummy");
     opened = tryOpen(settings_);
@@ -96,7 +97,10 @@ void AudioSystem::openOutput() {
   channels_ = channels;
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(0);
-  if (driver_ == "dummy") log::info("audio: no sound device, so the game plays silently");
+  if (driver_ == "dummy") {
+    log::info("audio: no sound device{}, so the game plays silently",
+              why.empty() ? std::string() : " (" + why + ")");
+  }
 }
 
 bool AudioSystem::audible() const {

@@ -2,9 +2,10 @@
 // The sound output: opens the device, mixes the channels, loads clips by resource path.
 //
 // Without a sound device the system falls back to SDL's dummy driver, which consumes sound in real
-// time and plays it nowhere, so the game runs the same, silently (said once in the log). With a
-// recording path it uses the disk driver instead: everything mixed is written to that file as raw
-// signed 16-bit samples, interleaved, at sampleRate() with outputChannels() channels, in real time.
+// time and plays it nowhere, so the game runs the same, silently (the log says so once, as it
+// opens). With a recording path it uses the disk driver instead: everything mixed is written to
+// that file as raw signed 16-bit samples, interleaved, at sampleRate() with outputChannels()
+// channels, in real time.
 //
 // Only one system is open at a time (the mixer is process-wide). Channels may outlive it: they fall
 // silent when it closes.
