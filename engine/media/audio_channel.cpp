@@ -49,7 +49,8 @@ void AudioChannel::resume() {
 bool AudioChannel::isPlaying() const {
   if (state_ != State::playing || !mixing_ || !system_) return false;
   if (restart_ || startOnResume_ || committed_ != State::playing) return true;
-  // The mixer counts a paused channel as playing; ours is known not to be paused here.
+  // The mixer counts a paused channel or stream as playing; ours is known not to be paused here.
+  if (mixing_->streamed()) return system_->streamOwner_ == this && Mix_PlayingMusic() != 0;
   return Mix_Playing(index_) != 0;
 }
 
@@ -57,20 +58,49 @@ void AudioChannel::setVolume(float volume) {
   volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+bool AudioChannel::holdsStream() const {
+  return system_->streamOwner_ == this;
+}
+
 void AudioChannel::start() {
-  Mix_PlayChannel(index_, mixing_->chunk(), loop_ ? -1 : 0);
+  if (!mixing_->streamed()) {
+    Mix_PlayChannel(index_, mixing_->chunk(), loop_ ? -1 : 0);
+    return;
+  }
+  // Taking the stream stops the channel that had it.
+  system_->streamOwner_ = this;
+  Mix_VolumeMusic(committedVolume_);
+  Mix_PlayMusic(mixing_->stream(), loop_ ? -1 : 0);
+}
+
+void AudioChannel::halt() {
+  Mix_HaltChannel(index_);
+  if (holdsStream()) {
+    Mix_HaltMusic();
+    system_->streamOwner_ = nullptr;
+  }
+}
+
+void AudioChannel::hold(bool paused) {
+  if (mixing_ && mixing_->streamed()) {
+    if (!holdsStream()) return;
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else {
+    paused ? Mix_Pause(index_) : Mix_Resume(index_);
+  }
 }
 
 void AudioChannel::commit() {
-  // A mixer channel keeps its volume across plays, pauses and stops.
+  // A mixer channel and the stream keep their volume across plays, pauses and stops.
   int volume = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
   if (volume != committedVolume_) {
     committedVolume_ = volume;
     Mix_Volume(index_, volume);
+    if (holdsStream()) Mix_VolumeMusic(volume);
   }
   if (restart_) {
     restart_ = false;
-    Mix_HaltChannel(index_);
+    halt();
     if (state_ == State::playing) start();
     // Played and paused in one frame: nothing is heard until resume() starts it.
     startOnResume_ = state_ == State::paused;
@@ -80,16 +110,16 @@ void AudioChannel::commit() {
   if (committed_ == state_) return;
   switch (state_) {
     case State::stopped:
-      Mix_HaltChannel(index_);
+      halt();
       break;
     case State::paused:
-      Mix_Pause(index_);
+      hold(true);
       break;
     case State::playing:
       if (startOnResume_) {
         start();
       } else {
-        Mix_Resume(index_);
+        hold(false);
       }
       startOnResume_ = false;
       break;

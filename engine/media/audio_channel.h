@@ -1,6 +1,8 @@
 #pragma once
 // One voice of the mixer: plays one clip at a time, at its own volume. Several channels play at
-// once; music is simply a channel of its own that nothing else uses.
+// once; music is simply a channel of its own that nothing else uses. A streamed clip (a long file,
+// see AudioSettings) plays on the mixer's one stream: a channel that starts one takes the stream,
+// and the channel that had it reads as stopped from then on.
 //
 // Calls change what the channel is told at once (isPlaying answers for them), and the open
 // AudioSystem hands the outcome to the mixer at its next update(), once a frame. So two plays in a
@@ -54,6 +56,9 @@ class AudioChannel {
   bool attach();
   void commit();
   void start();
+  void halt();
+  void hold(bool paused);
+  bool holdsStream() const;
 
   std::shared_ptr<const AudioClip> clip_;
   std::shared_ptr<const AudioClip> mixing_;  // what the mixer channel was last started with

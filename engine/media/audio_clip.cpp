@@ -4,16 +4,17 @@
 
 namespace hf {
 
-AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, double seconds)
-    : path_(std::move(path)), chunk_(chunk), seconds_(seconds) {}
+AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, _Mix_Music* stream, double seconds)
+    : path_(std::move(path)), chunk_(chunk), stream_(stream), seconds_(seconds) {}
 
-// Freeing halts any mixer channel still playing it; safe after the device has closed.
+// Freeing halts whatever still plays it; safe after the device has closed.
 AudioClip::~AudioClip() {
-  Mix_FreeChunk(chunk_);
+  if (chunk_) Mix_FreeChunk(chunk_);
+  if (stream_) Mix_FreeMusic(stream_);
 }
 
 std::size_t AudioClip::bytes() const {
-  return chunk_->alen;
+  return chunk_ ? chunk_->alen : 0;
 }
 
 }  // namespace hf

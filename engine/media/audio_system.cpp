@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/log.h"
@@ -52,10 +53,12 @@ AudioSystem::~AudioSystem() {
     c->system_ = nullptr;
     c->index_ = -1;
   }
+  streamOwner_ = nullptr;
   kept_.clear();
   clips_.clear();
   if (open()) {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -121,6 +124,10 @@ int AudioSystem::attach(AudioChannel* channel) {
 
 void AudioSystem::detach(int index) {
   Mix_HaltChannel(index);
+  if (streamOwner_ == mixerChannels_[static_cast<std::size_t>(index)]) {
+    Mix_HaltMusic();
+    streamOwner_ = nullptr;
+  }
   mixerChannels_[static_cast<std::size_t>(index)] = nullptr;
 }
 
@@ -152,13 +159,26 @@ std::shared_ptr<const AudioClip> AudioSystem::decode(const std::filesystem::path
   if (auto it = clips_.find(key); it != clips_.end()) {
     if (auto live = it->second.lock()) return live;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-  if (!chunk) {
-    log::warn("audio: cannot decode {}: {}", key, Mix_GetError());
-    return nullptr;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  std::shared_ptr<const AudioClip> made;
+  if (!ec && size >= settings_.streamFromBytes) {
+    Mix_Music* stream = Mix_LoadMUS(key.c_str());
+    if (!stream) {
+      log::warn("audio: cannot open {}: {}", key, Mix_GetError());
+      return nullptr;
+    }
+    made = std::make_shared<const AudioClip>(key, nullptr, stream,
+                                             std::max(0.0, Mix_MusicDuration(stream)));
+  } else {
+    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    if (!chunk) {
+      log::warn("audio: cannot decode {}: {}", key, Mix_GetError());
+      return nullptr;
+    }
+    const double bytesPerSecond = double(rate_) * channels_ * 2;
+    made = std::make_shared<const AudioClip>(key, chunk, nullptr, chunk->alen / bytesPerSecond);
   }
-  const double bytesPerSecond = double(rate_) * channels_ * 2;
-  auto made = std::make_shared<const AudioClip>(key, chunk, chunk->alen / bytesPerSecond);
   clips_[key] = made;
   if (made->bytes() <= settings_.keepClipBytes) kept_[key] = made;
   return made;

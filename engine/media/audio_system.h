@@ -32,8 +32,10 @@ struct AudioSettings {
   int sampleRate = 44100;   // Hz
   int bufferFrames = 1024;  // sample frames per device buffer; sets the latency
   int outputChannels = 2;   // 1 mono, 2 stereo
-  // Decoded clips up to this size stay cached after their last user lets go; larger ones (music)
-  // are decoded again at their next use.
+  // Files from this size on (music) stream as they play instead of being decoded at once. Only
+  // one streamed clip plays at a time.
+  std::size_t streamFromBytes = 256 << 10;
+  // Decoded clips up to this size stay cached after their last user lets go.
   std::size_t keepClipBytes = 2 << 20;
 };
 
@@ -81,6 +83,7 @@ class AudioSystem {
   int channels_ = 0;
   bool initialised_ = false;
   std::vector<AudioChannel*> mixerChannels_;  // by mixer channel index; nullptr for a free one
+  AudioChannel* streamOwner_ = nullptr;       // the channel whose clip holds the stream
   std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> clips_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> kept_;
   std::set<std::string, std::less<>> reportedMissing_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,7 @@ class Audio : public ::testing::Test {
   AudioSystem& open(std::string record = {}) {
     AudioSettings s;
     s.resources = dir_;
+    s.streamFromBytes = streamFrom_;
     s.recordPath = std::move(record);
     system_ = std::make_unique<AudioSystem>(s);
     return *system_;
@@ -87,6 +89,7 @@ class Audio : public ::testing::Test {
   std::string recordPath() const { return (dir_ / "out.raw").string(); }
 
   fs::path dir_;
+  std::size_t streamFrom_ = SIZE_MAX;  // files from this size on stream
   std::unique_ptr<AudioSystem> system_;
   std::vector<std::string> warnings_;
 };
@@ -99,7 +102,19 @@ Samples nonZero(const Samples& s) {
   return out;
 }
 
+// The cases that must hold for decoded clips and for streamed ones alike.
+class AudioKinds : public Audio, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Audio::SetUp();
+    streamFrom_ = GetParam() ? 0 : SIZE_MAX;
+  }
+};
+
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Clips, AudioKinds, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Streamed" : "Decoded"; });
 
 TEST_F(Audio, WithoutADeviceFallsBackToTheDummyDriverAndSaysSoOnce) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
@@ -167,7 +182,7 @@ TEST_F(Audio, ClipsResolveByResourcePathAndAMissingOneIsNullAndWarnedOnce) {
   EXPECT_EQ(warnings_.size(), 1u);
 }
 
-TEST_F(Audio, ChannelPlaysReplacesPausesResumesAndEnds) {
+TEST_P(AudioKinds, ChannelPlaysReplacesPausesResumesAndEnds) {
   open();
   auto short1 = clipOf("short1", constant(kRate / 10, 100));
   auto short2 = clipOf("short2", constant(kRate / 10, 200));
@@ -213,7 +228,7 @@ TEST_F(Audio, ChannelPlaysReplacesPausesResumesAndEnds) {
   EXPECT_FALSE(c.isPlaying()) << "a missing clip plays nothing";
 }
 
-TEST_F(Audio, PlayAndPauseInOneFrameWaitsForResume) {
+TEST_P(AudioKinds, PlayAndPauseInOneFrameWaitsForResume) {
   open();
   AudioChannel c;
   c.play(clipOf("tone", constant(kRate / 10, 100)));
@@ -226,7 +241,7 @@ TEST_F(Audio, PlayAndPauseInOneFrameWaitsForResume) {
   EXPECT_TRUE(c.isPlaying()) << "started on resume, from the beginning";
 }
 
-TEST_F(Audio, ChannelsFallSilentWhenTheSystemCloses) {
+TEST_P(AudioKinds, ChannelsFallSilentWhenTheSystemCloses) {
   AudioChannel early;
   early.play();  // no system yet: nothing
   EXPECT_FALSE(early.isPlaying());
@@ -240,7 +255,7 @@ TEST_F(Audio, ChannelsFallSilentWhenTheSystemCloses) {
   EXPECT_FALSE(c.isPlaying());
 }
 
-TEST_F(Audio, RecordingHearsVolumeExactly) {
+TEST_P(AudioKinds, RecordingHearsVolumeExactly) {
   const struct {
     float volume;
     int divisor;  // 0: silent
@@ -266,7 +281,7 @@ TEST_F(Audio, RecordingHearsVolumeExactly) {
   }
 }
 
-TEST_F(Audio, RecordingHearsOnlyTheSecondOfTwoPlaysInAFrame) {
+TEST_P(AudioKinds, RecordingHearsOnlyTheSecondOfTwoPlaysInAFrame) {
   open(recordPath());
   AudioChannel c;
   auto second = clipOf("second", constant(kRate / 20, -1000));
@@ -278,7 +293,7 @@ TEST_F(Audio, RecordingHearsOnlyTheSecondOfTwoPlaysInAFrame) {
   EXPECT_EQ(nonZero(recording()), constant(kRate / 20, -1000));
 }
 
-TEST_F(Audio, RecordingOfPauseAndResumeContinuesWhereItPausedAtTheSameVolume) {
+TEST_P(AudioKinds, RecordingOfPauseAndResumeContinuesWhereItPausedAtTheSameVolume) {
   open(recordPath());
   const Samples clip = ramp(kRate / 2);
   AudioChannel c;
@@ -314,13 +329,36 @@ TEST_F(Audio, RecordingOfPauseAndResumeContinuesWhereItPausedAtTheSameVolume) {
   EXPECT_GT(longest, std::size_t(kRate * 2 / 10)) << "a gap of over 0.1 s inside the sound";
 }
 
-TEST_F(Audio, SeveralChannelsMixTogether) {
+TEST_F(Audio, MusicStreamsWhileShortSoundsMixOverIt) {
+  streamFrom_ = 100 << 10;
   open(recordPath());
   AudioChannel music, ui;
-  music.play(clipOf("music", constant(kRate / 10, 1000)));
-  ui.play(clipOf("ui", constant(kRate / 10, 2000)));
+  music.play(clipOf("music", constant(kRate, 1000)));  // 176 KB: streamed
+  ui.play(clipOf("ui", constant(kRate / 10, 2000)));   // 17 KB: decoded
+  ASSERT_TRUE(music.clip()->streamed());
+  ASSERT_FALSE(ui.clip()->streamed());
   system_->update();
   sleepSeconds(0.3);
   const Samples heard = nonZero(recording());
-  EXPECT_NE(std::find(heard.begin(), heard.end(), 3000), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), 3000), heard.end()) << "both at once";
+}
+
+TEST_F(Audio, AStreamedClipTakesTheStreamFromAnother) {
+  streamFrom_ = 0;
+  open();
+  AudioChannel first, second;
+  first.play(clipOf("first", constant(kRate, 1000)));
+  system_->update();
+  second.play(clipOf("second", constant(kRate, 2000)));
+  system_->update();
+  EXPECT_FALSE(first.isPlaying());
+  EXPECT_TRUE(second.isPlaying());
+  first.pause();
+  first.resume();
+  first.setVolume(0);
+  system_->update();
+  EXPECT_TRUE(second.isPlaying()) << "the first no longer touches the stream";
+  first.stop();
+  system_->update();
+  EXPECT_TRUE(second.isPlaying());
 }
