@@ -45,11 +45,14 @@ bool readValue(const std::string& key, const Json& json, Preferences::Value& out
   }
   if (json.is_number_float()) {
     double d = json.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    // The largest float's shortest form reads back a little above it, and still means it.
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double kRoundsToMax = kMax * (1 + 0x1p-24);
+    if (!std::isfinite(d) || std::fabs(d) >= kRoundsToMax) {
       error = fmt::format("the number of \"{}\" is out of range", key);
       return false;
     }
-    out = static_cast<float>(d);
+    out = std::fabs(d) > kMax ? static_cast<float>(std::copysign(kMax, d)) : static_cast<float>(d);
     return true;
   }
   if (json.is_string()) {

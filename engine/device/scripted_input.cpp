@@ -117,7 +117,8 @@ void ScriptedInput::poll(double now, std::vector<InputEvent>& out) {
     return;
   }
   double t = a.seconds > 0 ? std::min(1.0, (now - a.start) / a.seconds) : 1.0;
-  a.arrived = t >= 1.0;
+  // A clock stepped by 1/60 s sums to a hair under the whole: that counts as arrived.
+  a.arrived = t >= 1.0 - 1e-9;
   Vec2 at = a.arrived ? a.to : glm::mix(a.from, a.to, static_cast<float>(t));
   out.push_back({Kind::move, kFinger, at});
 }
