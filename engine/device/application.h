@@ -32,7 +32,8 @@ namespace hf {
 // hurry to catch up.
 class FramePacer {
  public:
-  // Sleeps until one period after the previous call's return, at app::targetFrameRate().
+  // Sleeps until the next frame is due at app::targetFrameRate(): one period after the previous
+  // one was due, or at once when the loop has fallen more than a period behind.
   void wait();
 
  private:

@@ -76,7 +76,8 @@ class Preferences {
   bool failed_ = false;  // the last write failed and nothing changed since
 };
 
-// The game's store, opened by the application on its data folder.
+// The game's store, opened by the application on its data folder and closed (written) when it
+// ends. Used from the main thread only.
 Preferences& preferences();
 
 }  // namespace hf
