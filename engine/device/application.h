@@ -16,7 +16,7 @@ void removePauseListener(int id);
 // Set by a quit from the window or the game; the frame loop ends after the frame.
 void requestQuit();
 bool quitRequested();
-// Clears the request (tests, and a tool that runs several sessions).
+// Clears the request (tests, and a tool that runs the game several times).
 void clearQuit();
 
 // Frames per second that the window's loop keeps to; 60 by default, 0 or less for no cap.
