@@ -20,10 +20,9 @@ void broadcast(bool paused) {
   if (Runtime* runtime = Runtime::current()) runtime->broadcastPause(paused);
 }
 
-}  // namespace
+// Every program links the whole engine, so this runs before main.
+const bool installed = Runtime::addSystemFactory(install) && app::addPauseListener(broadcast) > 0;
 
-// Referenced from input.cpp, so that any program that reads the input links these hooks in.
-extern const bool deviceFrameHooks =
-    Runtime::addSystemFactory(install) && app::addPauseListener(broadcast) > 0;
+}  // namespace
 
 }  // namespace hf

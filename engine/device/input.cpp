@@ -167,12 +167,7 @@ void Input::reset() {
   scroll_ = scrollQueued_ = Vec2(0);
 }
 
-extern const bool deviceFrameHooks;
-
 Input& input() {
-  // Keeps the frame hooks in every program that reads the input (a static library would drop
-  // their file otherwise).
-  [[maybe_unused]] static const bool hooked = deviceFrameHooks;
   static Input model;
   return model;
 }

@@ -128,3 +128,11 @@ TEST_F(Files, PreparingTheDataFolderCreatesItOrSaysWhyNot) {
   EXPECT_NE(error.find("--data"), std::string::npos) << error;
   setDataFolder({});
 }
+
+TEST_F(Files, ADevelopmentBuildFindsTheSourceTreesResources) {
+  // Nothing lies beside the test program, and nothing is installed next to it.
+  EXPECT_EQ(resourcesFolder(), std::filesystem::path(HALFTURN_SOURCE_RESOURCES));
+  setResourcesFolder(dir_);
+  EXPECT_EQ(resourcesFolder(), dir_);
+  setResourcesFolder({});
+}
