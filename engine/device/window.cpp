@@ -85,9 +85,7 @@ Window::Window() : native_(std::make_unique<Native>()) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& error) {
-  constexpr const char* kOffscreenAdvice =
-      "run it on a desktop, or pass --offscreen to render "
-      "without a window";
+  constexpr const char* kOffscreenAdvice = "run it on a desktop";
   if (!config.offscreen && !displayAvailable()) {
     error = fmt::format("There is no display (DISPLAY and WAYLAND_DISPLAY are unset): {}.",
                         kOffscreenAdvice);

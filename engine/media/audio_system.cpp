@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdarg>
 #include <cstdlib>
 
 #include "core/log.h"
@@ -15,7 +18,23 @@ namespace {
 AudioSystem* gCurrent = nullptr;
 constexpr const char* kDiskFile = "SDL_DISKAUDIOFILE";
 
+// ALSA prints its own complaints to the terminal when there is no sound card; the game says it
+// plays silently instead, once, in its log. The library is loaded by SDL's ALSA backend anyway.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(quietAlsa);
+}
+
 bool tryOpen(const AudioSettings& s) {
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No allowed changes: the mixer works in exactly this format and SDL converts for the device,
   // so a recording holds the format asked for.
