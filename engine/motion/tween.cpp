@@ -212,6 +212,10 @@ template class TweenApi<Timeline>;
 
 // ---- tweener -------------------------------------------------------------------------------
 
+namespace detail {
+Tweener* runtimeTweener();  // the current runtime's (tween_system.cpp)
+}
+
 namespace {
 Tweener* currentTweener = nullptr;
 }
@@ -222,6 +226,7 @@ Tweener::~Tweener() {
 
 Tweener& Tweener::current() {
   if (currentTweener) return *currentTweener;
+  if (Tweener* t = detail::runtimeTweener()) return *t;
   static Tweener* fallback = new Tweener;  // never destroyed: tweens may outlive statics
   return *fallback;
 }

@@ -118,9 +118,10 @@ class Tweener {
   // Tweens running or waiting for their first update.
   std::size_t count() const;
 
-  // The tweener new tweens join: the one made current, else a process-wide one.
+  // The tweener new tweens join: the one made current, else the current runtime's, else a
+  // process-wide one that nothing ticks.
   static Tweener& current();
-  // Makes t current (nullptr: the process-wide one again).
+  // Makes t current (nullptr: back to the runtime's). For tests and tools.
   static void setCurrent(Tweener* t);
 
   void add(std::shared_ptr<detail::TweenState> state);
