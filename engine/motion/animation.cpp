@@ -118,6 +118,7 @@ bool Animation::play(std::string_view name) {
     return false;
   }
   playing_ = i;
+  ++plays_;
   elapsed_ = 0;
   fired_ = -1;  // events at time 0 are due at the first update
   const Clip& c = clips_[std::size_t(i)];
@@ -128,6 +129,7 @@ bool Animation::play(std::string_view name) {
 
 void Animation::stop() {
   playing_ = -1;
+  ++plays_;
   bindings_.clear();
 }
 
@@ -146,14 +148,16 @@ bool Animation::sample(std::string_view name, float time) {
 void Animation::update() {
   if (playing_ < 0) return;
   int index = playing_;
-  double from = elapsed_;
+  unsigned plays = plays_;
+  double from = fired_ < 0 ? -1 : elapsed_;
   elapsed_ += frameTime().delta;
+  double now = elapsed_;
+  fired_ = now;
   const Clip& c = clips_[std::size_t(index)];
-  apply(c, bindings_, c.sampleTime(elapsed_));
-  fireEvents(c, fired_ < 0 ? -1 : from, elapsed_);
-  fired_ = elapsed_;
-  // An event may have stopped this clip or started another.
-  if (playing_ == index && c.over(elapsed_)) stop();
+  apply(c, bindings_, c.sampleTime(now));
+  fireEvents(index, from, now);
+  // An event may have stopped this clip or started another (or this one again).
+  if (plays_ == plays && clips_[std::size_t(index)].over(now)) stop();
 }
 
 std::vector<Animation::Binding> Animation::bind(const Clip& clip) const {
@@ -253,39 +257,53 @@ void Animation::apply(const Clip& clip, std::vector<Binding>& bindings, float ti
   (void)clip;
 }
 
-void Animation::fireEvents(const Clip& clip, double from, double to) {
+void Animation::fireEvents(int index, double from, double to) {
+  // Copied: a method called here may replace the clip or play another.
+  const Clip& clip = clips_[std::size_t(index)];
+  std::vector<ClipEvent> events = clip.events;
   double length = clip.length;
-  auto send = [this](const ClipEvent& e) {
-    bool found = false;
-    for (std::size_t i = 0; i < object().components().size(); ++i) {
-      Component* c = object().components()[i].get();
-      bool ok = false;
-      guarded(e.method.c_str(), [&] { ok = c->callMethod(e.method, e.argument); });
-      found = found || ok;
+  WrapMode wrap = clip.wrap;
+  unsigned plays = plays_;
+  bool repeats = length > 0 && (wrap == WrapMode::loop || wrap == WrapMode::pingPong);
+  double period = wrap == WrapMode::loop ? length : 2 * length;
+  // Sends e for each time first + k * period (k >= 0) in (from, to]; false once a method has
+  // played or stopped a clip, which ends this pass.
+  auto passes = [&](const ClipEvent& e, double first) {
+    double k = std::max(0.0, std::floor((from - first) / period));
+    for (int n = 0; n < 64; ++n, k += 1) {
+      double at = first + k * period;
+      if (at > to) break;
+      if (at > from) send(e);
+      if (plays_ != plays) return false;
     }
-    if (!found)
-      log::error("{}: clip event '{}' found no such method", Component::describe(), e.method);
-    for (std::size_t i = 0; i < listeners_.size(); ++i)
-      guarded("clip event listener", [&] { listeners_[i](e); });
+    return true;
   };
-  auto due = [&](double at) { return at > from && at <= to; };
-  for (const ClipEvent& e : clip.events) {
-    double te = e.time;
-    bool repeats = length > 0 && (clip.wrap == WrapMode::loop || clip.wrap == WrapMode::pingPong);
+  for (const ClipEvent& e : events) {
     if (!repeats) {
-      if (due(te)) send(e);
+      if (e.time > from && e.time <= to) send(e);
+      if (plays_ != plays) return;
       continue;
     }
-    // Every time the clip passes the event: once a loop, or twice a ping-pong period.
-    double period = clip.wrap == WrapMode::loop ? length : 2 * length;
-    double k = std::max(0.0, std::floor((from - te) / period));
-    for (int n = 0; n < 64 && te + k * period <= to + period; ++n, k += 1) {
-      if (due(te + k * period)) send(e);
-      if (clip.wrap == WrapMode::pingPong && te > 0 && te < length &&
-          due(2 * length - te + k * period))
-        send(e);
-    }
+    // A loop passes an event once a period; a ping-pong on its way out and on its way back.
+    if (!passes(e, e.time)) return;
+    bool back = wrap == WrapMode::pingPong && e.time > 0 && e.time < length;
+    if (back && !passes(e, 2 * length - e.time)) return;
   }
+}
+
+void Animation::send(const ClipEvent& e) {
+  bool found = false;
+  for (std::size_t i = 0; i < object().components().size(); ++i) {
+    Component* c = object().components()[i].get();
+    if (c == &transform()) continue;  // declares no methods
+    bool ok = false;
+    guarded(e.method.c_str(), [&] { ok = c->callMethod(e.method, e.argument); });
+    found = found || ok;
+  }
+  if (!found)
+    log::error("{}: clip event '{}' found no such method", Component::describe(), e.method);
+  for (std::size_t i = 0; i < listeners_.size(); ++i)
+    guarded("clip event listener", [&] { listeners_[i](e); });
 }
 
 }  // namespace hf

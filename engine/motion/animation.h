@@ -77,12 +77,14 @@ class Animation final : public Component {
   int indexOf(std::string_view name) const;
   std::vector<Binding> bind(const Clip& clip) const;
   void apply(const Clip& clip, std::vector<Binding>& bindings, float time) const;
-  void fireEvents(const Clip& clip, double from, double to);
+  void fireEvents(int index, double from, double to);
+  void send(const ClipEvent& e);
 
   std::vector<Clip> clips_;
   std::vector<std::function<void(const ClipEvent&)>> listeners_;
   std::vector<Binding> bindings_;  // of the clip playing
   int playing_ = -1;
+  unsigned plays_ = 0;  // counts play() and stop() calls, to notice them from inside events
   double elapsed_ = 0;
   double fired_ = 0;  // events up to this time (exclusive of later ones) have been sent
 };

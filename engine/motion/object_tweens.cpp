@@ -213,6 +213,13 @@ Tweenable* findFloatChannel(const Object& o, std::string_view channelName) {
   return nullptr;
 }
 
+int kill(Object& o, bool complete) {
+  int n = 0;
+  for (auto& c : o.components())
+    n += Tweener::current().killTweensOf(*c, complete);
+  return n;
+}
+
 Tween move(Object& o, Vec3 target, float seconds, Space space) {
   return move(o.transform(), target, seconds, space);
 }

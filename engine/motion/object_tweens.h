@@ -89,6 +89,10 @@ inline Tween scale(Object& o, float uniform, float seconds) {
 Tween color(Object& o, Color to, float seconds, std::string_view channelName = channel::color);
 Tween fade(Object& o, float alpha, float seconds);
 
+// Kills the tweens tied to the object's transform or components (in the current tweener); with
+// complete, each lands and completes first. Returns how many.
+int kill(Object& o, bool complete = false);
+
 // The first component of the object with that colour or number channel; nullptr when none.
 Tweenable* findColorChannel(const Object& o, std::string_view channelName);
 Tweenable* findFloatChannel(const Object& o, std::string_view channelName);

@@ -50,7 +50,7 @@ class TimelineTrack : public TweenTrack {
   void forward(double t) {
     double last = last_;
     last_ = t;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size() && !owner_.killed; ++i) {
       Entry& e = entries[i];
       if (!e.tween) {
         if (e.start > last && e.start <= t) detail::call(e.callback, "timeline callback");

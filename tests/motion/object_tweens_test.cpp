@@ -193,4 +193,12 @@ TEST_F(ObjectTweens, FadesAndColoursThroughChannels) {
   EXPECT_EQ(group->alpha, 0.25f);
   EXPECT_EQ(group->fill, 1);
   EXPECT_THROW(tween::color(*panel, Color(), 1), ScriptError);
+
+  tween::move(*led, {1, 1, 1}, 1);
+  tween::fade(*led, 1, 1);
+  Tween other = tween::fade(*panel, 1, 1);
+  EXPECT_EQ(tween::kill(*led, true), 2);
+  EXPECT_EQ(led->transform().position(), Vec3(1));
+  EXPECT_EQ(lamp->color.a, 1);
+  EXPECT_TRUE(other.active());
 }
