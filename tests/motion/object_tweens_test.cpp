@@ -7,6 +7,7 @@
 
 #include "../scene/scene_fixture.h"
 #include "core/log.h"
+#include "motion/easing_field.h"
 #include "motion/timeline.h"
 #include "motion/tween_system.h"
 #include "scene/transform.h"
@@ -201,4 +202,38 @@ TEST_F(ObjectTweens, FadesAndColoursThroughChannels) {
   EXPECT_EQ(led->transform().position(), Vec3(1));
   EXPECT_EQ(lamp->color.a, 1);
   EXPECT_TRUE(other.active());
+}
+
+namespace {
+
+class Presser : public Component {
+  HF_COMPONENT(Presser)
+ public:
+  EasingField curve;
+  void describe(Fields& f) override { f("curve", curve); }
+};
+HF_REGISTER_COMPONENT(Presser);
+
+}  // namespace
+
+TEST_F(ObjectTweens, EasingFieldsNameACurveOrACurveFile) {
+  write("Curves/slow.lua", "return { keys = { {0, 0}, {1, 1} }, tangents = \"flat\" }");
+  write("pieces.lua", R"(
+    return { name = "Pieces", children = {
+      { name = "A", components = { { type = "Presser", curve = "InQuad" } } },
+      { name = "B", components = { { type = "Presser", curve = "Curves/slow" } } },
+      { name = "C", components = { { type = "Presser" } } },
+      { name = "D", components = { { type = "Presser", curve = "Wobbly" } } } } })");
+  log::setTerminalErrors(false);
+  Object* root = instantiate(runtime, "pieces");
+  log::setTerminalErrors(true);
+  ASSERT_NE(root, nullptr);
+  auto easing = [&](const char* name) -> const Easing& {
+    return root->find(name)->getComponent<Presser>()->curve;
+  };
+  EXPECT_FLOAT_EQ(easing("A")(0.5f), 0.25f);
+  EXPECT_FLOAT_EQ(easing("B")(0.25f), 0.15625f);
+  EXPECT_EQ(easing("C").named(), kDefaultEase);
+  EXPECT_EQ(easing("D").named(), kDefaultEase);
+  EXPECT_EQ(log::errorCount(), 1u);  // the unknown name, reported where it is
 }
