@@ -15,12 +15,6 @@ namespace hf {
 
 HF_REGISTER_COMPONENT(Animation);
 
-namespace detail {
-// Referenced by the tween system, so that a program linking tweens from this static library also
-// links this file and its registration, and templates can name the Animation type.
-void linkAnimation() {}
-}  // namespace detail
-
 namespace {
 
 using Kind = Animation::Binding::Kind;

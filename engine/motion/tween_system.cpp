@@ -53,11 +53,8 @@ Tweener& tweenerOf(Runtime& runtime) {
 }
 
 namespace detail {
-void linkAnimation();
-
-// Tweener::current() asks here first, which also keeps this file (and its system) linked.
+// Tweener::current() asks here first.
 Tweener* runtimeTweener() {
-  linkAnimation();
   Runtime* r = Runtime::current();
   return r ? find(r) : nullptr;
 }
