@@ -30,7 +30,14 @@ Bounds transformBounds(const Bounds& box, const Mat4& m) {
   return out;
 }
 
-Mesh::Mesh(const MeshData& data) {
+Mesh::Mesh(const MeshData& data) : pending_(data) {
+  for (const Vec3& p : data.positions)
+    bounds_.add(p);
+  indexCount_ = data.positions.empty() ? 0 : static_cast<std::uint32_t>(data.indices.size());
+}
+
+void Mesh::upload() const {
+  const MeshData& data = pending_;
   std::vector<Vertex> vertices(data.positions.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     Vertex& v = vertices[i];
@@ -38,12 +45,6 @@ Mesh::Mesh(const MeshData& data) {
     v.normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
     v.uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
     v.color = i < data.colors.size() ? data.colors[i] : Vec4(1);
-    bounds_.add(v.position);
-  }
-  indexCount_ = static_cast<std::uint32_t>(data.indices.size());
-  if (vertices.empty() || indexCount_ == 0) {
-    indexCount_ = 0;
-    return;
   }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -65,6 +66,7 @@ Mesh::Mesh(const MeshData& data) {
   attribute(2, 2, offsetof(Vertex, uv));
   attribute(3, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
+  pending_ = {};
 }
 
 Mesh::~Mesh() {
@@ -75,6 +77,7 @@ Mesh::~Mesh() {
 
 void Mesh::draw() const {
   if (!indexCount_) return;
+  if (!vao_) upload();
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, GLsizei(indexCount_), GL_UNSIGNED_INT, nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A mesh on the GPU, uploaded once from MeshData. Shared between instances through shared_ptr;
-// create it while the renderer's GL context is current.
+// A mesh for the GPU, made from MeshData. It keeps the vertices until it is first drawn, then
+// uploads them once and lets the CPU copy go, so meshes can be built without a GL context (in
+// tests of game logic, or before the window exists). Shared between instances through shared_ptr;
+// destroy it while the renderer's context is current if it was ever drawn.
 #include <cstdint>
 #include <memory>
 
@@ -25,11 +27,13 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
   std::uint32_t indexCount() const { return indexCount_; }
   std::uint32_t triangleCount() const { return indexCount_ / 3; }
-  // Binds the vertex array and draws every triangle.
+  // Binds the vertex array and draws every triangle, uploading first if needed. GL context only.
   void draw() const;
 
  private:
-  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+  void upload() const;
+  mutable MeshData pending_;
+  mutable unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::uint32_t indexCount_ = 0;
   Bounds bounds_;
 };

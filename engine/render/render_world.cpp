@@ -170,8 +170,8 @@ void RenderWorld::setDepthOfField(bool on) {
   changed(false);
 }
 
-void RenderWorld::setDepthOfFieldRadius(float pixels) {
-  depthOfFieldRadius_ = pixels;
+void RenderWorld::setDepthOfFieldRadius(float fraction) {
+  depthOfFieldRadius_ = fraction;
   changed(false);
 }
 

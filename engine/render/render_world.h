@@ -62,8 +62,8 @@ class RenderWorld {
   // Blurs what lies behind cameras marked blurBehind (the close-up).
   void setDepthOfField(bool on);
   bool depthOfField() const { return depthOfField_; }
-  // Pixels of the blur's reach at full screen size (default 6).
-  void setDepthOfFieldRadius(float pixels);
+  // The blur's reach as a fraction of the screen's height (default 0.015: 14 pixels of 960).
+  void setDepthOfFieldRadius(float fraction);
   float depthOfFieldRadius() const { return depthOfFieldRadius_; }
 
   std::uint64_t revision() const { return revision_; }
@@ -93,7 +93,7 @@ class RenderWorld {
   std::unordered_map<RenderId, CameraDesc> cameras_;
   Ambient ambient_;
   bool depthOfField_ = false;
-  float depthOfFieldRadius_ = 6;
+  float depthOfFieldRadius_ = 0.015f;
   std::uint64_t revision_ = 1, shadowRevision_ = 1;
 };
 

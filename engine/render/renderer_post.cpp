@@ -118,7 +118,7 @@ void Renderer::State::postProcess() {
     outline->use();
     bindTexture(*outline, "u_mask", 0, outlineMask->colorTexture());
     outline->set("u_texel", Vec2(1.0f / float(viewWidth), 1.0f / float(viewHeight)));
-    outline->set("u_radius", std::max(2.0f, float(viewHeight) / 240.0f));
+    outline->set("u_radius", std::max(4.0f, float(viewHeight) / 120.0f));
     fullscreen(*outline);
     glDisable(GL_BLEND);
   }

@@ -296,7 +296,7 @@ void Renderer::State::drawCameras(const RenderWorld& world) {
     Vec4 vp = glm::round(viewportPixels(c, viewSize));
     if (vp.z < 1 || vp.w < 1) continue;
     if (c.blurBehind && world.depthOfField()) {
-      blurBehind(world.depthOfFieldRadius() * float(viewHeight) / float(height));
+      blurBehind(world.depthOfFieldRadius() * float(viewHeight));
       scene->bind();
     }
     glViewport(GLint(vp.x), GLint(vp.y), GLsizei(vp.z), GLsizei(vp.w));

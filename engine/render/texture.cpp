@@ -1,5 +1,6 @@
 #include "render/texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render/gl.h"
@@ -17,11 +18,12 @@ GLenum pixelFormat(TextureFormat f) {
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, TextureOptions options)
-    : width_(width < 1 ? 1 : width),
-      height_(height < 1 ? 1 : height),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       format_(format),
-      options_(options) {
-  allocate();
+      options_(options),
+      pixels_(std::size_t(width_) * height_ * bytesPerTexel(), 0) {
+  dirtyTop_ = height_;
 }
 
 Texture::Texture(const Image& image, TextureOptions options)
@@ -40,12 +42,36 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions o
   return std::make_shared<Texture>(image, options);
 }
 
-void Texture::allocate() {
+void Texture::update(int x, int y, int width, int height, const std::uint8_t* pixels) {
+  if (!pixels) return;
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int bpp = bytesPerTexel();
+  const std::size_t sourceRow = std::size_t(width) * bpp;
+  for (int row = y0; row < y1; ++row) {
+    // Row `row` from the top is row height - 1 - row from the bottom.
+    std::uint8_t* into = pixels_.data() + (std::size_t(height_ - 1 - row) * width_ + x0) * bpp;
+    const std::uint8_t* from =
+        pixels + std::size_t(row - y) * sourceRow + std::size_t(x0 - x) * bpp;
+    std::memcpy(into, from, std::size_t(x1 - x0) * bpp);
+  }
+  int bottom = height_ - y1, top = height_ - y0;
+  if (dirtyTop_ <= dirtyBottom_) {
+    dirtyBottom_ = bottom;
+    dirtyTop_ = top;
+  } else {
+    dirtyBottom_ = std::min(dirtyBottom_, bottom);
+    dirtyTop_ = std::max(dirtyTop_, top);
+  }
+}
+
+void Texture::create() const {
   glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
   int levels = 1;
   if (options_.mipmaps) {
-    for (int s = width_ > height_ ? width_ : height_; s > 1; s >>= 1)
+    for (int s = std::max(width_, height_); s > 1; s >>= 1)
       ++levels;
   }
   glTexStorage2D(GL_TEXTURE_2D, levels, internalFormat(format_), width_, height_);
@@ -67,20 +93,19 @@ void Texture::allocate() {
   }
 }
 
-void Texture::update(int x, int y, int width, int height, const std::uint8_t* pixels) {
-  if (!pixels || width <= 0 || height <= 0) return;
-  glBindTexture(GL_TEXTURE_2D, handle_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // GL counts rows from the bottom, as do texture coordinates in the engine (v = 0 at the bottom),
-  // so rows stored top first are turned over once on the way up.
-  std::size_t rowBytes = std::size_t(width) * (format_ == TextureFormat::r8 ? 1 : 4);
-  flipped_.resize(rowBytes * height);
-  for (int row = 0; row < height; ++row) {
-    std::memcpy(flipped_.data() + (height - 1 - row) * rowBytes, pixels + row * rowBytes, rowBytes);
+unsigned Texture::handle() const {
+  if (!handle_) create();
+  if (dirtyTop_ > dirtyBottom_) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t row = std::size_t(width_) * bytesPerTexel();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyBottom_, width_, dirtyTop_ - dirtyBottom_,
+                    pixelFormat(format_), GL_UNSIGNED_BYTE,
+                    pixels_.data() + std::size_t(dirtyBottom_) * row);
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    dirtyTop_ = dirtyBottom_ = 0;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height, pixelFormat(format_),
-                  GL_UNSIGNED_BYTE, flipped_.data());
-  if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return handle_;
 }
 
 }  // namespace hf

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "core/log.h"
 
@@ -30,7 +32,14 @@ void RenderTest::TearDown() {
 
 Image RenderTest::draw(int width, int height) {
   renderer->render(world, interface, width, height);
-  return renderer->readPixels();
+  Image picture = renderer->readPixels();
+  // For looking at what a test saw: HALFTURN_RENDER_DUMP=folder writes every picture there.
+  if (const char* folder = std::getenv("HALFTURN_RENDER_DUMP")) {
+    static int count = 0;
+    const char* name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    writePng(std::string(folder) + "/" + name + "-" + std::to_string(count++) + ".png", picture);
+  }
+  return picture;
 }
 
 namespace {
