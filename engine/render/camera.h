@@ -17,6 +17,7 @@ enum class ClearMode {
 
 struct ViewportRect {
   float x = 0, y = 0, width = 1, height = 1;  // fractions of the screen, from the bottom left
+  bool operator==(const ViewportRect&) const = default;
 };
 
 struct CameraDesc {
@@ -35,6 +36,7 @@ struct CameraDesc {
   // before this one draws: the close-up camera keeps its object sharp over a soft room.
   bool blurBehind = false;
   bool enabled = true;
+  bool operator==(const CameraDesc&) const = default;
 };
 
 // A camera-to-world matrix at `eye` looking at `target`, `up` kept as near vertical as it can be.

@@ -18,6 +18,7 @@ struct DirectionalLight {
   float shadowStrength = 1;       // 0..1: how much of the light a shadow takes away
   std::uint32_t layerMask = ~0u;  // the layers it lights
   bool enabled = true;
+  bool operator==(const DirectionalLight&) const = default;
 };
 
 // Light falls off as 1 / (d^2 + 4) with the distance d, and ends smoothly at range. The few
@@ -29,6 +30,7 @@ struct PointLight {
   float range = 20;
   std::uint32_t layerMask = ~0u;
   bool enabled = true;
+  bool operator==(const PointLight&) const = default;
 };
 
 // Hemisphere ambient light, from the sky above to the ground below, scaled per vertex by the
@@ -36,6 +38,7 @@ struct PointLight {
 struct Ambient {
   Color sky{0.25f, 0.32f, 0.48f, 1};
   Color ground{0.20f, 0.15f, 0.14f, 1};
+  bool operator==(const Ambient&) const = default;
 };
 
 }  // namespace hf

@@ -110,14 +110,16 @@ RenderId RenderWorld::addPointLight(const PointLight& light) {
 }
 
 void RenderWorld::setDirectionalLight(RenderId id, const DirectionalLight& light) {
-  if (DirectionalLight* l = lookup(directional_, id)) {
+  DirectionalLight* l = lookup(directional_, id);
+  if (l && !(*l == light)) {
     *l = light;
     changed(true);
   }
 }
 
 void RenderWorld::setPointLight(RenderId id, const PointLight& light) {
-  if (PointLight* l = lookup(points_, id)) {
+  PointLight* l = lookup(points_, id);
+  if (l && !(*l == light)) {
     *l = light;
     changed(false);
   }
@@ -145,7 +147,8 @@ RenderId RenderWorld::addCamera(const CameraDesc& camera) {
 }
 
 void RenderWorld::setCamera(RenderId id, const CameraDesc& camera) {
-  if (CameraDesc* c = lookup(cameras_, id)) {
+  CameraDesc* c = lookup(cameras_, id);
+  if (c && !(*c == camera)) {
     *c = camera;
     changed(false);
   }
@@ -159,7 +162,14 @@ const CameraDesc* RenderWorld::camera(RenderId id) const {
   return lookup(cameras_, id);
 }
 
+void RenderWorld::setBackground(Color color) {
+  if (color == background_) return;
+  background_ = color;
+  changed(false);
+}
+
 void RenderWorld::setAmbient(const Ambient& ambient) {
+  if (ambient == ambient_) return;
   ambient_ = ambient;
   changed(false);
 }
@@ -171,6 +181,7 @@ void RenderWorld::setDepthOfField(bool on) {
 }
 
 void RenderWorld::setDepthOfFieldRadius(float fraction) {
+  if (fraction == depthOfFieldRadius_) return;
   depthOfFieldRadius_ = fraction;
   changed(false);
 }

@@ -57,8 +57,12 @@ class RenderWorld {
   void removeCamera(RenderId id);
   const CameraDesc* camera(RenderId id) const;
 
+  // Setting a light, camera or ambient equal to the present one changes nothing.
   void setAmbient(const Ambient& ambient);
   const Ambient& ambient() const { return ambient_; }
+  // What the screen shows where no camera draws (default black).
+  void setBackground(Color color);
+  Color background() const { return background_; }
   // Blurs what lies behind cameras marked blurBehind (the close-up).
   void setDepthOfField(bool on);
   bool depthOfField() const { return depthOfField_; }
@@ -92,6 +96,7 @@ class RenderWorld {
   std::unordered_map<RenderId, PointLight> points_;
   std::unordered_map<RenderId, CameraDesc> cameras_;
   Ambient ambient_;
+  Color background_{0, 0, 0, 1};
   bool depthOfField_ = false;
   float depthOfFieldRadius_ = 0.015f;
   std::uint64_t revision_ = 1, shadowRevision_ = 1;

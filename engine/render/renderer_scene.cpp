@@ -270,7 +270,8 @@ void Renderer::State::drawCameras(const RenderWorld& world) {
   const LitUniforms& u = litUniforms;
   scene->bind();
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
+  Color back = world.background();
+  glClearColor(back.r, back.g, back.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
