@@ -111,7 +111,7 @@ float shadowFactor(vec3 n, vec3 toward) {
   if (u_shadowMode == 1) {
     lit = texture(u_shadowMap, p);
   } else {
-    vec2 o = u_shadowTexel * 0.85;
+    vec2 o = u_shadowTexel * 1.5;
     lit = 0.25 * (texture(u_shadowMap, p + vec3(-o.x, -o.y * 0.4, 0.0)) +
                   texture(u_shadowMap, p + vec3(o.x, o.y * 0.4, 0.0)) +
                   texture(u_shadowMap, p + vec3(-o.x * 0.4, o.y, 0.0)) +
