@@ -33,6 +33,8 @@ Runtime::~Runtime() {
   sequences_.stopAll();
   // Tear down without hooks: the game is over.
   roots_.clear();
+  while (!services_.empty())
+    services_.pop_back();
   currentRuntime = previous_;
 }
 
