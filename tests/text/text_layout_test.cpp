@@ -258,7 +258,8 @@ TEST(TextLayout, QuadsStayValidWhenTheAtlasStartsAgain) {
   for (const TextQuad& q : second.quads) {
     // Some texel of every quad's region carries ink.
     int x0 = static_cast<int>(q.uvMin.x * 128), x1 = static_cast<int>(q.uvMax.x * 128);
-    int y0 = static_cast<int>(q.uvMin.y * 128), y1 = static_cast<int>(q.uvMax.y * 128);
+    // Rows are stored top first; v counts from the bottom.
+    int y0 = 128 - static_cast<int>(q.uvMax.y * 128), y1 = 128 - static_cast<int>(q.uvMin.y * 128);
     int ink = 0;
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x)

@@ -79,15 +79,16 @@ TEST(LineBreak, JapaneseRules) {
 
 TEST(GlyphAtlas, PacksFlipsRowsUploadsAndStartsAgainWhenFull) {
   GlyphAtlas atlas(AtlasFormat::r8, 64, 2);
-  // A 2x3 image whose top row is bright: it must land in the page's upper row.
+  // A 2x3 image whose top row is bright: rows stay top first, texture coordinates count up.
   const std::uint8_t img[] = {255, 255, 0, 0, 0, 0};
   auto r = atlas.add(2, 3, img, 2);
   ASSERT_TRUE(r);
   const AtlasPage& page = atlas.page(r->page);
-  EXPECT_EQ(page.pixels[static_cast<std::size_t>((r->rect.y + 2) * 64 + r->rect.x)], 255);
-  EXPECT_EQ(page.pixels[static_cast<std::size_t>(r->rect.y * 64 + r->rect.x)], 0);
+  EXPECT_EQ(page.pixels[static_cast<std::size_t>(r->rect.y * 64 + r->rect.x)], 255);
+  EXPECT_EQ(page.pixels[static_cast<std::size_t>((r->rect.y + 2) * 64 + r->rect.x)], 0);
   EXPECT_FLOAT_EQ(r->uvMin.x * 64, static_cast<float>(r->rect.x));
-  EXPECT_FLOAT_EQ(r->uvMax.y * 64, static_cast<float>(r->rect.y + 3));
+  EXPECT_FLOAT_EQ(r->uvMax.y * 64, static_cast<float>(64 - r->rect.y));
+  EXPECT_FLOAT_EQ(r->uvMin.y * 64, static_cast<float>(64 - r->rect.y - 3));
 
   std::vector<std::pair<int, PixelRect>> uploads;
   atlas.setUploadHook([&](int p, const AtlasPage&, PixelRect d) { uploads.push_back({p, d}); });

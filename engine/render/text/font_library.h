@@ -47,8 +47,7 @@ struct GlyphImage {
 class FontLibrary {
  public:
   // The atlas's pixel format and page size (see GlyphAtlas).
-  explicit FontLibrary(AtlasFormat format = AtlasFormat::rgba8, int pageSize = 1024,
-                       int maxPages = 4);
+  explicit FontLibrary(AtlasFormat format = AtlasFormat::r8, int pageSize = 1024, int maxPages = 4);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

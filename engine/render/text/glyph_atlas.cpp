@@ -79,9 +79,8 @@ std::optional<AtlasRegion> GlyphAtlas::add(int width, int height, const std::uin
   PixelRect r{cell->x + kPadding, cell->y + kPadding, width, height};
   int bpp = bytesPerPixel();
   for (int row = 0; row < height; ++row) {
-    // Source rows run top to bottom; page rows bottom to top.
     const std::uint8_t* src = coverage + static_cast<std::ptrdiff_t>(row) * pitch;
-    std::size_t dstRow = static_cast<std::size_t>(r.y + height - 1 - row);
+    std::size_t dstRow = static_cast<std::size_t>(r.y + row);
     std::uint8_t* dst = page.pixels.data() + (dstRow * page.width + r.x) * bpp;
     if (bpp == 1) {
       std::memcpy(dst, src, static_cast<std::size_t>(width));
@@ -92,9 +91,9 @@ std::optional<AtlasRegion> GlyphAtlas::add(int width, int height, const std::uin
   }
   page.dirty.cover(r);
   float inv = 1.0f / static_cast<float>(pageSize_);
-  return AtlasRegion{static_cast<int>(pageIndex), r,
-                     Vec2(static_cast<float>(r.x), static_cast<float>(r.y)) * inv,
-                     Vec2(static_cast<float>(r.x + width), static_cast<float>(r.y + height)) * inv};
+  float top = static_cast<float>(pageSize_ - r.y), bottom = top - static_cast<float>(height);
+  return AtlasRegion{static_cast<int>(pageIndex), r, Vec2(static_cast<float>(r.x), bottom) * inv,
+                     Vec2(static_cast<float>(r.x + width), top) * inv};
 }
 
 void GlyphAtlas::clear() {

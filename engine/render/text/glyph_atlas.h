@@ -2,9 +2,10 @@
 // Texture pages that hold rasterised glyphs. The atlas owns the pixels; the renderer owns the
 // textures and copies changed pixels over through the upload hook, once before drawing.
 //
-// Pixel layout: row 0 of a page is the bottom row, as a texture upload expects, so texture
-// coordinates grow upward with the quads that sample them. Formats: r8 holds coverage (0..255);
-// rgba8 holds white with coverage as straight alpha.
+// Pixel layout: rows top first, as pictures are stored and textures are updated; texture
+// coordinates count v from the bottom (v = 0 at the last row), so they grow upward with the
+// quads that sample them. Formats: r8 holds coverage (0..255); rgba8 holds white with coverage as
+// straight alpha.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,11 +26,12 @@ struct PixelRect {
 
 struct AtlasPage {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;  // width * height * bytesPerPixel, rows bottom to top
-  PixelRect dirty;                   // changed since the last upload; empty when clean
+  std::vector<std::uint8_t> pixels;  // width * height * bytesPerPixel, rows top first
+  PixelRect dirty;  // changed since the last upload (x, y from the top left); empty when clean
 };
 
-// Where an image went: the page and its texture coordinates (uvMin at the image's bottom left).
+// Where an image went: the page, its texels (from the top left) and its texture coordinates
+// (uvMin at the image's bottom left).
 struct AtlasRegion {
   int page = 0;
   PixelRect rect;
@@ -39,8 +41,7 @@ struct AtlasRegion {
 class GlyphAtlas {
  public:
   // pageSize in pixels (square); at most maxPages pages before add() reports the atlas full.
-  explicit GlyphAtlas(AtlasFormat format = AtlasFormat::rgba8, int pageSize = 1024,
-                      int maxPages = 4);
+  explicit GlyphAtlas(AtlasFormat format = AtlasFormat::r8, int pageSize = 1024, int maxPages = 4);
 
   AtlasFormat format() const { return format_; }
   int bytesPerPixel() const { return format_ == AtlasFormat::r8 ? 1 : 4; }

@@ -91,8 +91,8 @@ bool applyTag(std::string_view body, State& s, std::vector<RichChar>& out, std::
   } else if (tag == "/i") {
     if (s.italic > 0) --s.italic;
   } else if (tag == "br" || tag == "br/" || tag == "br /") {
-    out.push_back(
-        {U'\n', source, s.colors.back(), s.sizes.back(), baseBold || s.bold > 0, s.italic > 0});
+    out.push_back({U'\n', source, s.colors.back(), s.colors.size() > 1, s.sizes.back(),
+                   baseBold || s.bold > 0, s.italic > 0});
   } else {
     return false;
   }
@@ -120,8 +120,8 @@ std::vector<RichChar> parseRichText(std::string_view text, Color baseColor, floa
       }
     }
     char32_t cp = utf8::next(text, pos);
-    out.push_back(
-        {cp, start, s.colors.back(), s.sizes.back(), baseBold || s.bold > 0, s.italic > 0});
+    out.push_back({cp, start, s.colors.back(), s.colors.size() > 1, s.sizes.back(),
+                   baseBold || s.bold > 0, s.italic > 0});
   }
   return out;
 }

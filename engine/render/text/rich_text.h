@@ -20,6 +20,7 @@ struct RichChar {
   char32_t codePoint = 0;
   std::uint32_t source = 0;  // byte offset of the code point in the source text
   Color color;               // linear
+  bool tagColor = false;     // the colour comes from a tag, not the label
   float sizeScale = 1;       // size relative to the label's size
   bool bold = false;
   bool italic = false;

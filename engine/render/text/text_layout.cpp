@@ -222,6 +222,7 @@ void place(TextLayout& out, const std::vector<Item>& items, const Lines& lines,
       g.cellMax = Vec2(pen + g.advance, y + it.ascent * size);
       g.quadMin = g.quadMax = g.origin;
       g.color = it.rc.color;
+      g.tagColor = it.rc.tagColor;
       g.size = charSize;
       g.missing = it.missing && !it.space && !it.newline;
       if (it.glyph.face) g.face = it.glyph.face->family();
@@ -239,7 +240,7 @@ void place(TextLayout& out, const std::vector<Item>& items, const Lines& lines,
       g.shown = style.maxVisible < 0 || i < style.maxVisible;
       if (g.shown) {
         out.quads.push_back({g.quadMin, g.quadMax, img->region.uvMin, img->region.uvMax,
-                             img->region.page, g.color, i});
+                             img->region.page, g.color, g.tagColor, i});
       }
     }
   }

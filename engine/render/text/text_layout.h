@@ -50,6 +50,7 @@ struct CharGeometry {
   Vec2 cellMin, cellMax;  // advance by ascent and descent of its size
   Vec2 quadMin, quadMax;  // the ink's quad; equal to origin for a character without ink
   Color color;
+  bool tagColor = false;  // coloured by a tag rather than the style
   float size = 0;
   std::string_view face;  // family of the face that drew it
 };
@@ -67,6 +68,7 @@ struct TextQuad {
   Vec2 uvMin, uvMax;
   int page = 0;  // atlas page
   Color color;
+  bool tagColor = false;
   int character = 0;  // index into chars
 };
 
