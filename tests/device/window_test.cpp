@@ -32,7 +32,7 @@ TEST_F(NoDisplay, AWindowSaysThereIsNoDisplay) {
   std::string error;
   EXPECT_EQ(Window::open({}, error), nullptr);
   EXPECT_NE(error.find("no display"), std::string::npos) << error;
-  EXPECT_NE(error.find("--offscreen"), std::string::npos) << error;
+  EXPECT_NE(error.find("desktop"), std::string::npos) << error;
 }
 
 // The software rasteriser gives an OpenGL ES context with no display at all.
