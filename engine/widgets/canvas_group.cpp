@@ -9,4 +9,13 @@ void CanvasGroup::describe(Fields& f) {
   f("ignoreParentGroups", ignoreParentGroups);
 }
 
+std::optional<float> CanvasGroup::tweenFloat(std::string_view name) const {
+  if (name == channel::alpha) return alpha;
+  return std::nullopt;
+}
+
+void CanvasGroup::setTweenFloat(std::string_view name, float value) {
+  if (name == channel::alpha) alpha = value;
+}
+
 }  // namespace hf

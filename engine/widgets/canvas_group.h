@@ -2,11 +2,13 @@
 // CanvasGroup: opacity and input for a whole subtree. Alpha multiplies with the groups above
 // (unless ignoreParentGroups); a group that is not interactable turns off every control under it;
 // one that does not block raycasts lets touches pass through all of its elements.
+#include "motion/tweenable.h"
 #include "scene/component.h"
 
 namespace hf {
 
-class CanvasGroup : public Component {
+// Tweens and clips reach its alpha through the "alpha" channel.
+class CanvasGroup : public Component, public Tweenable {
   HF_COMPONENT(CanvasGroup)
 
  public:
@@ -16,6 +18,8 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups = false;
 
   void describe(Fields& f) override;
+  std::optional<float> tweenFloat(std::string_view name) const override;
+  void setTweenFloat(std::string_view name, float value) override;
 };
 
 // A rectangle that cuts everything under it to its screen area (axis-aligned), as a scroll

@@ -14,6 +14,15 @@ RectTransform* Graphic::rectTransform() const {
   return getComponent<RectTransform>();
 }
 
+std::optional<Color> Graphic::tweenColor(std::string_view name) const {
+  if (name == channel::color) return color;
+  return std::nullopt;
+}
+
+void Graphic::setTweenColor(std::string_view name, Color value) {
+  if (name == channel::color) color = value;
+}
+
 Color Graphic::drawColor() const {
   return Color::fromVec(color.vec() * tint_.vec());
 }

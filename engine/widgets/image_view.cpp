@@ -20,6 +20,15 @@ void ImageView::describe(Fields& f) {
   f("uvRect", uvRect);
 }
 
+std::optional<float> ImageView::tweenFloat(std::string_view name) const {
+  if (name == channel::fill) return fillAmount;
+  return std::nullopt;
+}
+
+void ImageView::setTweenFloat(std::string_view name, float value) {
+  if (name == channel::fill) fillAmount = value;
+}
+
 void ImageView::build(WidgetDrawList& out, const DrawContext& ctx) {
   RectTransform* rt = rectTransform();
   if (!rt) return;

@@ -28,6 +28,9 @@ class ImageView : public Graphic {
 
   void describe(Fields& f) override;
   void build(WidgetDrawList& out, const DrawContext& ctx) override;
+  // The "fill" channel: fillAmount.
+  std::optional<float> tweenFloat(std::string_view name) const override;
+  void setTweenFloat(std::string_view name, float value) override;
 
  private:
   void buildSliced(WidgetDrawList& out, const DrawContext& ctx, Vec2 min, Vec2 max, Color c);

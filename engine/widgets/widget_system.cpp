@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/error.h"
+#include "device/input.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "widgets/button.h"
@@ -40,9 +41,21 @@ std::unordered_map<Runtime*, std::unique_ptr<WidgetSystem>>& systems() {
   return s;
 }
 
-// A new runtime gets a fresh interface, even at the address of one that is gone.
-[[maybe_unused]] const bool installed = Runtime::addSystemFactory(
-    [](Runtime& r) { systems()[&r] = std::make_unique<WidgetSystem>(r); });
+// A new runtime gets a fresh interface, even at the address of one that is gone. Its input must
+// come after the device's in the input phase, and the order in which modules add their systems
+// is not fixed; so the interface adds its input system at the end of the first frame, after
+// everything any module added when the runtime was made.
+void install(Runtime& runtime) {
+  systems()[&runtime] = std::make_unique<WidgetSystem>(runtime);
+  auto added = std::make_shared<bool>(false);
+  runtime.addSystem(Phase::endOfFrame, "interface setup", [added](Runtime& r) {
+    if (*added) return;
+    *added = true;
+    r.addSystem(Phase::input, "interface input",
+                [](Runtime& rr) { WidgetSystem::of(rr).feedDeviceInput(); });
+  });
+}
+[[maybe_unused]] const bool installed = Runtime::addSystemFactory(install);
 
 void findCanvases(Object& o, std::vector<Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
@@ -299,6 +312,30 @@ void WidgetSystem::scroll(Vec2 p, Vec2 notches) {
   Component* target = handlerAt(p, &PointerHandler::handlesScroll);
   PointerEvent e{0, p, p, Vec2(0), notches};
   dispatch(target, "scroll", [&](PointerHandler& h) { h.onScroll(e); });
+}
+
+void WidgetSystem::feedDeviceInput() {
+  Input& in = input();
+  screen_ = in.screenSize();
+  for (const Touch& t : in.touches()) {
+    switch (t.phase) {
+      case TouchPhase::began:
+        pointerDown(t.fingerId, t.position);
+        break;
+      case TouchPhase::moved:
+        pointerMove(t.fingerId, t.position);
+        break;
+      case TouchPhase::ended:
+        pointerUp(t.fingerId, t.position);
+        break;
+      case TouchPhase::cancelled:
+        pointerCancel(t.fingerId);
+        break;
+      case TouchPhase::stationary:
+        break;
+    }
+  }
+  if (in.scrollDelta() != Vec2(0)) scroll(in.pointerPosition(), in.scrollDelta());
 }
 
 void WidgetSystem::buildDrawList(WidgetDrawList& out) {

@@ -58,6 +58,9 @@ class WidgetSystem {
   void pointerCancel(int pointerId);
   void cancelAll();
   void scroll(Vec2 screen, Vec2 notches);
+  // Takes the device's touches of this frame (and its wheel) and screen size. Every runtime's
+  // interface does this in the input phase, after the device has read its input.
+  void feedDeviceInput();
 
   // This frame's quads, built on the first call in a frame (after layout).
   const WidgetDrawList& drawList();

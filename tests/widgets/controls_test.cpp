@@ -98,7 +98,7 @@ TEST_F(Controls, GroupsFadeTheirSubtreeAndMasksCutIt) {
 }
 
 TEST_F(Controls, LabelsDrawCrispAtTheScreensScale) {
-  ui().setScreenSize({540, 960});  // half the design: glyphs rasterised at half size
+  setScreen({540, 960});  // half the design: glyphs rasterised at half size
   Object* o =
       element(nullptr, "Title", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), {800, 200}, false);
   auto* label = o->addComponent<Label>();

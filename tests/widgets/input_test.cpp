@@ -9,9 +9,9 @@
 
 using namespace hf;
 
-class Input : public test::WidgetTest {};
+class Touches : public test::WidgetTest {};
 
-TEST_F(Input, AClickReachesTheTopmostControlAndNothingUnderABlocker) {
+TEST_F(Touches, AClickReachesTheTopmostControlAndNothingUnderABlocker) {
   int under = 0, over = 0;
   button(nullptr, "Under", {540, 960}, {300, 300}, &under);
   Button* top = button(nullptr, "Over", {600, 960}, {300, 300}, &over);
@@ -48,7 +48,7 @@ TEST_F(Input, AClickReachesTheTopmostControlAndNothingUnderABlocker) {
   EXPECT_EQ(under, 1);
 }
 
-TEST_F(Input, APressMustEndOverTheSameControl) {
+TEST_F(Touches, APressMustEndOverTheSameControl) {
   int a = 0, b = 0;
   button(nullptr, "A", {300, 960}, {200, 200}, &a);
   button(nullptr, "B", {700, 960}, {200, 200}, &b);
@@ -63,7 +63,7 @@ TEST_F(Input, APressMustEndOverTheSameControl) {
   EXPECT_EQ(a, 0);
 }
 
-TEST_F(Input, CanvasesStackByTheirSortOrder) {
+TEST_F(Touches, CanvasesStackByTheirSortOrder) {
   int back = 0, front = 0;
   button(nullptr, "Front", {540, 960}, {300, 300}, &front);
   // Made later, so later among the roots, yet its order puts it underneath.
@@ -98,7 +98,7 @@ HF_REGISTER_COMPONENT(Counter);
 
 }  // namespace
 
-TEST_F(Input, AClickCallsTheMethodBoundInData) {
+TEST_F(Touches, AClickCallsTheMethodBoundInData) {
   write("popup.lua", R"(
     return { name = "Popup", components = { { type = "Counter", source = { ["$ref"] = "Ok", component = "Button" } } },
       children = { { name = "Ok", components = {
@@ -115,7 +115,7 @@ TEST_F(Input, AClickCallsTheMethodBoundInData) {
   EXPECT_EQ(counter->count, 1);
 }
 
-TEST_F(Input, SliderFollowsThePointerAndTellsOnlyChanges) {
+TEST_F(Touches, SliderFollowsThePointerAndTellsOnlyChanges) {
   Object* o = element(nullptr, "Loading", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), {800, 60});
   Object* fill = element(o, "Fill", Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
   auto* slider = o->addComponent<Slider>();
@@ -134,7 +134,7 @@ TEST_F(Input, SliderFollowsThePointerAndTellsOnlyChanges) {
   EXPECT_FLOAT_EQ(heard.back(), 1);
 }
 
-TEST_F(Input, ADragInAScrollListMovesItAndTakesThePressFromItsButton) {
+TEST_F(Touches, ADragInAScrollListMovesItAndTakesThePressFromItsButton) {
   Object* view = element(nullptr, "View", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), {600, 400});
   view->addComponent<RectMask>();
   Object* content =
@@ -178,4 +178,19 @@ TEST_F(Input, ADragInAScrollListMovesItAndTakesThePressFromItsButton) {
   frames(60);
   EXPECT_NEAR(list->normalizedPosition().y, 0, 1e-3f);
   EXPECT_NEAR(content->getComponent<RectTransform>()->anchoredPosition.y, 800, 0.5f);
+}
+
+TEST_F(Touches, DeviceTouchesReachTheInterfaceInTheFrameTheyHappen) {
+  int clicks = 0;
+  Button* b = button(nullptr, "Play", {540, 960}, {300, 300}, &clicks);
+  setScreen({540, 960});  // device pixels: half the design
+  frames(1);              // the interface joins the input phase after the first frame
+  input().feed({InputEvent::Kind::down, 3, {270, 480}});
+  frames(1);
+  EXPECT_TRUE(b->isPressed());
+  EXPECT_TRUE(ui().isPointerOverInterface(3));
+  input().feed({InputEvent::Kind::up, 3, {270, 480}});
+  frames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(b->isPressed());
 }

@@ -39,7 +39,7 @@ TEST_F(Layout, AnchoredElementsHoldFromThreeByFourToNineByTwentyOne) {
       {{720, 1680}, 720.0f / 1080},
   };
   for (const Case& c : cases) {
-    ui().setScreenSize(c.screen);
+    setScreen(c.screen);
     float s = c.scale;
     EXPECT_NEAR(canvas->scaleFor(c.screen), s, 1e-5f);
     auto [fullMin, fullMax] = screenBox(full);
@@ -91,7 +91,7 @@ TEST_F(Layout, TransformMovedByOthersMovesTheAnchoredPosition) {
 }
 
 TEST_F(Layout, ScreenPointsConvertToPanelSpace) {
-  ui().setScreenSize({540, 960});  // half the design
+  setScreen({540, 960});  // half the design
   Object* panel = element(nullptr, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(100, -200),
                           Vec2(400, 300));
   panel->transform().setLocalScale(Vec3(2, 2, 1));

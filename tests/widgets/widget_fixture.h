@@ -1,6 +1,7 @@
 #pragma once
 // A runtime with one canvas on a screen of a chosen size, and helpers that build elements.
 #include "../scene/scene_fixture.h"
+#include "device/input.h"
 #include "widgets/button.h"
 #include "widgets/canvas.h"
 #include "widgets/canvas_group.h"
@@ -17,7 +18,18 @@ class WidgetTest : public SceneTest {
     SceneTest::SetUp();
     canvasObject = Object::create(runtime, "Canvas");
     canvas = canvasObject->addComponent<Canvas>();
-    ui().setScreenSize({1080, 1920});
+    input().reset();
+    setScreen({1080, 1920});
+  }
+  void TearDown() override {
+    input().reset();
+    input().setScreenSize({540, 960});
+    SceneTest::TearDown();
+  }
+  // The game's screen, as the device reports it to the interface each frame.
+  void setScreen(Vec2 size) {
+    input().setScreenSize(size);
+    ui().setScreenSize(size);
   }
   WidgetSystem& ui() { return WidgetSystem::of(runtime); }
 
