@@ -63,6 +63,17 @@ struct Constraints {
   bool freezePositionX = false, freezePositionY = false, freezePositionZ = false;
   bool freezeRotationX = false, freezeRotationY = false, freezeRotationZ = false;
   bool operator==(const Constraints&) const = default;
+
+  // Scene data: constraints = { freezePositionX = true, ... }
+  template <class Fields>
+  void describe(Fields& f) {
+    f("freezePositionX", freezePositionX);
+    f("freezePositionY", freezePositionY);
+    f("freezePositionZ", freezePositionZ);
+    f("freezeRotationX", freezeRotationX);
+    f("freezeRotationY", freezeRotationY);
+    f("freezeRotationZ", freezeRotationZ);
+  }
 };
 
 struct BodySettings {

@@ -94,7 +94,8 @@ class PhysicsWorld {
   Vec3 velocity(ColliderId id) const;
   void setAngularVelocity(ColliderId id, Vec3 velocity);
   Vec3 angularVelocity(ColliderId id) const;
-  // The world pose of a frame. Its bodies move with it at once. An unknown frame is the world.
+  // The world pose of a frame. Its bodies move with it at once. An unknown frame is the world;
+  // a frame that no body uses is forgotten at the next step.
   void setFrame(FrameId frame, const Pose& pose);
 
   // --- Stepping: one step of kStepSeconds. The events are in a fixed order: exits first, then

@@ -21,7 +21,7 @@ ColliderId add(PhysicsWorld& w, Shape shape, Vec3 at, int layer = 0, bool trigge
   s.pose = {at, rotation};
   s.layer = layer;
   s.trigger = trigger;
-  s.userId = 1000 + std::uint64_t(at.z * 10);
+  s.userId = std::uint64_t(std::int64_t(at.z * 10) + 1000);
   return w.addCollider(s);
 }
 
