@@ -129,6 +129,7 @@ void Runtime::frame(double dt) {
   tickDelayedCalls(t.delta);
   runSystems(Phase::tweens);
   forEachActive(&Component::lateUpdate, "lateUpdate");
+  runSystems(Phase::lateUpdate);
   runPendingStarts();
   runSystems(Phase::draw);
   runSystems(Phase::endOfFrame);

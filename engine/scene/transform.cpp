@@ -83,15 +83,16 @@ void Transform::translate(Vec3 delta, bool worldSpace) {
 }
 
 void Transform::describe(Fields& f) {
+  // Only what a visitor changed is written back, so writing or inspecting fields never turns a
+  // live rotation into its rounded Euler read-back.
   Vec3 euler = quatToEuler(localRotation_);
-  Vec3 p = localPosition_, s = localScale_;
+  Vec3 p = localPosition_, e = euler, s = localScale_;
   f("position", p);
-  f("rotation", euler);
+  f("rotation", e);
   f("scale", s);
-  localPosition_ = p;
-  localScale_ = s;
-  localRotation_ = eulerToQuat(euler);
-  markDirty();
+  if (p != localPosition_) setLocalPosition(p);
+  if (s != localScale_) setLocalScale(s);
+  if (e != euler) setLocalRotation(eulerToQuat(e));
 }
 
 }  // namespace hf
