@@ -305,13 +305,8 @@ void Runtime::finishSceneLoad() {
   sceneName_ = name;
   ++sceneLoads_;
   if (tpl) {
-    const Json& objects = tpl->root.contains("objects") ? tpl->root["objects"] : tpl->root;
-    if (objects.is_array()) {
-      for (auto& o : objects)
-        instantiate(*this, o, nullptr, tpl->path);
-    } else {
-      instantiate(*this, objects, nullptr, tpl->path);
-    }
+    // A scene's roots are built together, so that references may cross between them.
+    instantiate(*this, tpl->root, nullptr, tpl->path);
   } else {
     log::error("scene '{}' could not be loaded", name);
   }
