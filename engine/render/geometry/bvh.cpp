@@ -130,21 +130,27 @@ void Bvh::build(const std::vector<Vec3>& corners) {
 
 bool Bvh::nearest(Vec3 origin, Vec3 direction, float maxDistance, Hit& hit) const {
   if (nodes_.empty() || ids_.empty()) return false;
+  constexpr float kMiss = std::numeric_limits<float>::max();
   Vec3 inverse = 1.0f / direction;  // infinities are fine for the slab test
+  Vec3 scaled = -origin * inverse;
   float best = maxDistance;
   std::uint32_t found = UINT32_MAX;
   bool front = false;
   auto enter = [&](const Node& node) {
-    Vec3 t0 = (node.low - origin) * inverse, t1 = (node.high - origin) * inverse;
+    Vec3 t0 = node.low * inverse + scaled, t1 = node.high * inverse + scaled;
     Vec3 near = glm::min(t0, t1), far = glm::max(t0, t1);
-    float tNear = std::max({near.x, near.y, near.z, 0.0f});
-    float tFar = std::min({far.x, far.y, far.z, best});
-    return tNear <= tFar ? tNear : std::numeric_limits<float>::max();
+    float tNear = std::max(std::max(near.x, near.y), std::max(near.z, 0.0f));
+    float tFar = std::min(std::min(far.x, far.y), std::min(far.z, best));
+    return tNear <= tFar ? tNear : kMiss;
   };
-  std::uint32_t stack[96];
+  // Nodes still to visit, with the distance at which the ray enters each.
+  struct Pending {
+    std::uint32_t node;
+    float distance;
+  } stack[96];
   int depth = 0;
+  if (enter(nodes_[0]) == kMiss) return false;
   std::uint32_t current = 0;
-  if (enter(nodes_[0]) == std::numeric_limits<float>::max()) return false;
   for (;;) {
     const Node& node = nodes_[current];
     if (node.count > 0) {
@@ -171,22 +177,17 @@ bool Bvh::nearest(Vec3 origin, Vec3 direction, float maxDistance, Hit& hit) cons
       std::uint32_t left = node.first, right = node.first + 1;
       float tl = enter(nodes_[left]), tr = enter(nodes_[right]);
       if (tl > tr) std::swap(left, right), std::swap(tl, tr);
-      if (tl != std::numeric_limits<float>::max()) {
-        if (tr != std::numeric_limits<float>::max() && depth < 96) stack[depth++] = right;
+      if (tl != kMiss) {
+        if (tr != kMiss && depth < 96) stack[depth++] = {right, tr};
         current = left;
         continue;
       }
     }
-    // Pop until a node still worth entering.
-    bool next = false;
-    while (depth > 0) {
-      current = stack[--depth];
-      if (enter(nodes_[current]) != std::numeric_limits<float>::max()) {
-        next = true;
-        break;
-      }
-    }
-    if (!next) break;
+    // Pop until a node the ray still reaches before its nearest hit.
+    while (depth > 0 && stack[depth - 1].distance > best)
+      --depth;
+    if (depth == 0) break;
+    current = stack[--depth].node;
   }
   if (found == UINT32_MAX) return false;
   hit = {best, ids_[found], front};

@@ -105,13 +105,15 @@ std::vector<Vec2> bevelProfile(const std::vector<Vec2>& profile, float bevel, fl
   return roundCornersOpen(profile, bevel, tolerance);
 }
 
-MeshData cylinder(float radius, float height, float bevel, int segments, float tolerance) {
+MeshData cylinder(float radius, float height, float bevel, int segments, float tolerance,
+                  float maxEdge) {
   float h = height * 0.5f;
   bevel = std::min({bevel, radius, h});
   LatheSpec spec;
   spec.profile = bevelProfile({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, bevel, tolerance);
   spec.segments = segments;
   spec.tolerance = tolerance;
+  spec.maxEdge = maxEdge;
   return lathe(spec);
 }
 

@@ -28,8 +28,9 @@ std::vector<Vec2> bevelProfile(const std::vector<Vec2>& profile, float bevel,
                                float tolerance = kDefaultTolerance);
 
 // Solids centred on the origin with their axis along y.
+// A large flat cylinder (a rug, a table top) wants `maxEdge` for its bake, as a box does.
 MeshData cylinder(float radius, float height, float bevel, int segments = 0,
-                  float tolerance = kDefaultTolerance);
+                  float tolerance = kDefaultTolerance, float maxEdge = 0);
 MeshData sphere(float radius, int segments = 0, float tolerance = kDefaultTolerance);
 MeshData ellipsoid(Vec3 radii, int segments = 0, float tolerance = kDefaultTolerance);
 // `height` is the whole length, caps included; at least 2 * radius.

@@ -37,7 +37,7 @@ MeshData buildLocal(const Shape& s) {
     case ShapeKind::box:
       return roundedBox(s.box);
     case ShapeKind::cylinder:
-      return cylinder(s.radius, s.height, s.bevel, s.segments, s.tolerance);
+      return cylinder(s.radius, s.height, s.bevel, s.segments, s.tolerance, s.maxEdge);
     case ShapeKind::lathe:
       return lathe(s.lathe);
     case ShapeKind::extrusion:

@@ -49,7 +49,8 @@ struct Shape {
   float bevel = 0.0f;
   float thickness = 0.1f;
   Vec3 radii{0.5f};
-  int segments = 0;  // 0: from the tolerance
+  int segments = 0;      // 0: from the tolerance
+  float maxEdge = 0.0f;  // cylinder: cuts its caps and sides for the bake
   float tolerance = kDefaultTolerance;
 };
 

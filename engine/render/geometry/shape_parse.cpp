@@ -194,7 +194,10 @@ void readKind(Shape& s, Reader& r) {
     case ShapeKind::capsule:
       s.radius = r.number("radius", s.radius, 1e-4f);
       s.height = r.number("height", s.height, 0);
-      if (s.kind == ShapeKind::cylinder) s.bevel = r.number("bevel", 0, 0);
+      if (s.kind == ShapeKind::cylinder) {
+        s.bevel = r.number("bevel", 0, 0);
+        s.maxEdge = r.number("subdivide", 0, 0);
+      }
       s.segments = r.integer("segments", 0, 0);
       break;
     case ShapeKind::sphere:
