@@ -217,3 +217,60 @@ TEST(Primitives, LatheProfileSetsTheRadius) {
 }
 
 }  // namespace
+
+namespace {
+
+double loopLength(const std::vector<Vec2>& loop) {
+  double sum = 0;
+  for (std::size_t i = 0; i < loop.size(); ++i)
+    sum += glm::distance(loop[i], loop[(i + 1) % loop.size()]);
+  return sum;
+}
+
+// Triangles cover an outline exactly once, holes left open; an extrusion's cap covers it less the
+// bevel's band, even where the outline's corners are tighter than the bevel.
+TEST(Primitives, CapsCoverTheOutlineOnce) {
+  struct {
+    const char* name;
+    Outline outline;
+  } cases[] = {
+      {"gear", gearOutline({.teeth = 16, .radius = 1.1f, .hole = 0.1f, .spokes = 5}, 0.01f)},
+      {"star", {starOutline(5, 1, 0.4f, 0.02f, 0.01f)}},
+      {"arch", {archOutline(2, 3, 0, 0.01f), {archOutline(1.6f, 2.6f, 0, 0.01f)}}},
+      {"frame",
+       {roundedRectOutline({2, 1}, 0.1f, 0.01f), {roundedRectOutline({0.6f, 0.6f}, 0, 0.01f)}}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orient(c.outline);
+    double area = 0.5 * signedArea2(c.outline.outer), perimeter = loopLength(c.outline.outer);
+    for (const auto& h : c.outline.holes)
+      area += 0.5 * signedArea2(h), perimeter += loopLength(h);
+    std::vector<Vec2> points = c.outline.outer;
+    for (const auto& h : c.outline.holes)
+      points.insert(points.end(), h.begin(), h.end());
+    std::vector<std::uint32_t> t = triangulate(c.outline);
+    double covered = 0;
+    for (std::size_t i = 0; i < t.size(); i += 3) {
+      Vec2 a = points[t[i]], b = points[t[i + 1]], d = points[t[i + 2]];
+      double twice = (b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y);
+      EXPECT_GT(twice, 0);
+      covered += 0.5 * twice;
+    }
+    EXPECT_NEAR(covered, area, 1e-4 * area);
+
+    float bevel = 0.04f;
+    MeshData mesh = extrude({.outline = c.outline, .depth = 0.2f, .bevel = bevel});
+    double cap = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+           d = mesh.positions[mesh.indices[i + 2]];
+      if (a.z == -0.1f && b.z == -0.1f && d.z == -0.1f)
+        cap += 0.5 * glm::length(glm::cross(d - a, b - a));
+    }
+    EXPECT_LT(cap, area - 0.25 * perimeter * bevel);
+    EXPECT_GT(cap, area - 1.2 * perimeter * bevel);
+  }
+}
+
+}  // namespace

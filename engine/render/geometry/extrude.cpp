@@ -19,22 +19,54 @@ Vec2 rightNormal(Vec2 a, Vec2 b) {
   return {d.y, -d.x};
 }
 
-std::vector<Column> columns(const std::vector<Vec2>& loop, float crease) {
+// How far each point of a loop (solid on its left) moves per unit of inset: the mitre, which keeps
+// both neighbouring sides at the inset distance. Where a corner is tighter than the bevel, its
+// points would pass each other and fold the cap over; those are held back until no side turns
+// round.
+std::vector<Vec2> insets(const std::vector<Vec2>& loop, float bevel) {
+  std::size_t n = loop.size();
+  std::vector<Vec2> out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Vec2 in = rightNormal(loop[(i + n - 1) % n], loop[i]);
+    Vec2 next = rightNormal(loop[i], loop[(i + 1) % n]);
+    out[i] = -(in + next) / std::max(1.0f + glm::dot(in, next), 0.25f);
+  }
+  if (bevel <= 0) return out;
+  auto cross2 = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  for (int pass = 0; pass < 32; ++pass) {
+    bool held = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t h = (i + n - 1) % n, j = (i + 1) % n;
+      Vec2 side = loop[j] - loop[i], before = loop[i] - loop[h];
+      Vec2 moved = side + (out[j] - out[i]) * bevel;
+      Vec2 movedBefore = before + (out[i] - out[h]) * bevel;
+      // A side keeps at least half its length and its direction, and a corner turns the same way.
+      bool shrunk = glm::dot(moved, side) < 0.5f * glm::dot(side, side);
+      bool turned = cross2(before, side) * cross2(movedBefore, moved) < 0;
+      if (shrunk || turned) {
+        out[h] *= turned ? 0.75f : 1.0f, out[i] *= 0.75f, out[j] *= 0.75f;
+        held = true;
+      }
+    }
+    if (!held) break;
+  }
+  return out;
+}
+
+std::vector<Column> columns(const std::vector<Vec2>& loop, float crease, float bevel) {
   std::vector<Column> out;
+  std::vector<Vec2> moves = insets(loop, bevel);
   std::size_t n = loop.size();
   float u = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Vec2 prev = loop[(i + n - 1) % n], at = loop[i], next = loop[(i + 1) % n];
     Vec2 in = rightNormal(prev, at), outN = rightNormal(at, next);
-    // The mitre keeps both neighbouring sides at the inset distance; a spike is kept short.
-    float k = std::max(1.0f + glm::dot(in, outN), 0.25f);
-    Vec2 inset = -(in + outN) / k;
     if (i > 0) u += glm::distance(loop[i - 1], at);
     if (glm::dot(in, outN) < crease) {
-      out.push_back({at, inset, in, u});
-      out.push_back({at, inset, outN, u});
+      out.push_back({at, moves[i], in, u});
+      out.push_back({at, moves[i], outN, u});
     } else {
-      out.push_back({at, inset, glm::normalize(in + outN), u});
+      out.push_back({at, moves[i], glm::normalize(in + outN), u});
     }
   }
   out.push_back(out.front());
@@ -65,33 +97,41 @@ std::vector<Ring> rings(const ExtrudeSpec& spec, float b, int bevelCells) {
   return out;
 }
 
-// The cap: the outline shrunk by the bevel, at depth z, facing -z (facing < 0) or +z.
-void addCap(MeshData& mesh, const std::vector<std::vector<Column>>& loops, float b, float z,
-            float facing, Vec2 low, Vec2 size) {
-  Outline shrunk;
+// The cap's corners: one per loop point (a crease has two columns), and its triangles, cut from the
+// outline shrunk by the bevel (columns() keeps it from folding over at tight corners).
+struct Cap {
+  std::vector<Vec2> at, inset;
+  std::vector<std::uint32_t> triangles;
+};
+
+Cap capOf(const std::vector<std::vector<Column>>& loops, float b) {
+  Cap cap;
+  Outline outline;
   for (std::size_t l = 0; l < loops.size(); ++l) {
-    std::vector<Vec2> points;
+    std::vector<Vec2>& points = l == 0 ? outline.outer : outline.holes.emplace_back();
     for (std::size_t i = 0; i + 1 < loops[l].size(); ++i) {
       const Column& c = loops[l][i];
       if (i > 0 && c.at == loops[l][i - 1].at) continue;  // a crease's second column
       points.push_back(c.at + c.inset * b);
+      cap.at.push_back(c.at), cap.inset.push_back(c.inset);
     }
-    (l == 0 ? shrunk.outer : shrunk.holes.emplace_back()) = std::move(points);
   }
+  cap.triangles = triangulate(outline);
+  return cap;
+}
+
+// The cap at depth z, facing -z (facing < 0) or +z, shrunk by the bevel b.
+void addCap(MeshData& mesh, const Cap& cap, float b, float z, float facing, Vec2 low, Vec2 size) {
   auto first = static_cast<std::uint32_t>(mesh.vertexCount());
-  auto addLoop = [&](const std::vector<Vec2>& loop) {
-    for (Vec2 p : loop) {
-      Vec2 uv = (p - low) / size;
-      if (facing > 0) uv.x = 1 - uv.x;  // seen from behind, right is -x
-      mesh.addVertex({p.x, p.y, z}, {0, 0, facing}, uv);
-    }
-  };
-  addLoop(shrunk.outer);
-  for (const auto& hole : shrunk.holes)
-    addLoop(hole);
-  std::vector<std::uint32_t> triangles = triangulate(shrunk);
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-    addFacing(mesh, first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+  for (std::size_t i = 0; i < cap.at.size(); ++i) {
+    Vec2 p = cap.at[i] + cap.inset[i] * b;
+    Vec2 uv = (cap.at[i] - low) / size;
+    if (facing > 0) uv.x = 1 - uv.x;  // seen from behind, right is -x
+    mesh.addVertex({p.x, p.y, z}, {0, 0, facing}, uv);
+  }
+  for (std::size_t i = 0; i + 2 < cap.triangles.size(); i += 3)
+    addFacing(mesh, first + cap.triangles[i], first + cap.triangles[i + 1],
+              first + cap.triangles[i + 2]);
 }
 
 }  // namespace
@@ -108,9 +148,9 @@ MeshData extrude(const ExtrudeSpec& spec) {
   float crease = std::cos(glm::radians(spec.creaseDegrees));
 
   std::vector<std::vector<Column>> loops;
-  loops.push_back(columns(outline.outer, crease));
+  loops.push_back(columns(outline.outer, crease, b));
   for (const auto& hole : outline.holes) {
-    if (hole.size() >= 3) loops.push_back(columns(hole, crease));
+    if (hole.size() >= 3) loops.push_back(columns(hole, crease, b));
   }
   Vec2 low(1e30f), high(-1e30f);
   for (Vec2 p : outline.outer)
@@ -132,8 +172,9 @@ MeshData extrude(const ExtrudeSpec& spec) {
     for (std::size_t k = 0; k + 1 < section.size(); ++k)
       addStrip(mesh, first + k * count, first + (k + 1) * count, count);
   }
-  addCap(mesh, loops, b, -h, -1.0f, low, size);
-  addCap(mesh, loops, b, h, 1.0f, low, size);
+  Cap cap = capOf(loops, b);
+  addCap(mesh, cap, b, -h, -1.0f, low, size);
+  addCap(mesh, cap, b, h, 1.0f, low, size);
   return mesh;
 }
 
