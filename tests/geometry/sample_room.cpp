@@ -54,7 +54,7 @@ void shell(Builder& b) {
           .size = {2.5f, 3.2f, 0.12f}, .columns = 1, .rows = 1, .margin = 0.3f, .maxEdge = 0.55f};
       float along = -5 + 2.5f * k;
       if (wall == 0)
-        p.position = {-6.44f, 1.9f, along}, p.rotation = {0, 90, 0};
+        p.position = {-6.44f, 1.9f, along}, p.rotation = {0, -90, 0};
       else
         p.position = {along, 1.9f, 6.44f}, p.rotation = {0, 0, 0};
       b.add(p, "#35595F");
@@ -277,24 +277,24 @@ void smallThings(Builder& b) {
   for (int f = 0; f < 3; ++f) {
     Shape frame;
     frame.kind = ShapeKind::extrusion;
-    frame.position = {-6.4f, 7 + 1.8f * f, -4 + 1.5f * f}, frame.rotation = {0, 90, 0};
+    frame.position = {-6.4f, 7 + 1.8f * f, -4 + 1.5f * f}, frame.rotation = {0, -90, 0};
     frame.extrusion.outline.outer = geometry::roundedRectOutline({1.2f, 1.5f}, 0.06f, 0.01f);
     frame.extrusion.outline.holes = {geometry::roundedRectOutline({0.9f, 1.2f}, 0.03f, 0.01f)};
     frame.extrusion.depth = 0.12f, frame.extrusion.bevel = 0.04f;
     b.add(frame, "#DEAA5C");
   }
   // The keypad: a plate and twelve keys.
-  Vec3 pad{-6.35f, 5.5f, -1};
+  Vec3 pad{-6.42f, 5.5f, -1};
   b.add(b.box(pad, {0.15f, 3.6f, 2.15f}, 0.07f), "#DEAA5C");
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 3; ++col)
-      b.add(b.box(pad + Vec3(-0.12f, 0.9f - 0.6f * row, -0.6f + 0.6f * col), {0.12f, 0.5f, 0.5f},
+      b.add(b.box(pad + Vec3(0.12f, 0.9f - 0.6f * row, -0.6f + 0.6f * col), {0.12f, 0.5f, 0.5f},
                   0.035f),
             "#F0E0BE");
   // The door.
   Shape door;
   door.kind = ShapeKind::panel;
-  door.position = {-6.35f, 6.1f, -4.2f}, door.rotation = {0, 90, 0};
+  door.position = {-6.35f, 3.05f, -4.2f}, door.rotation = {0, -90, 0};
   door.panel = {.size = {3.0f, 6.1f, 0.3f}, .columns = 2, .rows = 2, .rowWeights = {1, 1.6f}};
   b.add(door, "#A24C42");
 }
@@ -322,7 +322,8 @@ std::vector<RoomPart> sampleRoom() {
         b.add(b.box(at + Vec3(0, 0.1f, 0), {0.3f, 0.2f, 0.2f}, 0.035f), "#F0E0BE");
         break;
       case 2:
-        b.add(b.round(ShapeKind::capsule, at + Vec3(0, 0.4f, 0), 0.08f, 0.8f), "#659058");
+        b.add(b.round(ShapeKind::capsule, at + Vec3(0, 0.08f, 0), 0.08f, 0.8f), "#659058")
+            .rotation = {0, 360 * b.random(), 90};
         break;
       default:
         b.add(b.round(ShapeKind::sphere, at + Vec3(0, 0.1f, 0), 0.1f), "#A24C42");
