@@ -146,7 +146,8 @@ BakeStats bake(std::span<BakeMesh> meshes, const BakeOptions& options) {
         results[j] = traceVertex(jobs[j], bvh, triangleColor, pattern, options);
     }
   };
-  int threads = std::max(1, options.threads);
+  int threads =
+      options.threads > 0 ? options.threads : std::max(1, int(std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t)
     pool.emplace_back(work);

@@ -25,8 +25,8 @@ struct BakeOptions {
   int rays = 64;        // per vertex, cosine-weighted over the hemisphere about its normal
   float range = 4.0f;   // a hit at distance d occludes by 1 - d / range
   float bounce = 1.0f;  // strength of the bounce colour
-  int threads = 8;
-  float lift = 1e-3f;  // rays start this far off the surface
+  int threads = 8;      // 0 or less: one per core
+  float lift = 1e-3f;   // rays start this far off the surface
 };
 
 struct BakeStats {
