@@ -1,1 +1,1 @@
-// The game library.
+// The game library: its sources live in the subsystem folders beside this one.

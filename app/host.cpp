@@ -1,0 +1,67 @@
+#include "app/host.h"
+
+#include "core/log.h"
+#include "device/application.h"
+#include "device/files.h"
+#include "device/locale.h"
+#include "device/preferences.h"
+#include "render/render_system.h"
+#include "render/renderer.h"
+#include "scene/template.h"
+
+namespace {
+constexpr std::size_t kLogBytes = 512 * 1024;  // each of the two log files kept
+}
+
+Host::~Host() {
+  if (runtime_) hf::RenderSystem::of(*runtime_).stopDrawing();
+  runtime_.reset();
+  audio_.reset();
+  window_.reset();
+  if (preferencesOpen_) hf::preferences().close();
+}
+
+bool Host::start(const HostConfig& config, std::string& error) {
+  hf::setDataFolder(config.data);
+  if (!hf::prepareDataFolder(error)) return false;
+  hf::log::openFile((hf::dataFolder() / "halfturn.log").string(), kLogBytes);
+  hf::log::info("{} {} starting", hf::productName(), hf::applicationVersion());
+  hf::preferences().open(hf::dataFolder());
+  preferencesOpen_ = true;
+
+  std::filesystem::path resources = hf::resourcesFolder();
+  if (resources.empty()) {
+    error = "The game's resources folder cannot be found beside the program.";
+    return false;
+  }
+  hf::setResourcesRoot(resources.string());
+
+  hf::WindowConfig wc;
+  wc.screenWidth = config.width;
+  wc.screenHeight = config.height;
+  wc.offscreen = config.offscreen;
+  window_ = hf::Window::open(wc, error);
+  if (!window_) return false;
+  hf::log::info("graphics: {}", window_->describeContext());
+
+  hf::AudioSettings audio;
+  audio.resources = resources;
+  audio.recordPath = config.recordAudio;
+  audio_ = std::make_unique<hf::AudioSystem>(audio);
+
+  runtime_ = std::make_unique<hf::Runtime>();
+  auto& render = hf::RenderSystem::of(*runtime_);
+  render.setScreenSize(config.width, config.height);
+  render.startDrawing();
+  runtime_->loadScene("Start");
+  return true;
+}
+
+void Host::frame(double dt) {
+  runtime_->frame(dt);
+  if (hf::Renderer* renderer = hf::RenderSystem::of(*runtime_).renderer()) {
+    const hf::Letterbox& box = window_->letterbox();
+    renderer->present(int(box.drawable.x), int(box.drawable.y));
+  }
+  window_->present();
+}
