@@ -57,6 +57,16 @@ void install(Runtime& runtime) {
 }
 [[maybe_unused]] const bool installed = Runtime::addSystemFactory(install);
 
+}  // namespace
+
+#if HALFTURN_INTERFACE_PAINTER
+// Linking the interface links its painter.
+extern const bool interfacePainter;
+[[maybe_unused]] static const bool* const painterLinked = &interfacePainter;
+#endif
+
+namespace {
+
 void findCanvases(Object& o, std::vector<Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
   if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) {
