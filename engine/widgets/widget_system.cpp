@@ -59,11 +59,9 @@ void install(Runtime& runtime) {
 
 }  // namespace
 
-#if HALFTURN_INTERFACE_PAINTER
 // Linking the interface links its painter.
 extern const bool interfacePainter;
 [[maybe_unused]] static const bool* const painterLinked = &interfacePainter;
-#endif
 
 namespace {
 

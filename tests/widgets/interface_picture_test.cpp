@@ -1,7 +1,5 @@
 // The interface drawn by the renderer on the software rasteriser: labels in four languages and
 // buttons in the game's colours. HALFTURN_INTERFACE_SHOT=file.png writes the picture.
-#if __has_include("render/batch2d.h")
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,5 +252,3 @@ TEST_F(InterfacePicture, LabelsInFourLanguagesAndButtons) {
 }
 
 }  // namespace
-
-#endif
