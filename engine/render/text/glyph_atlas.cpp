@@ -110,7 +110,8 @@ void GlyphAtlas::clear() {
 }
 
 void GlyphAtlas::markAllDirty() {
-  for (AtlasPage& page : pages_) page.dirty = {0, 0, page.width, page.height};
+  for (AtlasPage& page : pages_)
+    page.dirty = {0, 0, page.width, page.height};
 }
 
 void GlyphAtlas::flushUploads() {
