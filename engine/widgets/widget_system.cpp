@@ -1,7 +1,6 @@
 #include "widgets/widget_system.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/clock.h"
 #include "core/error.h"
@@ -36,17 +35,11 @@ HF_REGISTER_COMPONENT(ScrollList);
 
 namespace {
 
-std::unordered_map<Runtime*, std::unique_ptr<WidgetSystem>>& systems() {
-  static std::unordered_map<Runtime*, std::unique_ptr<WidgetSystem>> s;
-  return s;
-}
-
-// A new runtime gets a fresh interface, even at the address of one that is gone. Its input must
-// come after the device's in the input phase, and the order in which modules add their systems
-// is not fixed; so the interface adds its input system at the end of the first frame, after
-// everything any module added when the runtime was made.
+// The interface's input must come after the device's in the input phase, and the order in which
+// modules add their systems is not fixed; so the interface adds its input system at the end of
+// the first frame, after everything any module added when the runtime was made.
 void install(Runtime& runtime) {
-  systems()[&runtime] = std::make_unique<WidgetSystem>(runtime);
+  runtime.service<WidgetSystem>();
   auto added = std::make_shared<bool>(false);
   runtime.addSystem(Phase::endOfFrame, "interface setup", [added](Runtime& r) {
     if (*added) return;
@@ -56,6 +49,14 @@ void install(Runtime& runtime) {
   });
 }
 [[maybe_unused]] const bool installed = Runtime::addSystemFactory(install);
+
+}  // namespace
+
+// Linking the interface links its painter.
+extern const bool interfacePainter;
+[[maybe_unused]] static const bool* const painterLinked = &interfacePainter;
+
+namespace {
 
 void findCanvases(Object& o, std::vector<Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
@@ -170,9 +171,7 @@ PointerHandler* pointerHandler(Component* c) {
 }
 
 WidgetSystem& WidgetSystem::of(Runtime& runtime) {
-  auto& slot = systems()[&runtime];
-  if (!slot) slot = std::make_unique<WidgetSystem>(runtime);
-  return *slot;
+  return runtime.service<WidgetSystem>();
 }
 
 std::vector<Canvas*> WidgetSystem::canvases() {
