@@ -67,7 +67,7 @@ void Runtime::forEachActive(void (Component::*hook)(), const char* hookName) {
     try {
       (c->*hook)();
     } catch (const std::exception& e) {
-      log::error("{}.{}: {}", c->describe(), hookName, e.what());
+      log::error("{}.{}: {}", c->displayName(), hookName, e.what());
     }
   }
 }
@@ -81,7 +81,7 @@ void Runtime::runPendingStarts() {
     try {
       c->start();
     } catch (const std::exception& e) {
-      log::error("{}.start: {}", c->describe(), e.what());
+      log::error("{}.start: {}", c->displayName(), e.what());
     }
   }
   pendingStarts_.clear();

@@ -232,7 +232,7 @@ void WidgetSystem::dispatch(Component* target, const char* what, auto&& call) {
   if (!target) return;
   PointerHandler* h = pointerHandler(target);
   if (!h) return;
-  std::string where = target->describe() + " " + what;
+  std::string where = target->displayName() + " " + what;
   guarded(where.c_str(), [&] { call(*h); });
 }
 
