@@ -51,7 +51,7 @@ bool Host::start(const HostConfig& config, std::string& error) {
   audio_ = std::make_unique<hf::AudioSystem>(audio);
 
   runtime_ = std::make_unique<hf::Runtime>();
-  hf::RenderSystem& render = hf::RenderSystem::of(*runtime_);
+  auto& render = hf::RenderSystem::of(*runtime_);
   render.setScreenSize(config.width, config.height);
   render.startDrawing();
   if (!config.language.empty()) hf::preferences().setString("my.language", config.language);
@@ -63,8 +63,8 @@ void Host::frame(double dt) {
   runtime_->frame(dt);
   if (window_->offscreen()) return;  // nobody sees it: picture() reads the renderer's own
   if (hf::Renderer* renderer = hf::RenderSystem::of(*runtime_).renderer()) {
-    hf::Vec2 drawable = window_->letterbox().drawable;
-    renderer->present(int(drawable.x), int(drawable.y));
+    const hf::Letterbox& box = window_->letterbox();
+    renderer->present(int(box.drawable.x), int(box.drawable.y));
   }
   window_->present();
 }

@@ -1,7 +1,6 @@
 #include "render/render_system.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "render/camera_component.h"
 #include "render/light_component.h"
@@ -14,14 +13,8 @@
 namespace hf {
 namespace {
 
-// One system per runtime. A runtime made at the address of a destroyed one replaces its entry.
-std::unordered_map<Runtime*, std::unique_ptr<RenderSystem>>& systems() {
-  static std::unordered_map<Runtime*, std::unique_ptr<RenderSystem>> map;
-  return map;
-}
-
 [[maybe_unused]] const bool registered = Runtime::addSystemFactory([](Runtime& runtime) {
-  systems()[&runtime] = std::make_unique<RenderSystem>(runtime);
+  runtime.service<RenderSystem>();
   runtime.addSystem(Phase::draw, "render", [](Runtime& r) { RenderSystem::of(r).draw(); });
 });
 
@@ -37,11 +30,9 @@ RenderSystem::RenderSystem(Runtime&) {}
 
 RenderSystem::~RenderSystem() = default;
 
+// One system per runtime, destroyed with it.
 RenderSystem& RenderSystem::of(Runtime& runtime) {
-  auto& map = systems();
-  auto it = map.find(&runtime);
-  if (it == map.end()) it = map.emplace(&runtime, std::make_unique<RenderSystem>(runtime)).first;
-  return *it->second;
+  return runtime.service<RenderSystem>();
 }
 
 void RenderSystem::setScreenSize(int width, int height) {

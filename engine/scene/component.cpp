@@ -97,6 +97,7 @@ class MethodFinder final : public Fields {
   void asset(const char*, AssetSlot, unsigned) override {}
   void list(const char*, ListSlot, unsigned) override {}
   void structure(const char*, StructSlot, unsigned) override {}
+  void data(const char*, nlohmann::ordered_json&, unsigned) override {}
   void method(const char* name, std::function<void(const std::string&)> fn) override {
     if (name_ == name) found = std::move(fn);
   }

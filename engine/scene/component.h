@@ -116,3 +116,6 @@ class ComponentTypes {
 ComponentTypes& componentTypes();
 
 }  // namespace hf
+
+// getComponent needs the whole Object.
+#include "scene/object.h"  // IWYU pragma: keep

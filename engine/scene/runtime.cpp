@@ -33,6 +33,8 @@ Runtime::~Runtime() {
   sequences_.stopAll();
   // Tear down without hooks: the game is over.
   roots_.clear();
+  while (!services_.empty())
+    services_.pop_back();
   currentRuntime = previous_;
 }
 
@@ -303,13 +305,8 @@ void Runtime::finishSceneLoad() {
   sceneName_ = name;
   ++sceneLoads_;
   if (tpl) {
-    const Json& objects = tpl->root.contains("objects") ? tpl->root["objects"] : tpl->root;
-    if (objects.is_array()) {
-      for (auto& o : objects)
-        instantiate(*this, o, nullptr, tpl->path);
-    } else {
-      instantiate(*this, objects, nullptr, tpl->path);
-    }
+    // A scene's roots are built together, so that references may cross between them.
+    instantiate(*this, tpl->root, nullptr, tpl->path);
   } else {
     log::error("scene '{}' could not be loaded", name);
   }
