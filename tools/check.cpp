@@ -11,7 +11,7 @@ std::string CheckReport::summary() const {
   std::string out;
   for (auto& [kind, n] : checked) {
     if (!out.empty()) out += ", ";
-    out += std::to_string(n) + " " + kind;
+    out += kind + ": " + std::to_string(n);
   }
   return out.empty() ? "nothing" : out;
 }

@@ -18,7 +18,7 @@ struct CheckReport {
 
   void fault(std::string file, std::string object, std::string field, std::string message);
   void count(const std::string& kind, int n = 1) { checked[kind] += n; }
-  // "12 templates, 20 JSON files, ..." for the closing line.
+  // "JSON files: 20, templates: 12, ..." for the closing line.
   std::string summary() const;
 };
 

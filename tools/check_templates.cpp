@@ -61,6 +61,7 @@ class AssetCollector final : public hf::Fields {
   void value(const char*, hf::Vec4&, int, unsigned) override {}
   void value(const char*, hf::Quat&, unsigned) override {}
   void reference(const char*, hf::RefSlot, unsigned) override {}
+  void data(const char*, nlohmann::ordered_json&, unsigned) override {}
   void asset(const char* name, hf::AssetSlot slot, unsigned) override {
     if (!slot.path->empty()) out_.push_back({object_, at(name), *slot.path});
   }
@@ -170,7 +171,7 @@ void checkLuaFile(CheckReport& report, const std::string& file) {
     if (kind == LuaKind::module && e.message.ends_with(" is not data")) continue;
     report.fault(file, e.objectPath, e.field, relative(e.message, report));
   }
-  report.count(kind == LuaKind::object ? "templates" : "other Lua files");
+  report.count(kind == LuaKind::object ? "templates" : "modules and data files");
   if (!errors.empty() || kind == LuaKind::data) return;
   // A module may also be a template of its own, instantiated by path.
   if (kind == LuaKind::module && !isObjectTree(result)) return;
