@@ -62,10 +62,10 @@ std::string roomTemplate(int stage) {
   return "Prefabs/rooms/STAGE_" + std::to_string(stage);
 }
 
-class Session {
+class PlayRun {
  public:
-  Session(const PlayOptions& options, std::ostream& out) : options_(options), out_(out) {}
-  ~Session();
+  PlayRun(const PlayOptions& options, std::ostream& out) : options_(options), out_(out) {}
+  ~PlayRun();
 
   // Starts the game and runs its first frame; false with the reason in `error`.
   bool boot(std::string& error);
@@ -96,11 +96,11 @@ class Session {
   bool inputInstalled_ = false;
 };
 
-Session::~Session() {
+PlayRun::~PlayRun() {
   if (inputInstalled_) hf::input().setSource(nullptr);
 }
 
-bool Session::boot(std::string& error) {
+bool PlayRun::boot(std::string& error) {
   // No sound device is touched, and the clock moves only when stepped.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto seam = std::make_unique<hf::SteppedSeam>(options_.date, kSeed);
@@ -124,7 +124,7 @@ bool Session::boot(std::string& error) {
 
 // Rooms are loaded by the game's own room loader once it exists; until then the room's template is
 // placed into the running scene with the game state pointing at it.
-void Session::enterRoom(int stage) {
+void PlayRun::enterRoom(int stage) {
   if (Manager_Game* game = Manager_Game::instance.get()) {
     game->myStage = stage;
     game->state = Manager_Game::PlayState::Play;
@@ -133,7 +133,7 @@ void Session::enterRoom(int stage) {
   step();
 }
 
-void Session::shot(const std::string& file) {
+void PlayRun::shot(const std::string& file) {
   hf::Image picture = host_.picture();
   if (picture.empty()) {
     hf::log::error("shot {}: no picture has been drawn", file);
@@ -142,7 +142,7 @@ void Session::shot(const std::string& file) {
   hf::writePng(file, picture);
 }
 
-std::string Session::obey(const std::string& line) {
+std::string PlayRun::obey(const std::string& line) {
   Words w = split(line);
   if (w.empty() || w[0].starts_with("#")) return {};
   auto form = [&](const char* expected) {
@@ -237,16 +237,16 @@ int play(const PlayOptions& given, std::istream& in, std::ostream& out, std::ost
   });
   int status = 0;
   {
-    Session session(options, out);
+    PlayRun run(options, out);
     std::string error;
-    if (!session.boot(error)) {
+    if (!run.boot(error)) {
       err << "halfturn-tool play: " << error << "\n";
       status = 1;
     }
     std::string line;
     for (int number = 1; status == 0 && !hf::app::quitRequested() && std::getline(in, line);
          ++number) {
-      std::string why = session.obey(line);
+      std::string why = run.obey(line);
       if (!why.empty()) {
         err << "halfturn-tool play: line " << number << ": " << why << "\n";
         status = 2;
