@@ -1,5 +1,7 @@
 #include "render/mesh_renderer.h"
 
+#include "render/geometry/shape.h"
+
 #include <algorithm>
 
 #include "render/mesh.h"
@@ -44,6 +46,19 @@ void MeshRenderer::describe(Fields& f) {
   f("dissolveEdgeColor", material_.dissolveEdgeColor);
   f("dissolveEdgeWidth", material_.dissolveEdgeWidth);
   f("keywords", keywords_);
+  f("shape", shape_);
+}
+
+// A shape, or a list of shapes merged into one mesh, as data gives it (see geometry/shape.h).
+void MeshRenderer::buildShape() {
+  std::vector<geometry::Shape> parts;
+  if (shape_.is_array()) {
+    for (auto& part : shape_)
+      parts.push_back(geometry::parseShape(part));
+  } else {
+    parts.push_back(geometry::parseShape(shape_));
+  }
+  setMeshData(geometry::build(parts));
 }
 
 void MeshRenderer::awake() {
@@ -51,6 +66,7 @@ void MeshRenderer::awake() {
   material_.blend = BlendMode(std::clamp(blend_, 0, 2));
   for (const std::string& k : keywords_)
     material_.setKeyword(k, true);
+  if (!shape_.is_null() && !mesh_) buildShape();
   RenderSystem::of(runtime()).track(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a mesh where its object is, with its own material. It shows while it is enabled and its
 // object is active in the hierarchy, on the object's layer. The mesh comes from code (a shape
-// builder); the material from data or code.
+// builder) or from data (`shape`, see geometry/shape.h); the material from data or code.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +45,9 @@ class MeshRenderer : public Component {
   TextureAsset texture_;
   int blend_ = 0;  // BlendMode as data gives it
   std::vector<std::string> keywords_;
+  nlohmann::ordered_json
+      shape_;  // data: a shape or a list of shapes; empty when code sets the mesh
+  void buildShape();
   std::optional<Color> outline_;
   RenderId id_ = 0;
   bool dirty_ = true;
