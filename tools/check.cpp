@@ -1,6 +1,10 @@
 #include "tools/check.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+
+#include "device/files.h"
 
 void CheckReport::fault(std::string file, std::string object, std::string field,
                         std::string message) {
@@ -30,8 +34,17 @@ CheckReport checkResources(const std::filesystem::path& root) {
   report.root = root;
   hf::setResourcesRoot(root.string());
   hf::templates().clear();
+  // Components that keep files (saves) write them as they wake: into a folder of the check's own.
+  std::string scratch = (std::filesystem::temp_directory_path() / "halfturn-check-XXXXXX").string();
+  bool haveScratch = mkdtemp(scratch.data()) != nullptr;
+  if (haveScratch) hf::setDataFolder(scratch);
   for (const Check& check : checks())
     check.run(report);
+  if (haveScratch) {
+    hf::setDataFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+  }
   return report;
 }
 

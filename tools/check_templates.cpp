@@ -2,10 +2,13 @@
 // runtime, which reports unknown components and fields, wrong types, missing required fields and
 // dangling references; hooks that fail while the objects wake are faults too, and so is an asset
 // field that names a resource which is not there.
+#include <filesystem>
 #include <set>
 #include <string_view>
 
+#include "motion/clip.h"
 #include "motion/ease.h"
+#include "motion/easing.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "tools/check.h"
@@ -16,21 +19,25 @@ namespace {
 enum class LuaKind { object, module, data };
 
 // Folders whose Lua files are not object templates. A module returns the functions that templates
-// require; a data file is read by the fields that name it, which check its contents.
+// require; a data file is read by its own reader, which raises ScriptError on a fault.
 struct LuaFolder {
   std::string_view prefix;
   LuaKind kind;
+  void (*read)(const hf::Json& data, const std::string& name);
 };
 constexpr LuaFolder kLuaFolders[] = {
-    {"kit/", LuaKind::module},
-    {"Curves/", LuaKind::data},
+    {"kit/", LuaKind::module, nullptr},
+    {"Animations/", LuaKind::data,
+     [](const hf::Json& data, const std::string& name) { (void)hf::Clip::fromJson(data, name); }},
+    {"Curves/", LuaKind::data,
+     [](const hf::Json& data, const std::string&) { (void)hf::Easing::fromJson(data); }},
 };
 
-LuaKind kindOf(const std::string& file) {
+const LuaFolder* folderOf(const std::string& file) {
   for (const LuaFolder& f : kLuaFolders) {
-    if (file.starts_with(f.prefix)) return f.kind;
+    if (file.starts_with(f.prefix)) return &f;
   }
-  return LuaKind::object;
+  return nullptr;
 }
 
 // What an asset field may name: a resource file of one of these kinds (the path may also carry
@@ -160,7 +167,8 @@ bool isObjectTree(const hf::Json& j) {
 }
 
 void checkLuaFile(CheckReport& report, const std::string& file) {
-  LuaKind kind = kindOf(file);
+  const LuaFolder* folder = folderOf(file);
+  LuaKind kind = folder ? folder->kind : LuaKind::object;
   std::vector<hf::TemplateError> errors;
   hf::Json result = [&] {
     LogCapture quiet;  // a template's print() goes to the log
@@ -172,7 +180,16 @@ void checkLuaFile(CheckReport& report, const std::string& file) {
     report.fault(file, e.objectPath, e.field, relative(e.message, report));
   }
   report.count(kind == LuaKind::object ? "templates" : "modules and data files");
-  if (!errors.empty() || kind == LuaKind::data) return;
+  if (!errors.empty()) return;
+  if (kind == LuaKind::data) {
+    std::string name = std::filesystem::path(file).stem().string();
+    try {
+      folder->read(result, name);
+    } catch (const std::exception& e) {
+      report.fault(file, "", "", e.what());
+    }
+    return;
+  }
   // A module may also be a template of its own, instantiated by path.
   if (kind == LuaKind::module && !isObjectTree(result)) return;
   instantiateTemplate(report, file, result);

@@ -86,6 +86,7 @@ TEST_F(ToolTest, CheckNamesFileObjectAndFieldOfEveryFault) {
   } })");
   write(root / "kit/shapes.lua", "return { box = function() return {} end }");  // a module
   write(root / "Prefabs/half.lua", "return { name = ");
+  write(root / "Animations/sway.lua", "return { wrap = \"sideways\" }");
   write(root / "Data/broken.json", "{\"a\": 1,");
   // Korean loses its first interface text and repeats another.
   std::string kr = read(root / "TextData/kr/ui_text.json");
@@ -105,6 +106,7 @@ TEST_F(ToolTest, CheckNamesFileObjectAndFieldOfEveryFault) {
       "scenes/Start.lua: object 'Box': field 'MeshRenderer.texture': names 'Textures/none', which",
       "Prefabs/half.lua: Prefabs/half.lua:1: unexpected symbol",
       "Data/broken.json: is not JSON",
+      "Animations/sway.lua: clip sway: wrap must be once,",
       "TextData/kr/ui_text.json: object '[2]': field 'id': 'loading' is already the id of [0]",
       "TextData/kr/ui_text.json: object 'title_touch': missing, while en has it",
   };
