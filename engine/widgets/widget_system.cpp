@@ -35,18 +35,11 @@ HF_REGISTER_COMPONENT(ScrollList);
 
 namespace {
 
-// The interface's input must come after the device's in the input phase, and the order in which
-// modules add their systems is not fixed; so the interface adds its input system at the end of
-// the first frame, after everything any module added when the runtime was made.
+// The interface reads the device's touches, so its input comes after the device's.
 void install(Runtime& runtime) {
   runtime.service<WidgetSystem>();
-  auto added = std::make_shared<bool>(false);
-  runtime.addSystem(Phase::endOfFrame, "interface setup", [added](Runtime& r) {
-    if (*added) return;
-    *added = true;
-    r.addSystem(Phase::input, "interface input",
-                [](Runtime& rr) { WidgetSystem::of(rr).feedDeviceInput(); });
-  });
+  runtime.addSystem(Phase::input, "interface input",
+                    [](Runtime& r) { WidgetSystem::of(r).feedDeviceInput(); });
 }
 [[maybe_unused]] const bool installed = Runtime::addSystemFactory(install);
 
