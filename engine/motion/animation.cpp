@@ -166,8 +166,8 @@ std::vector<Animation::Binding> Animation::bind(const Clip& clip) const {
     Binding b;
     b.curve = &cc;
     auto fail = [&](const std::string& why) {
-      log::error("{}: clip '{}', curve '{}' on '{}': {}", displayName(), clip.name,
-                 cc.property, cc.path, why);
+      log::error("{}: clip '{}', curve '{}' on '{}': {}", displayName(), clip.name, cc.property,
+                 cc.path, why);
     };
     if (!parseProperty(cc.property, b.kind, b.index, b.channelName)) {
       fail("unknown property");
@@ -300,8 +300,7 @@ void Animation::send(const ClipEvent& e) {
     guarded(e.method.c_str(), [&] { ok = c->callMethod(e.method, e.argument); });
     found = found || ok;
   }
-  if (!found)
-    log::error("{}: clip event '{}' found no such method", displayName(), e.method);
+  if (!found) log::error("{}: clip event '{}' found no such method", displayName(), e.method);
   for (std::size_t i = 0; i < listeners_.size(); ++i)
     guarded("clip event listener", [&] { listeners_[i](e); });
 }
