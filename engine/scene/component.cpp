@@ -18,7 +18,7 @@ Runtime& Component::runtime() const {
   return object_->runtime();
 }
 
-std::string Component::describe() const {
+std::string Component::displayName() const {
   return std::string(typeName()) + " on " + (object_ ? object_->path() : std::string("nothing"));
 }
 
@@ -45,10 +45,10 @@ void Component::setEnabled(bool on) {
 
 SequenceHandle Component::startSequence(Sequence sequence) {
   if (!object_->activeInHierarchy()) {
-    log::error("{}: cannot start a sequence while its object is inactive", describe());
+    log::error("{}: cannot start a sequence while its object is inactive", displayName());
     return {};
   }
-  return runtime().sequences().start(std::move(sequence), ownerKey(), describe());
+  return runtime().sequences().start(std::move(sequence), ownerKey(), displayName());
 }
 
 void Component::stopSequences() {
@@ -97,6 +97,7 @@ class MethodFinder final : public Fields {
   void asset(const char*, AssetSlot, unsigned) override {}
   void list(const char*, ListSlot, unsigned) override {}
   void structure(const char*, StructSlot, unsigned) override {}
+  void data(const char*, nlohmann::ordered_json&, unsigned) override {}
   void method(const char* name, std::function<void(const std::string&)> fn) override {
     if (name_ == name) found = std::move(fn);
   }
@@ -171,7 +172,7 @@ void EventBinding::invoke(const std::string& value) {
     const std::string& arg = call.argument.empty() ? value : call.argument;
     bool ok = true;
     guarded(call.method.c_str(), [&] { ok = target->callMethod(call.method, arg); });
-    if (!ok) log::error("{} has no method '{}'", target->describe(), call.method);
+    if (!ok) log::error("{} has no method '{}'", target->displayName(), call.method);
   }
   for (auto& fn : listeners_)
     guarded("event listener", [&] { fn(value); });

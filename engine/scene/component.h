@@ -30,7 +30,7 @@ class Component : public Tracked {
   Object& object() const { return *object_; }
   Transform& transform() const;
   Runtime& runtime() const;
-  std::string describe() const override;
+  std::string displayName() const override;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -116,3 +116,6 @@ class ComponentTypes {
 ComponentTypes& componentTypes();
 
 }  // namespace hf
+
+// getComponent needs the whole Object.
+#include "scene/object.h"  // IWYU pragma: keep

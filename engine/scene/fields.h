@@ -9,13 +9,16 @@
 //   }
 //
 // Supported: bool, integers, enums (as integers), float, double, std::string, Vec2/3/4, Color,
-// Quat (Euler degrees in data), Ref<T> of any object or component type, asset handles, event
-// bindings, nested structs with their own describe(Fields&), and std::vector of any of these.
+// Quat (Euler degrees in data), data trees (nlohmann::ordered_json), Ref<T> of any object or
+// component type, asset handles, event bindings, nested structs with their own describe(Fields&),
+// and std::vector of any of these.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/math.h"
 #include "core/ref.h"
@@ -86,6 +89,8 @@ class Fields {
   virtual void asset(const char* name, AssetSlot slot, unsigned flags) = 0;
   virtual void list(const char* name, ListSlot slot, unsigned flags) = 0;
   virtual void structure(const char* name, StructSlot slot, unsigned flags) = 0;
+  // A value kept as data, for components that read a tree of their own (a shape, a clip).
+  virtual void data(const char* name, nlohmann::ordered_json& v, unsigned flags) = 0;
   // A method that data may bind events to. Only some visitors care.
   virtual void method(const char* name, std::function<void(const std::string&)> fn) {}
   void method(const char* name, std::function<void()> fn) {
@@ -151,6 +156,8 @@ void Fields::operator()(const char* name, T& v, unsigned flags) {
     v = Color::fromVec(w);
   } else if constexpr (std::is_same_v<T, Quat>) {
     value(name, v, flags);
+  } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
+    data(name, v, flags);
   } else if constexpr (IsRef<T>::value) {
     using Target = typename IsRef<T>::Target;
     RefSlot slot;

@@ -135,6 +135,10 @@ class Reader final : public Fields {
     inner.reportUnknown();
   }
 
+  void data(const char* name, Json& v, unsigned flags) override {
+    if (const Json* j = get(name, flags)) v = *j;
+  }
+
   void reportUnknown(const std::set<std::string>& reserved = {}) {
     if (!data_.is_object()) return;
     for (auto& [key, v] : data_.items()) {
@@ -205,6 +209,9 @@ class Writer final : public Fields {
     put(name, ref);
   }
   void asset(const char* name, AssetSlot slot, unsigned) override { put(name, *slot.path); }
+  void data(const char* name, Json& v, unsigned) override {
+    if (!v.is_null()) put(name, v);
+  }
   void list(const char* name, ListSlot slot, unsigned) override {
     Json a = Json::array();
     for (std::size_t i = 0; i < slot.size(); ++i) {

@@ -33,6 +33,8 @@ Runtime::~Runtime() {
   sequences_.stopAll();
   // Tear down without hooks: the game is over.
   roots_.clear();
+  while (!services_.empty())
+    services_.pop_back();
   currentRuntime = previous_;
 }
 
@@ -65,7 +67,7 @@ void Runtime::forEachActive(void (Component::*hook)(), const char* hookName) {
     try {
       (c->*hook)();
     } catch (const std::exception& e) {
-      log::error("{}.{}: {}", c->describe(), hookName, e.what());
+      log::error("{}.{}: {}", c->displayName(), hookName, e.what());
     }
   }
 }
@@ -79,7 +81,7 @@ void Runtime::runPendingStarts() {
     try {
       c->start();
     } catch (const std::exception& e) {
-      log::error("{}.start: {}", c->describe(), e.what());
+      log::error("{}.start: {}", c->displayName(), e.what());
     }
   }
   pendingStarts_.clear();
@@ -303,13 +305,8 @@ void Runtime::finishSceneLoad() {
   sceneName_ = name;
   ++sceneLoads_;
   if (tpl) {
-    const Json& objects = tpl->root.contains("objects") ? tpl->root["objects"] : tpl->root;
-    if (objects.is_array()) {
-      for (auto& o : objects)
-        instantiate(*this, o, nullptr, tpl->path);
-    } else {
-      instantiate(*this, objects, nullptr, tpl->path);
-    }
+    // A scene's roots are built together, so that references may cross between them.
+    instantiate(*this, tpl->root, nullptr, tpl->path);
   } else {
     log::error("scene '{}' could not be loaded", name);
   }

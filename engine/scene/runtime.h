@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/clock.h"
@@ -72,6 +74,11 @@ class Runtime {
 
   SequenceScheduler& sequences() { return sequences_; }
 
+  // A module's state for this runtime, made on first use (from Runtime& when T takes one) and
+  // destroyed with the runtime, after its objects, in the reverse order of making.
+  template <class T>
+  T& service();
+
   // Tells every component that the application lost or regained focus.
   void broadcastPause(bool paused);
 
@@ -119,7 +126,27 @@ class Runtime {
   std::shared_ptr<SceneLoad> pendingAsync_;
   int sceneLoads_ = 0;
   Runtime* previous_ = nullptr;
+  struct Service {
+    const std::type_info* type;
+    std::shared_ptr<void> object;
+  };
+  std::vector<Service> services_;
 };
+
+template <class T>
+T& Runtime::service() {
+  for (auto& s : services_) {
+    if (*s.type == typeid(T)) return *static_cast<T*>(s.object.get());
+  }
+  std::shared_ptr<T> made;
+  if constexpr (std::is_constructible_v<T, Runtime&>) {
+    made = std::make_shared<T>(*this);
+  } else {
+    made = std::make_shared<T>();
+  }
+  services_.push_back({&typeid(T), made});
+  return *made;
+}
 
 template <class T>
 T* Runtime::findComponent(bool includeInactive) const {

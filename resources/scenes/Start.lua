@@ -1,0 +1,31 @@
+-- The boot scene: a quiet backdrop, the emblem, and a bar while the title loads behind it.
+local ui = require "kit.ui"
+local c = ui.colors
+
+return { objects = {
+  { name = "Texts", components = { { type = "JsonDataGame" } } },
+  ui.canvas({
+    children = {
+      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background.svg" }),
+      ui.image({
+        name = "Emblem", at = { 0, 180 }, size = { 520, 520 },
+        sprite = "Image/Title/title_emblem.svg", preserveAspect = true,
+      }),
+      ui.label({
+        name = "Loading", key = "loading", at = { 0, -260 }, size = { 900, 90 },
+        fontSize = 44, color = c.cream,
+      }),
+      ui.node({
+        name = "Bar", at = { 0, -380 }, size = { 640, 28 },
+        components = {
+          { type = "Slider", value = 0, fillRect = ui.ref("Canvas/Bar/Fill", "RectTransform") },
+          { type = "Loading_Start", slider_loading = ui.ref("Canvas/Bar", "Slider") },
+        },
+        children = {
+          ui.image({ name = "Track", anchor = "fill", color = c.navyDeep }),
+          ui.image({ name = "Fill", anchor = "fill", color = c.brass }),
+        },
+      }),
+    },
+  }),
+} }
