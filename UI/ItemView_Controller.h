@@ -22,6 +22,11 @@ class ItemView_Controller : public hf::Component, public hf::PointerHandler {
   void OnScroll(float s);
   void Zoom(float amount);
 
+  bool handlesDrag() const override;
+  bool handlesScroll() const override;
+  void onDrag(const hf::PointerEvent& e) override;
+  void onScroll(const hf::PointerEvent& e) override;
+
   void start() override;
   void update() override;
   void describe(hf::Fields& f) override;

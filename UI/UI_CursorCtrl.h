@@ -2,13 +2,12 @@
 // The tap cursor: a short cue played where the last touch was released.
 #include "motion/animation.h"
 #include "render/camera_component.h"
+#include "room/CusorType.h"
 #include "scene/component.h"
 #include "widgets/image_view.h"
 #include "widgets/rect_transform.h"
 
 class ParticleImage;
-
-enum class CusorType { empty = 0, dont = 1, get = 2, use = 3, interact = 4, zoom = 5 };
 
 class UI_CursorCtrl : public hf::Component {
   HF_COMPONENT(UI_CursorCtrl)
