@@ -1,0 +1,66 @@
+#pragma once
+// Room turning: a sideways drag turns the room root about the vertical axis under the finger (the
+// camera stays), and once it passes 45 degrees the turn completes by itself to the other half,
+// 180 degrees from where it started. Locks are single flags: the last call wins.
+#include "core/math.h"
+#include "core/sequence.h"
+#include "room/Touch_Event.h"
+#include "scene/transform.h"
+
+class TurnRoom : public Touch_Event {
+  HF_COMPONENT(TurnRoom)
+
+ public:
+  enum class VIEW { Back = 0, Front = 1 };
+
+  static hf::Ref<TurnRoom> instance;
+
+  hf::Ref<hf::Transform> tr_roomRoot;  // what turns: the parent of the loaded room (scene)
+  hf::Ref<hf::Transform> tr_front;     // the current room's halves
+  hf::Ref<hf::Transform> tr_back;
+  VIEW view = VIEW::Back;        // the half shown now
+  bool isMoving = false;         // turning is allowed
+  bool isZoom = false;           // a zoom, close-up, dialogue or intro holds the lock
+  bool isDragging = false;       // a touch accepted at touch-down is being followed
+  bool isTurn = false;           // the current drag has committed a turn
+  bool start_drag_room = false;  // the drag passed dr_dis and the room follows the finger
+  float dr_dis = 30;             // pixels the finger moves before the room follows
+  float power = 0.1f;            // degrees per pixel moved per second of frame time
+  float downscale = 0;           // <= 0: how far the shown half is lowered while dragging
+  hf::Vec3 startTouchPosition{0};
+  hf::Vec3 startPos{0};  // the root's Euler angles at the accepted touch-down
+  hf::Vec3 dragPreviousPos{0};
+
+  static constexpr float kTurnSeconds = 0.5f;
+  static constexpr float kSwapSeconds = 0.25f;
+  static constexpr float kSunkHeight = -30;
+  static constexpr double kUnblockDelay = 0.05;
+
+  void StartTurnRoom();
+  void StopTurnRoom();
+  void Init_StageRoom(hf::Transform& front, hf::Transform& back);
+  void LockTurn();
+  void UnLockTurn();
+  void ZoominLockTurn();
+  void ZoomoutUnLockTurn();
+  void WallDown();
+  void Rotation_Left();
+  void Rotation_Right();
+
+  void awake() override;
+  void onEnable() override;
+  void describe(hf::Fields& f) override;
+
+ private:
+  hf::Sequence TurnLoop();
+  void Step();
+  void MoveWall();
+  void RotationComplete();
+  void UnlockBlock();
+  void TurnTo(float y);
+  float CalculateDragDistance(hf::Vec3 point) const;
+  bool ShouldStartRotation(float distance) const;
+  hf::Transform* ShownHalf() const;
+
+  hf::SequenceHandle loop_;
+};
