@@ -91,7 +91,6 @@ local function slot(here, index, x)
     },
     children = {
       ui.image({ name = "SelectBack", anchor = "fill", sprite = art .. "slot_back", active = false }),
-      ui.image({ name = "Mark", size = { 44, 44 }, sprite = art .. "slot_mark" }),
       ui.image({ name = "Item", size = { 118, 118 }, color = { 0, 0, 0, 0 }, preserveAspect = true }),
     },
   })
@@ -336,20 +335,21 @@ local function tip(here, k, picture)
     children = {
       ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.55 }, raycast = true }),
       ui.image({
-        name = "Window", size = { 900, 760 }, sprite = "Image/UI/panel", border = sliced,
+        name = "Window", size = { 900, 820 }, sprite = "Image/UI/panel", border = sliced,
         raycast = true,
         children = {
-          ui.image({ name = "Ornament", anchor = "top", at = { 0, -60 }, size = { 520, 78 },
-                     sprite = art .. "ornament" }),
-          ui.label({ name = "Title", anchor = "top", at = { 0, -150 }, size = { 800, 90 },
-                     key = "tip" .. k .. "_title", fontSize = 58, bold = true, color = c.brass }),
-          ui.image({ name = "Picture", at = { 0, 90 }, size = picture.size,
+          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -44 },
+                     size = { 520, 78 }, sprite = art .. "ornament" }),
+          ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -126 },
+                     size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 58, bold = true,
+                     color = c.brass }),
+          ui.image({ name = "Picture", at = { 0, 80 }, size = picture.size,
                      sprite = art .. picture.sprite, preserveAspect = true }),
-          ui.label({ name = "Text", at = { 0, -130 }, size = { 780, 220 },
+          ui.label({ name = "Text", at = { 0, -118 }, size = { 780, 184 },
                      key = "tip" .. k .. "_text", fontSize = 44, color = c.cream,
-                     lineSpacing = 1.15, autoSize = true, minSize = 28, maxSize = 44 }),
+                     lineSpacing = 1.12, autoSize = true, minSize = 26, maxSize = 44 }),
           ui.button({
-            name = "OK", anchor = "bottom", at = { 0, 60 }, size = { 320, 120 },
+            name = "OK", anchor = "bottom", at = { 0, 46 }, size = { 320, 120 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_TipCtrl", "Click_Close_Tip" .. k),
             children = {
