@@ -6,7 +6,7 @@ local c = ui.colors
 
 local pictures = "Image/Title/"
 local function picture(name)
-  return pictures .. name .. ".svg"
+  return pictures .. name
 end
 
 -- One part of the clock. The parts share one square frame, so each fills the clock's rectangle
