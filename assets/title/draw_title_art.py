@@ -173,8 +173,8 @@ def emblem_dial():
         + linear("sheen", 0, 0, 100, 100, (0, "#FFFFFF", 0.35), (45, "#FFFFFF", 0.0))
     )
     body = circle(C, C, 266, fill="url(#enamel)")
-    # The back half, cooler.
-    body += path(f"M{C - 266} {C} A266 266 0 0 0 {C + 266} {C} Z", fill=TEAL, opacity="0.10")
+    # The back half, a shade deeper, as if the lamp stood in front.
+    body += path(f"M{C - 266} {C} A266 266 0 0 0 {C + 266} {C} Z", fill="#A07B4E", opacity="0.13")
     # A sunburst of hairlines, as engine-turned dials have.
     for i in range(96):
         a = 2 * math.pi * i / 96
@@ -364,8 +364,8 @@ def background():
     defs = (
         radial("ground", 50, 38, 62, (0, "#3A5069"), (38, "#2A3B4F"), (75, "#1E2B3A"),
                (100, "#151E29"))
-        + radial("warm", 50, 50, 50, (0, "#E89B48", 0.26), (42, "#D98E45", 0.16),
-                 (70, "#C9823F", 0.05), (100, "#C9823F", 0))
+        + radial("warm", 50, 50, 50, (0, "#F0A850", 0.30), (40, "#E09A4C", 0.20),
+                 (62, "#C9823F", 0.07), (100, "#C9823F", 0))
         + radial("vignette", 50, 50, 72, (55, "#000000", 0), (100, "#05080C", 0.55))
         + radial("mote", 50, 50, 50, (0, "#F8E2B0", 0.9), (100, "#F8E2B0", 0))
     )
@@ -382,7 +382,7 @@ def background():
             stroke=NAVY_LIGHT, stroke_width=sw, stroke_linecap="round", opacity="0.28",
         )
     # Warm haze, as if a lamp stood behind the clock.
-    body += f'<ellipse cx="{f(cx)}" cy="{f(cy + 30)}" rx="760" ry="800" fill="url(#warm)"/>\n'
+    body += f'<ellipse cx="{f(cx)}" cy="{f(cy + 30)}" rx="640" ry="660" fill="url(#warm)"/>\n'
     # Dust in the light: a few soft motes, fixed by the seed.
     rnd = random.Random(1803)
     for _ in range(24):

@@ -12,8 +12,8 @@ return {
   wrap = "loop",
   curves = {
     turn("NorthEast", 0, 360),
-    turn("NorthEastSmall", -4.2, -720),
-    turn("SouthWest", -1, 360),
-    turn("SouthWestSmall", -10.2, -720),
+    turn("NorthEastSmall", 5.8, -720),
+    turn("SouthWest", -0.4, 360),
+    turn("SouthWestSmall", -9.7, -720),
   },
 }

@@ -88,10 +88,10 @@ return { objects = {
         children = {
           -- Pairs in mesh: the small gears' centres lie the sum of the pitch radii away, and
           -- title_gears turns them at the ratio of their teeth.
-          gear("NorthEast", "large", "topRight", { -60, -330 }, 760, 0.55),
-          gear("NorthEastSmall", "small", "topRight", { -510, -71 }, 400, 0.5),
+          gear("NorthEast", "large", "topRight", { 40, -150 }, 760, 0.55),
+          gear("NorthEastSmall", "small", "topRight", { -447, 26 }, 400, 0.5),
           gear("SouthWest", "large", "bottomLeft", { 60, 360 }, 700, 0.5),
-          gear("SouthWestSmall", "small", "bottomLeft", { 495, 148 }, 380, 0.45),
+          gear("SouthWestSmall", "small", "bottomLeft", { 398, 17 }, 380, 0.45),
         },
       }),
       ui.node({
