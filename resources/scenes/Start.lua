@@ -6,10 +6,10 @@ return { objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   ui.canvas({
     children = {
-      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background.svg" }),
+      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background" }),
       ui.image({
         name = "Emblem", at = { 0, 180 }, size = { 520, 520 },
-        sprite = "Image/Title/title_emblem.svg", preserveAspect = true,
+        sprite = "Image/Title/title_emblem", preserveAspect = true,
       }),
       ui.label({
         name = "Loading", key = "loading", at = { 0, -260 }, size = { 900, 90 },
