@@ -426,6 +426,111 @@ def rule():
     return svg(w, h, body, defs)
 
 
+# --- Tock ---------------------------------------------------------------------------------------
+
+# Tock stands in a 300 x 320 frame, feet on its bottom edge, facing the player. The eyes' centres
+# and the line their lids fall from are shared with the lids' own picture.
+TOCK_EYES = ((111, 122), (189, 122))
+TOCK_EYE_R = 30
+TOCK_LID_TOP = TOCK_EYES[0][1] - TOCK_EYE_R - 4
+
+
+def tock_silhouette():
+    """Head and body as one rounded shape, with the ear tufts."""
+    return (
+        "M150 38 C196 38 238 56 246 104 C252 140 240 162 236 176 "
+        "C252 214 250 262 222 290 C202 310 176 314 150 314 "
+        "C124 314 98 310 78 290 C50 262 48 214 64 176 "
+        "C60 162 48 140 54 104 C62 56 104 38 150 38 Z"
+        " M70 86 C64 62 62 38 70 20 C86 34 104 50 114 62 Z"
+        " M186 62 C196 50 214 34 230 20 C238 38 236 62 230 86 Z"
+    )
+
+
+def tock():
+    defs = (
+        linear("tockBody", 10, 0, 90, 100, (0, "#F8DFA4"), (35, "#E3B066"), (70, "#C18C45"),
+               (100, "#8E6130"))
+        + linear("tockWing", 0, 0, 0, 100, (0, "#C99550"), (100, "#8A5C2A"))
+        + radial("tockDisc", 50, 42, 60, (0, "#FBEBC4"), (70, "#EFCB86"), (100, "#D9A85E"))
+        + radial("tockEye", 40, 35, 70, (0, "#3E5A72"), (55, NAVY_DEEP), (100, "#0E151D"))
+        + radial("tockBelly", 50, 30, 70, (0, "#F6DC9E"), (100, "#D9A459"))
+        + radial("tockRivet", 38, 32, 70, (0, "#FFF1C9"), (45, BRASS), (100, BRASS_SHADE))
+    )
+    sil = tock_silhouette()
+    body = ""
+    # The shadow it casts on the gear it stands on.
+    body += f'<ellipse cx="150" cy="314" rx="92" ry="9" fill="#000000" opacity="0.28"/>\n'
+    body += path(sil, fill=BRASS_SHADE, stroke=BRASS_SHADE, stroke_width="9",
+                 stroke_linejoin="round")
+    body += path(sil, fill="url(#tockBody)")
+    # Belly, with rows of scalloped feathers.
+    body += f'<ellipse cx="150" cy="238" rx="62" ry="66" fill="url(#tockBelly)"/>\n'
+    for row, y in enumerate((200, 224, 248, 272)):
+        n = 4 if row % 2 == 0 else 3
+        span = 84 - abs(row - 1.5) * 8
+        for k in range(n):
+            x = 150 - span / 2 + span * (k + 0.5) / n
+            body += path(f"M{f(x - 9)} {y} Q{f(x)} {y + 10} {f(x + 9)} {y}", fill="none",
+                         stroke="#B98642", stroke_width="3", stroke_linecap="round",
+                         opacity="0.75")
+    # Wings folded at the sides, each with three feathers' edges.
+    for side in (-1, 1):
+        x0 = 150 + side * 86
+        wing = (f"M{f(x0)} 166 C{f(x0 + side * 20)} 200 {f(x0 + side * 16)} 262 "
+                f"{f(x0 - side * 22)} 300 C{f(x0 - side * 34)} 262 {f(x0 - side * 34)} 206 "
+                f"{f(x0)} 166 Z")
+        body += path(wing, fill="url(#tockWing)", stroke=BRASS_SHADE, stroke_width="3",
+                     stroke_linejoin="round")
+        for k, y in enumerate((214, 240, 266)):
+            body += path(
+                f"M{f(x0 - side * (26 - k * 2))} {y} Q{f(x0 - side * 6)} {y + 6} "
+                f"{f(x0 + side * 6)} {y - 10}", fill="none", stroke="#F2CD86",
+                stroke_width="2.5", stroke_linecap="round", opacity="0.6")
+    # The facial disc, two lighter rounds meeting over the beak.
+    for cx, cy in TOCK_EYES:
+        body += circle(cx, cy, 50, fill="url(#tockDisc)")
+    body += path("M150 96 C140 112 140 150 150 168 C160 150 160 112 150 96 Z", fill="#E7BD76",
+                 opacity="0.7")
+    # Eyes: lenses in brass bezels, with a catch light.
+    for cx, cy in TOCK_EYES:
+        body += circle(cx, cy + 2, TOCK_EYE_R + 3, fill=BRASS_SHADE, opacity="0.5")
+        body += circle(cx, cy, TOCK_EYE_R + 2, fill=BRASS_SIDE)
+        body += circle(cx, cy, TOCK_EYE_R - 3, fill="#FBF1DA")
+        body += circle(cx + (3 if cx < 150 else -3), cy + 2, 17, fill="url(#tockEye)")
+        body += circle(cx - 6 + (3 if cx < 150 else -3), cy - 5, 5.5, fill="#FFFFFF",
+                       opacity="0.95")
+        body += circle(cx + 6, cy + 8, 2.2, fill="#FFFFFF", opacity="0.6")
+    # Beak.
+    body += path("M150 142 C158 146 160 156 150 176 C140 156 142 146 150 142 Z", fill="#8A5C2A",
+                 stroke=BRASS_SHADE, stroke_width="2", stroke_linejoin="round")
+    body += path("M150 146 C154 149 155 154 151 162", fill="none", stroke="#D9A85E",
+                 stroke_width="2", stroke_linecap="round")
+    # Rivets where the tufts join the head, since Tock was made, not hatched.
+    for x in (92, 208):
+        body += circle(x, 76, 6, fill="url(#tockRivet)")
+    # Feet gripping the gear.
+    for fx in (124, 176):
+        for dx in (-10, 0, 10):
+            body += f'<ellipse cx="{fx + dx}" cy="306" rx="6" ry="9" fill="#9A6A32" ' \
+                    f'stroke="{BRASS_SHADE}" stroke-width="2"/>\n'
+    return svg(300, 320, body, defs)
+
+
+def tock_lids():
+    """Tock's eyelids, closed: the scene drops them from TOCK_LID_TOP to blink."""
+    defs = linear("lid", 0, 0, 0, 100, (0, "#F2CF8C"), (100, "#B98642"))
+    body = ""
+    for cx, cy in TOCK_EYES:
+        r = TOCK_EYE_R + 3
+        body += path(f"M{cx - r} {cy} A{r} {r} 0 0 1 {cx + r} {cy} "
+                     f"A{r} {r * 1.0} 0 0 1 {cx - r} {cy} Z", fill="url(#lid)",
+                     stroke=BRASS_SHADE, stroke_width="3")
+        body += path(f"M{cx - r + 6} {cy + 6} Q{cx} {cy + 16} {cx + r - 6} {cy + 6}", fill="none",
+                     stroke=BRASS_SHADE, stroke_width="3", stroke_linecap="round")
+    return svg(300, 320, body, defs)
+
+
 PICTURES = {
     "title_background.svg": background,
     "title_emblem.svg": emblem_whole,
@@ -437,6 +542,8 @@ PICTURES = {
     "title_gear_small.svg": gear_small,
     "title_glint.svg": glint,
     "title_rule.svg": rule,
+    "title_tock.svg": tock,
+    "title_tock_lids.svg": tock_lids,
 }
 
 

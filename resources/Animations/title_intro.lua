@@ -1,5 +1,6 @@
 -- The title's opening, on Canvas/Title: the clock turns in by a half turn while its hands wind
--- on, settles; the wordmark rises into place; the rule draws out and the subtitle appears. The
+-- on, and settles; Tock drops onto it; the wordmark rises into place; the rule draws out and the
+-- subtitle appears. The
 -- prompt waits for its end. Keys are { time, value } or { time, value, in slope, out slope }
 -- (value per second); a slope of 0 lands or starts softly.
 return {
@@ -16,9 +17,17 @@ return {
     { path = "Clock/Minute", property = "rotation.z",
       keys = { { 0, 300, 0, 0 }, { 2.0, -60, 0, 0 } } },
     { path = "Clock/Hour", property = "rotation.z", keys = { { 0, 90, 0, 0 }, { 2.0, 60, 0, 0 } } },
+    -- Tock falls the last stretch, lands a little squashed and straightens.
+    { path = "Tock", property = "alpha", keys = { { 1.55, 0 }, { 1.75, 1, 0, 0 } } },
+    { path = "Tock", property = "position.y",
+      keys = { { 1.55, 650, 0, -60 }, { 1.9, 562, -500, 0 } } },
+    { path = "Tock", property = "scale.y",
+      keys = { { 1.88, 1, 0, 0 }, { 1.98, 0.86, 0, 0 }, { 2.2, 1.03, 0, 0 }, { 2.35, 1, 0, 0 } } },
+    { path = "Tock", property = "scale.x",
+      keys = { { 1.88, 1, 0, 0 }, { 1.98, 1.08, 0, 0 }, { 2.2, 0.98, 0, 0 }, { 2.35, 1, 0, 0 } } },
     { path = "Wordmark", property = "alpha", keys = { { 1.0, 0 }, { 1.8, 1, 0, 0 } } },
     { path = "Wordmark", property = "position.y",
-      keys = { { 1.0, -265, 0, 120 }, { 2.0, -205, 0, 0 } } },
+      keys = { { 1.0, -310, 0, 120 }, { 2.0, -250, 0, 0 } } },
     { path = "Rule", property = "color.a", keys = { { 1.7, 0 }, { 2.3, 1, 0, 0 } } },
     { path = "Rule", property = "scale.x", keys = { { 1.7, 0.1, 0, 2.6 }, { 2.4, 1, 0, 0 } } },
     { path = "Subtitle", property = "color.a", keys = { { 2.0, 0 }, { 2.7, 1, 0, 0 } } },

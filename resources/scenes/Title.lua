@@ -1,5 +1,5 @@
--- The title: a brass clock turns in by a half turn over a quiet navy dial, the wordmark rises
--- under it, and a prompt blinks until the first touch. Laid out on the 1080 x 1920 design; the
+-- The title: a brass clock turns in by a half turn over a quiet navy dial, Tock lands on it, the
+-- wordmark rises under it, and a prompt blinks until the first touch. Laid out on the 1080 x 1920 design; the
 -- backdrop and the gears reach past it so that screens from 3:4 to 9:21 see no edge.
 local ui = require "kit.ui"
 local c = ui.colors
@@ -28,9 +28,9 @@ local function gear(name, kind, anchor, at, size, alpha)
 end
 
 local clock = ui.node({
-  name = "Clock", at = { 0, 300 }, size = { 700, 700 }, alpha = 0,
+  name = "Clock", at = { 0, 250 }, size = { 700, 700 }, alpha = 0,
   children = {
-    clockPart("Ring", 0, { "Animations/title_ring" }),
+    clockPart("Ring"),
     clockPart("Dial"),
     clockPart("Hour", 60),
     clockPart("Minute", -60),
@@ -41,8 +41,20 @@ local clock = ui.node({
   },
 })
 
+-- Tock, on the clock's top teeth. Turns and squashes happen about the feet; the lids fall from
+-- above the eyes (the pivot's height is where the lids' picture starts).
+local tock = ui.node({
+  name = "Tock", at = { 0, 562 }, size = { 196, 209 }, pivot = { 0.5, 0 }, alpha = 0,
+  clips = { "Animations/title_tock" },
+  children = {
+    ui.image({ name = "Body", anchor = "fill", sprite = picture("title_tock") }),
+    ui.image({ name = "Lids", anchor = "fill", pivot = { 0.5, 0.725 }, scale = { 1, 0 },
+               sprite = picture("title_tock_lids") }),
+  },
+})
+
 local wordmark = ui.node({
-  name = "Wordmark", at = { 0, -205 }, size = { 920, 260 }, alpha = 0,
+  name = "Wordmark", at = { 0, -250 }, size = { 920, 260 }, alpha = 0,
   children = {
     -- The controller gives it the picture of the language.
     ui.image({ name = "Picture", anchor = "fill", sprite = picture("title_eng"),
@@ -98,19 +110,21 @@ return { objects = {
         name = "Title", anchor = "fill", clips = { "Animations/title_intro" },
         children = {
           clock,
+          tock,
           wordmark,
-          ui.image({ name = "Rule", at = { 0, -350 }, size = { 620, 34 },
+          ui.image({ name = "Rule", at = { 0, -395 }, size = { 620, 34 },
                      sprite = picture("title_rule"), color = { 1, 1, 1, 0 } }),
           ui.label({
-            name = "Subtitle", key = "title_subtitle", at = { 0, -418 }, size = { 960, 80 },
-            font = "serif", italic = true, fontSize = 52, tracking = 0.04,
-            color = { 0.94, 0.88, 0.75, 0 },
+            name = "Subtitle", key = "title_subtitle", at = { 0, -462 }, size = { 960, 80 },
+            font = "serif", fontSize = 52, tracking = 0.04,
+            color = { 0.94, 0.88, 0.75, 0 }, shadowColor = { 0, 0, 0, 0.4 }, shadowOffset = { 0, -3 },
           }),
         },
       }),
       ui.label({
-        name = "Prompt", key = "title_touch", active = false, at = { 0, -700 },
+        name = "Prompt", key = "title_touch", active = false, at = { 0, -745 },
         size = { 960, 80 }, fontSize = 44, tracking = 0.06, color = c.cream,
+        shadowColor = { 0, 0, 0, 0.4 }, shadowOffset = { 0, -3 },
       }),
       ui.button({
         name = "Touch", anchor = "fill", active = false, color = { 0, 0, 0, 0 },

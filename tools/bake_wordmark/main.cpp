@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   app.add_option("--tracking", run.tracking, "extra space after each character, in em");
   app.add_option("--depth", emboss.depth, "thickness of the letters, in em");
   app.add_option("--rim", emboss.rim, "width of the dark rim, in em");
+  app.add_option("--margin", emboss.margin, "transparent border, in em");
   app.add_option("--out", out, "the SVG file to write")->required();
   CLI11_PARSE(app, argc, argv);
 
