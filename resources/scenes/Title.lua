@@ -1,6 +1,6 @@
 -- The title: a brass clock turns in by a half turn over a quiet navy dial, Tock lands on it, the
--- wordmark rises under it, and a prompt blinks until the first touch. Laid out on the 1080 x 1920 design; the
--- backdrop and the gears reach past it so that screens from 3:4 to 9:21 see no edge.
+-- wordmark rises under it, and a prompt blinks until the first touch. Laid out on the 1080 x 1920
+-- design; the backdrop and the gears reach past it so that screens from 3:4 to 9:21 see no edge.
 local ui = require "kit.ui"
 local c = ui.colors
 
@@ -11,10 +11,10 @@ end
 
 -- One part of the clock. The parts share one square frame, so each fills the clock's rectangle
 -- and turns about its centre.
-local function clockPart(name, rotation, clips)
+local function clockPart(name, rotation)
   return ui.image({
     name = name, anchor = "fill", sprite = picture("title_emblem_" .. name:lower()),
-    rotation = rotation, clips = clips,
+    rotation = rotation,
   })
 end
 
@@ -116,8 +116,8 @@ return { objects = {
                      sprite = picture("title_rule"), color = { 1, 1, 1, 0 } }),
           ui.label({
             name = "Subtitle", key = "title_subtitle", at = { 0, -462 }, size = { 960, 80 },
-            font = "serif", fontSize = 52, tracking = 0.04,
-            color = { 0.94, 0.88, 0.75, 0 }, shadowColor = { 0, 0, 0, 0.4 }, shadowOffset = { 0, -3 },
+            font = "serif", fontSize = 52, tracking = 0.04, color = { 0.94, 0.88, 0.75, 0 },
+            shadowColor = { 0, 0, 0, 0.4 }, shadowOffset = { 0, -3 },
           }),
         },
       }),

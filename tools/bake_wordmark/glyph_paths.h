@@ -27,8 +27,8 @@ struct Box {
 };
 
 struct GlyphPaths {
-  std::string data;  // SVG path data ("M.. L.. Q.. C.. Z" commands)
-  Box ink;           // the outlines' bounding box
+  std::string data;   // SVG path data ("M.. L.. Q.. C.. Z" commands)
+  Box ink;            // the outlines' bounding box
   float advance = 0;  // the pen's position after the last glyph
   std::string file;   // the font file used, and the face within it
   int faceIndex = 0;

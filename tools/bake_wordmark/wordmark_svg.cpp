@@ -19,9 +19,9 @@ constexpr const char* kFaceGradient =
     "<stop offset=\"100%\" stop-color=\"#EBC88E\"/>"
     "</linearGradient>";
 constexpr const char* kShadow = "#0B1119";
-constexpr const char* kBody = "#5C3D1D";   // the letters' sides
-constexpr const char* kRim = "#6E4A24";    // the outline
-constexpr const char* kEdge = "#FFF2CF";   // light caught by the top edges
+constexpr const char* kBody = "#5C3D1D";  // the letters' sides
+constexpr const char* kRim = "#6E4A24";   // the outline
+constexpr const char* kEdge = "#FFF2CF";  // light caught by the top edges
 
 std::string path(const std::string& d, const std::string& attributes) {
   return fmt::format("<path d=\"{}\" {}/>\n", d, attributes);

@@ -14,12 +14,12 @@
 namespace wordmark {
 
 struct Emboss {
-  float depth = 0.028f;    // thickness of the letters, in em
-  float rim = 0.018f;      // width of the dark rim, in em
-  float edge = 0.007f;     // the light top edge, in em
-  float shadow = 0.045f;   // the shadow's drop, in em
-  float blur = 0.05f;      // the shadow's spread, in em
-  float margin = 0.09f;    // transparent border around everything, in em
+  float depth = 0.028f;   // thickness of the letters, in em
+  float rim = 0.018f;     // width of the dark rim, in em
+  float edge = 0.007f;    // the light top edge, in em
+  float shadow = 0.045f;  // the shadow's drop, in em
+  float blur = 0.05f;     // the shadow's spread, in em
+  float margin = 0.09f;   // transparent border around everything, in em
 };
 
 // The picture's SVG text. Its size is the ink's box plus the margin, in whole pixels.
