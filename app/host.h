@@ -19,7 +19,7 @@ struct HostConfig {
   // False: no sound system at all, so every source reads as stopped. A run on a stepped clock
   // needs it, since a sound device (even the dummy one) plays on by the wall clock.
   bool sound = true;
-  std::string language;     // non-empty: stored as "my.language" before the boot scene loads
+  std::string language;  // non-empty: stored as "my.language" before the boot scene loads
 };
 
 class Host {
