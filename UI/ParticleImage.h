@@ -1,0 +1,43 @@
+#pragma once
+// An interface particle burst: copies of one picture fly from a start point to this element,
+// spread out on the way and fade as they land. The coins of the gold counter are one.
+#include <vector>
+
+#include "core/math.h"
+#include "scene/component.h"
+#include "widgets/sprite.h"
+
+namespace hf {
+class Transform;
+}
+
+class ParticleImage : public hf::Component {
+  HF_COMPONENT(ParticleImage)
+
+ public:
+  hf::Sprite sprite;      // the particle's picture
+  int count = 12;         // particles per burst
+  float size = 72;        // canvas units
+  float duration = 1.4f;  // seconds from the start point to this element, for the last one
+  float stagger = 0.5f;   // seconds between the first particle's start and the last one's
+  float spread = 220;     // canvas units of the sideways swing on the way
+
+  // Where the particles start: a screen point (pixels from the bottom left).
+  void setStartScreen(hf::Vec2 screen);
+  // From an object: an interface element's centre, or a room object seen by the main camera.
+  void setStart(hf::Transform& from);
+  void play();
+  void stop();
+  bool isPlaying() const { return playing_; }
+
+  void awake() override;
+  void update() override;
+  void describe(hf::Fields& f) override;
+
+ private:
+  void place();
+  hf::Vec2 start_{0};  // in this element's own space
+  double elapsed_ = 0;
+  bool playing_ = false;
+  std::vector<hf::Object*> particles_;
+};
