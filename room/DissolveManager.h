@@ -1,6 +1,7 @@
 #pragma once
 // The reveal of a freshly loaded room: a pivot rises from just below the floor to high above it,
-// and every material of the room that dissolves by height shows what lies below the pivot.
+// and the meshes under this component's object show only what lies below the pivot's height. Put
+// it on the room root, so that it covers whatever room is loaded.
 #include "core/math.h"
 #include "core/sequence.h"
 #include "scene/component.h"
@@ -24,7 +25,6 @@ class DissolveManager : public hf::Component {
   void RefleshRoom();
 
   void awake() override;
-  void lateUpdate() override;
   void describe(hf::Fields& f) override;
 
  private:

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/sequence.h"
-#include "physics/collider.h"
 #include "room/CusorType.h"
 #include "room/MyEvents.h"
 #include "room/Touch_Event.h"

@@ -43,4 +43,8 @@ class MyEvent_Tween : public MyEvents {
   bool TweenRotation();
   void OnRotationComplete();
   bool ShakePosition();
+
+ private:
+  // The last tween started of the sort tweenType names.
+  hf::Tween LastTween() const;
 };
