@@ -2,6 +2,7 @@
 -- services come first: the popup, the toast, the screen fade and the input blocker, which lies
 -- above everything else.
 local ui = require "kit.ui"
+local room_scene = require "kit.room_scene"
 local c = ui.colors
 
 local panelBorder = { 40, 40, 40, 40 }
@@ -69,7 +70,7 @@ local toast = ui.node({
   },
 })
 
-return { objects = {
+local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
   ui.canvas({
@@ -100,4 +101,11 @@ return { objects = {
                  raycast = true }),
     },
   }),
-} }
+}
+
+-- The room, its cameras and lights, and the zoom focus ring (kit/room_scene.lua).
+for _, o in ipairs(room_scene.objects()) do
+  objects[#objects + 1] = o
+end
+
+return { objects = objects }
