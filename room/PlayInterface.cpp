@@ -1,6 +1,17 @@
 #include "room/PlayInterface.h"
 
+#include "UI/ItemView_Manager.h"
+#include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
+#include "UI/UI_Control.h"
+#include "UI/UI_CursorCtrl.h"
+#include "UI/UI_Dialogue_Event.h"
+#include "UI/UI_Dialogue_Normal.h"
+#include "UI/UI_EndingText.h"
+#include "UI/UI_Gold_InPlay.h"
+#include "UI/UI_Inventory.h"
+#include "UI/UI_StartPopup.h"
+#include "UI/UI_TipCtrl.h"
 #include "core/log.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
@@ -14,26 +25,54 @@ namespace PlayInterface {
 
 // ---- the in-play interface: cursor, inventory, close-up models, buttons, dialogue, gold, tips --
 
-void PlayCursor(CusorType type, int useItemId) {}
-void PlayGetGoldEffect() {}
+void PlayCursor(CusorType type, int useItemId) {
+  if (UI_CursorCtrl::instance) UI_CursorCtrl::instance->PlayCusor(type, useItemId);
+}
+void PlayGetGoldEffect() {
+  if (UI_CursorCtrl::instance) UI_CursorCtrl::instance->PlayGetGoldEffect();
+}
 
 int SelectedItem() {
-  return -1;
+  return UI_Inventory::instance ? UI_Inventory::instance->selectItemId : -1;
 }
-void GetItem(int itemId) {}
-void UseItem(int itemId) {}
-void InitInventory() {}
-void RefleshSlots() {}
-void SetStageItems() {}
+void GetItem(int itemId) {
+  UI_Inventory::instance->Get_Item(itemId);
+}
+void UseItem(int itemId) {
+  UI_Inventory::instance->Use_Item(itemId);
+}
+void InitInventory() {
+  if (UI_Inventory::instance) UI_Inventory::instance->Init_Inventory();
+}
+void RefleshSlots() {
+  if (UI_Inventory::instance) UI_Inventory::instance->Reflesh_Slots();
+}
+void SetStageItems() {
+  if (ItemView_Manager::instance) ItemView_Manager::instance->Set_StageItem();
+}
 
-void SetButtonNormal() {}
-void SetButtonZoom() {}
-void SetViewButton(bool shown) {}
-void SetPlaySearch() {}
-void SetPlayZoom() {}
+void SetButtonNormal() {
+  if (UI_Control::instance) UI_Control::instance->Set_Button_Normal();
+}
+void SetButtonZoom() {
+  if (UI_Control::instance) UI_Control::instance->Set_Button_Zoom();
+}
+void SetViewButton(bool shown) {
+  if (UI_Control::instance) UI_Control::instance->Set_ViewButton(shown);
+}
+void SetPlaySearch() {
+  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::Play_Search;
+}
+void SetPlayZoom() {
+  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::Play_Zoom;
+}
 
-// Until the card is in the scene, the room is handed over as the card's end does it.
+// A scene without the card (a bare test scene) gets the room handed over as the card's end does.
 void ShowTitleCard() {
+  if (UI_StartPopup::instance) {
+    UI_StartPopup::instance->Show_Popup();
+    return;
+  }
   if (StageManager::instance && AudioCtrl::instance)
     AudioCtrl::instance->Play_BGM(StageManager::instance->myBGM);
   if (TurnRoom::instance) {
@@ -46,20 +85,23 @@ void ShowTitleCard() {
 }
 
 void ShowTalk(const std::vector<DialogueEventData>& lines, hf::Vec3 worldPosition) {
-  for (auto& line : lines)
-    hf::log::info("{}: {}", line.char_name, line.text);
+  UI_Dialogue_Event::instance->Show_Talk(lines, worldPosition);
 }
 void PlayNarration(const std::string& text) {
-  hf::log::info("{}", text);
+  UI_Dialogue_Normal::instance->Play_Dialogue(text);
 }
 void ShowEnding(const std::string& text) {
-  hf::log::info("{}", text);
+  UI_EndingText::instance->Show(text);
 }
 bool EndingShown() {
-  return false;
+  return UI_EndingText::instance && UI_EndingText::instance->isShow;
 }
-void AddGold(int amount, hf::Transform& from) {}
-void ShowTip5() {}
+void AddGold(int amount, hf::Transform& from) {
+  UI_Gold_InPlay::instance->AddGold(amount, &from, true);
+}
+void ShowTip5() {
+  if (UI_TipCtrl::instance) UI_TipCtrl::instance->Show_Tip5();
+}
 
 // ---- later screens and services: the least that lets a room be played and cleared ----------
 

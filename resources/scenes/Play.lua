@@ -2,6 +2,7 @@
 -- services come first: the popup, the toast, the screen fade and the input blocker, which lies
 -- above everything else.
 local ui = require "kit.ui"
+local room_scene = require "kit.room_scene"
 local c = ui.colors
 
 local panelBorder = { 40, 40, 40, 40 }
@@ -68,7 +69,6 @@ local toast = ui.node({
     }),
   },
 })
-
 
 -- ---- In-play interface (gold, buttons, inventory, cursor, title card, dialogue, tips) --------
 -- Drawn beneath the interface services above, so that the fade covers it and the blocker stops it.
@@ -149,7 +149,7 @@ local itemView3D = {
   },
 }
 
-return { objects = {
+local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
   ui.canvas({
@@ -181,5 +181,12 @@ return { objects = {
                  raycast = true }),
     },
   }),
-  itemView3D,
-} }
+}
+
+-- The room, its cameras and lights, and the zoom focus ring (kit/room_scene.lua).
+for _, o in ipairs(room_scene.objects()) do
+  objects[#objects + 1] = o
+end
+objects[#objects + 1] = itemView3D
+
+return { objects = objects }
