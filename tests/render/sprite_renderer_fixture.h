@@ -1,8 +1,12 @@
 #pragma once
 // A runtime drawing through the headless renderer, with a camera looking along +z at the origin
 // from 10 units away (orthographic, `kHalfHeight` units up and down) over a dark background: for
-// tests of what components draw in the 3D view.
+// tests of what components draw in the 3D view. Its resources folder is a fresh temporary one.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "render/camera_component.h"
@@ -21,6 +25,11 @@ class ScenePictureTest : public RenderTest {
 
   void SetUp() override {
     RenderTest::SetUp();
+    resources =
+        std::filesystem::temp_directory_path() / ("halfturn-fx-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(resources);
+    previousRoot_ = resourcesRoot();
+    setResourcesRoot(resources.string());
     runtime = std::make_unique<Runtime>();
     Quality q;
     q.renderScale = 1;
@@ -36,10 +45,17 @@ class ScenePictureTest : public RenderTest {
   void TearDown() override {
     system().stopDrawing();
     runtime.reset();
+    setResourcesRoot(previousRoot_);
+    std::filesystem::remove_all(resources);
     RenderTest::TearDown();
   }
   RenderSystem& system() { return RenderSystem::of(*runtime); }
 
+  // Writes a file under the resources folder.
+  void write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((resources / path).parent_path());
+    std::ofstream(resources / path) << text;
+  }
   // Builds an object from a template tree given as JSON text.
   Object* make(const std::string& json) {
     return instantiate(*runtime, Json::parse(json), nullptr, "test");
@@ -71,6 +87,10 @@ class ScenePictureTest : public RenderTest {
 
   std::unique_ptr<Runtime> runtime;
   Camera* camera = nullptr;
+  std::filesystem::path resources;
+
+ private:
+  std::string previousRoot_;
 };
 
 }  // namespace hf::test
