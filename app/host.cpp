@@ -14,6 +14,7 @@ constexpr std::size_t kLogBytes = 512 * 1024;  // each of the two log files kept
 }
 
 Host::~Host() {
+  // The renderer's GPU resources go while the window's context is still current.
   if (runtime_) hf::RenderSystem::of(*runtime_).stopDrawing();
   runtime_.reset();
   audio_.reset();
@@ -53,15 +54,22 @@ bool Host::start(const HostConfig& config, std::string& error) {
   auto& render = hf::RenderSystem::of(*runtime_);
   render.setScreenSize(config.width, config.height);
   render.startDrawing();
+  if (!config.language.empty()) hf::preferences().setString("my.language", config.language);
   runtime_->loadScene("Start");
   return true;
 }
 
 void Host::frame(double dt) {
   runtime_->frame(dt);
+  if (window_->offscreen()) return;  // nobody sees it: picture() reads the renderer's own
   if (hf::Renderer* renderer = hf::RenderSystem::of(*runtime_).renderer()) {
     const hf::Letterbox& box = window_->letterbox();
     renderer->present(int(box.drawable.x), int(box.drawable.y));
   }
   window_->present();
+}
+
+hf::Image Host::picture() const {
+  hf::Renderer* renderer = runtime_ ? hf::RenderSystem::of(*runtime_).renderer() : nullptr;
+  return renderer ? renderer->readPixels() : hf::Image();
 }

@@ -7,6 +7,7 @@
 
 #include "device/window.h"
 #include "media/audio_system.h"
+#include "render/image.h"
 #include "scene/runtime.h"
 
 struct HostConfig {
@@ -15,6 +16,7 @@ struct HostConfig {
   int height = 960;
   bool offscreen = false;   // draw into a surface that is never shown (the tool)
   std::string recordAudio;  // non-empty: record the mixed sound into this file
+  std::string language;     // non-empty: stored as "my.language" before the boot scene loads
 };
 
 class Host {
@@ -27,8 +29,10 @@ class Host {
   // Sets everything up and loads the boot scene. On failure returns false with one sentence in
   // `error`, which is all the user needs to read.
   bool start(const HostConfig& config, std::string& error);
-  // Runs one frame of dt seconds and shows it.
+  // Runs one frame of dt seconds and shows it (an offscreen window is left as it is).
   void frame(double dt);
+  // The last picture drawn, RGBA rows from the top; empty before the first frame.
+  hf::Image picture() const;
 
   hf::Runtime& runtime() { return *runtime_; }
   hf::Window& window() { return *window_; }

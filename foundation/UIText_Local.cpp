@@ -11,7 +11,7 @@ void UIText_Local::onEnable() {
   auto& texts = JsonDataGame::instance->dic_UIText;
   auto it = texts.find(myId);
   if (it == texts.end()) {
-    hf::log::error("{}: no interface text '{}'", hf::Component::describe(), myId);
+    hf::log::error("{}: no interface text '{}'", displayName(), myId);
     return;
   }
   if (auto* label = getComponent<hf::Label>()) label->setText(it->second);

@@ -21,7 +21,7 @@ class Tracked {
   std::uint32_t slot() const { return slot_; }
   std::uint32_t generation() const { return generation_; }
   // A name for messages: the object's path, or the component's type and its object's path.
-  virtual std::string describe() const { return "object"; }
+  virtual std::string displayName() const { return "object"; }
 
  private:
   std::uint32_t slot_;

@@ -11,9 +11,12 @@ namespace hf {
 namespace {
 
 void install(Runtime& runtime) {
-  runtime.addSystem(Phase::input, "input",
-                    [](Runtime&) { input().update(frameTime().unscaledTime); });
-  runtime.addSystem(Phase::endOfFrame, "preferences", [](Runtime&) { preferences().flush(); });
+  runtime.addSystem(
+      Phase::input, "input", [](Runtime&) { input().update(frameTime().unscaledTime); },
+      Runtime::kDeviceOrder);
+  // Last at the end of the frame, so everything the frame changed reaches the disk together.
+  runtime.addSystem(
+      Phase::endOfFrame, "preferences", [](Runtime&) { preferences().flush(); }, 1000);
 }
 
 void broadcast(bool paused) {

@@ -70,7 +70,7 @@ void Animation::awake() {
   for (const std::string& path : clipPaths) {
     auto t = templates().load(path, nullptr);
     if (!t) {
-      log::error("{}: no clip '{}'", Component::describe(), path);
+      log::error("{}: no clip '{}'", displayName(), path);
       continue;
     }
     guarded(path.c_str(), [&] { addClip(Clip::fromJson(t->root, baseName(path))); });
@@ -114,7 +114,7 @@ bool Animation::play(std::string_view name) {
   if (name.empty()) name = defaultClip.empty() && !clips_.empty() ? clips_[0].name : defaultClip;
   int i = indexOf(name);
   if (i < 0) {
-    log::warn("{}: no clip named '{}'", Component::describe(), name);
+    log::warn("{}: no clip named '{}'", displayName(), name);
     return false;
   }
   playing_ = i;
@@ -166,8 +166,8 @@ std::vector<Animation::Binding> Animation::bind(const Clip& clip) const {
     Binding b;
     b.curve = &cc;
     auto fail = [&](const std::string& why) {
-      log::error("{}: clip '{}', curve '{}' on '{}': {}", Component::describe(), clip.name,
-                 cc.property, cc.path, why);
+      log::error("{}: clip '{}', curve '{}' on '{}': {}", displayName(), clip.name, cc.property,
+                 cc.path, why);
     };
     if (!parseProperty(cc.property, b.kind, b.index, b.channelName)) {
       fail("unknown property");
@@ -300,8 +300,7 @@ void Animation::send(const ClipEvent& e) {
     guarded(e.method.c_str(), [&] { ok = c->callMethod(e.method, e.argument); });
     found = found || ok;
   }
-  if (!found)
-    log::error("{}: clip event '{}' found no such method", Component::describe(), e.method);
+  if (!found) log::error("{}: clip event '{}' found no such method", displayName(), e.method);
   for (std::size_t i = 0; i < listeners_.size(); ++i)
     guarded("clip event listener", [&] { listeners_[i](e); });
 }

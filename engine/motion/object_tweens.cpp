@@ -69,7 +69,7 @@ Color colorOf(const Tweenable& target, std::string_view name) {
   auto c = target.tweenColor(name);
   if (!c) {
     auto* t = dynamic_cast<const Tracked*>(&target);
-    throw ScriptError((t ? t->describe() : std::string("a component")) +
+    throw ScriptError((t ? t->displayName() : std::string("a component")) +
                       " has no colour channel '" + std::string(name) + "'");
   }
   return *c;
@@ -189,7 +189,7 @@ Tween property(Tweenable& target, std::string_view channelName, float to, float 
       owner, seconds,
       [&target, name, from] {
         auto v = target.tweenFloat(*name);
-        if (!v) throw ScriptError(tracked(target).describe() + " has no value '" + *name + "'");
+        if (!v) throw ScriptError(tracked(target).displayName() + " has no value '" + *name + "'");
         *from = *v;
       },
       [&target, name, from, to](float p) { target.setTweenFloat(*name, mixExact(*from, to, p)); });

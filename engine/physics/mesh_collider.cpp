@@ -24,7 +24,7 @@ void MeshCollider::describe(Fields& f) {
 void MeshCollider::awake() {
   if (!convex_)
     log::warn("{}: only convex mesh colliders exist; the hull of its points is used",
-              static_cast<Component&>(*this).describe());
+              displayName());
 }
 
 Shape MeshCollider::worldShape(Vec3 scale) const {

@@ -56,7 +56,7 @@ void deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook, c
     try {
       (c->*hook)(*b);
     } catch (const std::exception& e) {
-      log::error("{}.{}: {}", c->describe(), name, e.what());
+      log::error("{}.{}: {}", c->displayName(), name, e.what());
     }
   }
 }

@@ -18,7 +18,7 @@ Runtime& Component::runtime() const {
   return object_->runtime();
 }
 
-std::string Component::describe() const {
+std::string Component::displayName() const {
   return std::string(typeName()) + " on " + (object_ ? object_->path() : std::string("nothing"));
 }
 
@@ -45,10 +45,10 @@ void Component::setEnabled(bool on) {
 
 SequenceHandle Component::startSequence(Sequence sequence) {
   if (!object_->activeInHierarchy()) {
-    log::error("{}: cannot start a sequence while its object is inactive", describe());
+    log::error("{}: cannot start a sequence while its object is inactive", displayName());
     return {};
   }
-  return runtime().sequences().start(std::move(sequence), ownerKey(), describe());
+  return runtime().sequences().start(std::move(sequence), ownerKey(), displayName());
 }
 
 void Component::stopSequences() {
@@ -172,7 +172,7 @@ void EventBinding::invoke(const std::string& value) {
     const std::string& arg = call.argument.empty() ? value : call.argument;
     bool ok = true;
     guarded(call.method.c_str(), [&] { ok = target->callMethod(call.method, arg); });
-    if (!ok) log::error("{} has no method '{}'", target->describe(), call.method);
+    if (!ok) log::error("{} has no method '{}'", target->displayName(), call.method);
   }
   for (auto& fn : listeners_)
     guarded("event listener", [&] { fn(value); });

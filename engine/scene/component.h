@@ -30,7 +30,7 @@ class Component : public Tracked {
   Object& object() const { return *object_; }
   Transform& transform() const;
   Runtime& runtime() const;
-  std::string describe() const override;
+  std::string displayName() const override;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

@@ -139,6 +139,9 @@ class Reader final : public Fields {
     if (const Json* j = get(name, flags)) v = *j;
   }
 
+  // Set while a component declares its fields, whose names must not be the format's own.
+  bool componentLevel = false;
+
   void reportUnknown(const std::set<std::string>& reserved = {}) {
     if (!data_.is_object()) return;
     for (auto& [key, v] : data_.items()) {
@@ -150,6 +153,10 @@ class Reader final : public Fields {
 
  private:
   const Json* get(const char* name, unsigned flags) {
+    if (componentLevel &&
+        (std::string_view(name) == "type" || std::string_view(name) == "enabled")) {
+      ctx_.fail(objectPath_, prefix_ + name, "this name is taken by the template format");
+    }
     seen_.insert(name);
     if (std::string_view(name) == "[]" && data_.contains("[]")) return &data_["[]"];
     auto it = data_.find(name);
@@ -277,6 +284,7 @@ Object* build(Runtime& runtime, const Json& data, Object* parent, Context& ctx,
         bool enabled = true;
         r("enabled", enabled);
         c->setEnabled(enabled);
+        r.componentLevel = true;
         c->describe(r);
         r.reportUnknown(kComponentKeys);
       }

@@ -202,7 +202,7 @@ void destroy(Object* object) {
 void destroy(Component* component) {
   if (!component || component->destroying_) return;
   if (component == &component->object().transform()) {
-    log::error("{}: a transform goes only with its object", component->describe());
+    log::error("{}: a transform goes only with its object", component->displayName());
     return;
   }
   component->destroying_ = true;

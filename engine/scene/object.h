@@ -30,7 +30,7 @@ class Object final : public Tracked {
   void setName(std::string name) { name_ = std::move(name); }
   // "Root/Child/Grandchild", for messages.
   std::string path() const;
-  std::string describe() const override { return path(); }
+  std::string displayName() const override { return path(); }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

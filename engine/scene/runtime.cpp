@@ -47,8 +47,12 @@ bool Runtime::addSystemFactory(std::function<void(Runtime&)> factory) {
   return true;
 }
 
-void Runtime::addSystem(Phase phase, std::string name, std::function<void(Runtime&)> fn) {
-  systems_[int(phase)].push_back({std::move(name), std::move(fn)});
+void Runtime::addSystem(Phase phase, std::string name, std::function<void(Runtime&)> fn,
+                        int order) {
+  auto& list = systems_[int(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const System& s) { return o < s.order; });
+  list.insert(at, {std::move(name), std::move(fn), order});
 }
 
 void Runtime::runSystems(Phase phase) {
@@ -67,7 +71,7 @@ void Runtime::forEachActive(void (Component::*hook)(), const char* hookName) {
     try {
       (c->*hook)();
     } catch (const std::exception& e) {
-      log::error("{}.{}: {}", c->describe(), hookName, e.what());
+      log::error("{}.{}: {}", c->displayName(), hookName, e.what());
     }
   }
 }
@@ -81,7 +85,7 @@ void Runtime::runPendingStarts() {
     try {
       c->start();
     } catch (const std::exception& e) {
-      log::error("{}.start: {}", c->describe(), e.what());
+      log::error("{}.start: {}", c->displayName(), e.what());
     }
   }
   pendingStarts_.clear();

@@ -49,9 +49,11 @@ class Runtime {
   // Progress a background scene load shows per frame, up to 0.9 before it switches.
   static constexpr float kAsyncStep = 0.1f;
 
-  // Work of a module at one phase, called every frame (every fixed step for Phase::fixedStep) in
-  // the order added. Systems added by module factories (see addSystemFactory) come first.
-  void addSystem(Phase phase, std::string name, std::function<void(Runtime&)> fn);
+  // Work of a module at one phase, called every frame (every fixed step for Phase::fixedStep), by
+  // rising order and, within one order, in the order added. The device reads its input at
+  // kDeviceOrder, before anything that reads the device.
+  void addSystem(Phase phase, std::string name, std::function<void(Runtime&)> fn, int order = 0);
+  static constexpr int kDeviceOrder = -100;
   // Every runtime made after this call gets the systems the factory adds. Modules call it from a
   // static initialiser.
   static bool addSystemFactory(std::function<void(Runtime&)> factory);
@@ -96,6 +98,7 @@ class Runtime {
   struct System {
     std::string name;
     std::function<void(Runtime&)> fn;
+    int order = 0;
   };
   struct DelayedCall {
     Ref<Component> owner;

@@ -36,7 +36,9 @@ void ImageView::build(WidgetDrawList& out, const DrawContext& ctx) {
   Vec2 min = r.min, max = r.max();
   Vec2 uv0(uvRect.x, uvRect.y), uv1(uvRect.x + uvRect.z, uvRect.y + uvRect.w);
   Color c = drawColor();
-  if (type == sliced && sprite.texture) return buildSliced(out, ctx, min, max, c);
+  if (type == sliced && sprite.size.x > 0 && sprite.size.y > 0) {
+    return buildSliced(out, ctx, min, max, c);
+  }
   if (preserveAspect && sprite.size.x > 0 && sprite.size.y > 0) {
     Vec2 want = sprite.size * glm::abs(uv1 - uv0);
     float k = std::min(r.size.x / want.x, r.size.y / want.y);

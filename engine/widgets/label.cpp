@@ -25,6 +25,8 @@ void Label::describe(Fields& f) {
   f("lineSpacing", style.lineSpacing);
   f("tracking", style.tracking);
   f("maxVisible", style.maxVisible);
+  f("shadowColor", shadowColor);
+  f("shadowOffset", shadowOffset);
 }
 
 namespace {
@@ -71,6 +73,15 @@ void Label::build(WidgetDrawList& out, const DrawContext& ctx) {
   const TextLayout& t = layout();
   Color base = drawColor();
   Color tint = this->tint();
+  if (shadowColor.a > 0) {
+    // Whole pixels, so the shadow is as crisp as the text.
+    Vec2 d = glm::round(shadowOffset * pixelScale_) / pixelScale_;
+    Color c = shadowColor;
+    c.a *= base.a;
+    for (const TextQuad& q : t.quads) {
+      addQuad(out, ctx, q.min + d, q.max + d, q.uvMin, q.uvMax, c, nullptr, q.page);
+    }
+  }
   for (const TextQuad& q : t.quads) {
     // A tag's colour stands for the label's own, under the label's opacity and tint.
     Color c = base;

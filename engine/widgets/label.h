@@ -17,6 +17,10 @@ class Label : public Graphic {
 
   // The style's colour is the Graphic's colour; the rest is read from here.
   TextStyle style;
+  // A copy of the text drawn under it, moved by shadowOffset (canvas units); none while the
+  // shadow's alpha is 0. Tags' colours do not reach it.
+  Color shadowColor{0, 0, 0, 0};
+  Vec2 shadowOffset{0, -3};
 
   void describe(Fields& f) override;
   void build(WidgetDrawList& out, const DrawContext& ctx) override;

@@ -1,7 +1,6 @@
 #include "widgets/widget_system.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/clock.h"
 #include "core/error.h"
@@ -36,26 +35,21 @@ HF_REGISTER_COMPONENT(ScrollList);
 
 namespace {
 
-std::unordered_map<Runtime*, std::unique_ptr<WidgetSystem>>& systems() {
-  static std::unordered_map<Runtime*, std::unique_ptr<WidgetSystem>> s;
-  return s;
-}
-
-// A new runtime gets a fresh interface, even at the address of one that is gone. Its input must
-// come after the device's in the input phase, and the order in which modules add their systems
-// is not fixed; so the interface adds its input system at the end of the first frame, after
-// everything any module added when the runtime was made.
+// The interface reads the device's touches, so its input comes after the device's.
 void install(Runtime& runtime) {
-  systems()[&runtime] = std::make_unique<WidgetSystem>(runtime);
-  auto added = std::make_shared<bool>(false);
-  runtime.addSystem(Phase::endOfFrame, "interface setup", [added](Runtime& r) {
-    if (*added) return;
-    *added = true;
-    r.addSystem(Phase::input, "interface input",
-                [](Runtime& rr) { WidgetSystem::of(rr).feedDeviceInput(); });
-  });
+  runtime.service<WidgetSystem>();
+  runtime.addSystem(Phase::input, "interface input",
+                    [](Runtime& r) { WidgetSystem::of(r).feedDeviceInput(); });
 }
 [[maybe_unused]] const bool installed = Runtime::addSystemFactory(install);
+
+}  // namespace
+
+// Linking the interface links its painter.
+extern const bool interfacePainter;
+[[maybe_unused]] static const bool* const painterLinked = &interfacePainter;
+
+namespace {
 
 void findCanvases(Object& o, std::vector<Canvas*>& out) {
   if (!o.activeInHierarchy()) return;
@@ -170,9 +164,7 @@ PointerHandler* pointerHandler(Component* c) {
 }
 
 WidgetSystem& WidgetSystem::of(Runtime& runtime) {
-  auto& slot = systems()[&runtime];
-  if (!slot) slot = std::make_unique<WidgetSystem>(runtime);
-  return *slot;
+  return runtime.service<WidgetSystem>();
 }
 
 std::vector<Canvas*> WidgetSystem::canvases() {
@@ -233,7 +225,7 @@ void WidgetSystem::dispatch(Component* target, const char* what, auto&& call) {
   if (!target) return;
   PointerHandler* h = pointerHandler(target);
   if (!h) return;
-  std::string where = target->describe() + " " + what;
+  std::string where = target->displayName() + " " + what;
   guarded(where.c_str(), [&] { call(*h); });
 }
 

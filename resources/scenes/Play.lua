@@ -13,7 +13,7 @@ local function popupButton(name, key, text, method, x, sprite)
     onClick = ui.call("Interface/Popup", "UI_PopupWindow", method),
     children = {
       ui.label({ name = "Text", anchor = "fill", text = text, key = key, fontSize = 50,
-                 bold = true, color = sprite == "Image/UI/button_brass.svg" and c.ink or c.cream }),
+                 bold = true, color = sprite == "Image/UI/button_brass" and c.ink or c.cream }),
     },
   })
 end
@@ -34,14 +34,14 @@ local popup = ui.node({
   children = {
     ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
     ui.image({
-      name = "Window", size = { 880, 600 }, sprite = "Image/UI/panel.svg", border = panelBorder,
+      name = "Window", size = { 880, 600 }, sprite = "Image/UI/panel", border = panelBorder,
       raycast = true,
       children = {
         ui.label({ name = "Contents", at = { 0, 70 }, size = { 760, 340 }, fontSize = 52,
                    color = c.cream, lineSpacing = 1.15 }),
-        popupButton("OK", nil, "OK", "Click_OK", 0, "Image/UI/button_brass.svg"),
-        popupButton("YES", nil, "YES", "Click_YES", 170, "Image/UI/button_brass.svg"),
-        popupButton("NO", nil, "NO", "Click_NO", -170, "Image/UI/button_navy.svg"),
+        popupButton("OK", nil, "OK", "Click_OK", 0, "Image/UI/button_brass"),
+        popupButton("YES", nil, "YES", "Click_YES", 170, "Image/UI/button_brass"),
+        popupButton("NO", nil, "NO", "Click_NO", -170, "Image/UI/button_navy"),
       },
     }),
   },
@@ -60,7 +60,7 @@ local toast = ui.node({
   },
   children = {
     ui.image({
-      name = "Panel", anchor = "fill", sprite = "Image/UI/panel.svg", border = panelBorder,
+      name = "Panel", anchor = "fill", sprite = "Image/UI/panel", border = panelBorder,
       children = {
         ui.label({ name = "Message", anchor = "fill", size = { -60, 0 }, fontSize = 44,
                    color = c.cream, autoSize = true, minSize = 28, maxSize = 44 }),
@@ -75,9 +75,9 @@ return { objects = {
   ui.canvas({
     name = "Menu",
     children = {
-      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background.svg" }),
+      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background" }),
       ui.image({ name = "Emblem", at = { 0, 220 }, size = { 620, 620 },
-                 sprite = "Image/Title/title_emblem.svg", preserveAspect = true }),
+                 sprite = "Image/Title/title_emblem", preserveAspect = true }),
     },
   }),
   ui.canvas({

@@ -6,24 +6,26 @@ return { objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   ui.canvas({
     children = {
-      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background.svg" }),
+      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background" }),
       ui.image({
         name = "Emblem", at = { 0, 180 }, size = { 520, 520 },
-        sprite = "Image/Title/title_emblem.svg", preserveAspect = true,
+        sprite = "Image/Title/title_emblem", preserveAspect = true,
       }),
       ui.label({
         name = "Loading", key = "loading", at = { 0, -260 }, size = { 900, 90 },
         fontSize = 44, color = c.cream,
       }),
       ui.node({
-        name = "Bar", at = { 0, -380 }, size = { 640, 28 },
+        name = "Bar", at = { 0, -380 }, size = { 660, 48 },
         components = {
           { type = "Slider", value = 0, fillRect = ui.ref("Canvas/Bar/Fill", "RectTransform") },
           { type = "Loading_Start", slider_loading = ui.ref("Canvas/Bar", "Slider") },
         },
         children = {
-          ui.image({ name = "Track", anchor = "fill", color = c.navyDeep }),
-          ui.image({ name = "Fill", anchor = "fill", color = c.brass }),
+          ui.image({ name = "Track", anchor = "fill", sprite = "Image/UI/bar_track",
+                     border = { 20, 20, 20, 20 }, borderScale = 1.2 }),
+          ui.image({ name = "Fill", anchor = "fill", sprite = "Image/UI/bar_fill",
+                     border = { 20, 20, 20, 20 }, borderScale = 1.2 }),
         },
       }),
     },

@@ -129,3 +129,36 @@ TEST_F(Controls, LabelsDrawCrispAtTheScreensScale) {
   EXPECT_LT(t.chars.front().origin.x, t.chars.back().origin.x);
   EXPECT_NEAR(t.lines[0].left + t.lines[0].width / 2, 0, 1.0f);  // centred on the pivot
 }
+
+TEST_F(Controls, ImagesSliceAndFill) {
+  Object* o = element(nullptr, "Bar", Vec2(0), Vec2(0), Vec2(0), Vec2(100, 100), {400, 100});
+  auto* img = o->getComponent<ImageView>();
+  img->sprite.set(nullptr, Vec2(64, 32));  // the picture's size is what slicing needs
+  img->type = ImageView::sliced;
+  img->border = Vec4(16, 8, 16, 8);
+  img->borderScale = 2;
+  frames(1);
+  const auto& quads = ui().drawList().quads;
+  ASSERT_EQ(quads.size(), 9u);
+  // Corners keep their size (16 x 8 texels at 2 units a texel) and their part of the picture.
+  EXPECT_EQ(quads[0].corners[0], Vec2(100, 100));
+  EXPECT_EQ(quads[0].corners[2], Vec2(132, 116));
+  EXPECT_EQ(quads[0].uvMax, Vec2(0.25f, 0.25f));
+  EXPECT_EQ(quads[8].corners[0], Vec2(468, 184));
+  EXPECT_EQ(quads[8].uvMin, Vec2(0.75f, 0.75f));
+  // The middle stretches.
+  EXPECT_EQ(quads[4].corners[2] - quads[4].corners[0], Vec2(400 - 64, 100 - 32));
+
+  img->type = ImageView::filled;
+  img->fillAmount = 0.25f;
+  frames(1);
+  ASSERT_EQ(ui().drawList().quads.size(), 1u);
+  const WidgetQuad& q = ui().drawList().quads[0];
+  EXPECT_EQ(q.corners[2], Vec2(200, 200));
+  EXPECT_EQ(q.uvMax, Vec2(0.25f, 1));
+  img->fillOrigin = 1;
+  img->fillMethod = ImageView::vertical;
+  frames(1);
+  EXPECT_EQ(ui().drawList().quads[0].corners[0], Vec2(100, 175));
+  EXPECT_EQ(ui().drawList().quads[0].uvMin, Vec2(0, 0.75f));
+}

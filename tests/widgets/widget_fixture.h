@@ -1,5 +1,5 @@
 #pragma once
-// A runtime with one canvas on a screen of a chosen size, and helpers that build elements.
+// A runtime with one canvas on a screen of a chosen size, and functions that build elements.
 #include "../scene/scene_fixture.h"
 #include "device/input.h"
 #include "widgets/button.h"

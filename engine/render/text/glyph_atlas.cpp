@@ -109,6 +109,11 @@ void GlyphAtlas::clear() {
   ++generation_;
 }
 
+void GlyphAtlas::markAllDirty() {
+  for (AtlasPage& page : pages_)
+    page.dirty = {0, 0, page.width, page.height};
+}
+
 void GlyphAtlas::flushUploads() {
   if (!upload_) return;  // keep the changes for a hook set later
   for (std::size_t i = 0; i < pages_.size(); ++i) {

@@ -62,6 +62,8 @@ class GlyphAtlas {
   using UploadHook = std::function<void(int page, const AtlasPage&, PixelRect dirty)>;
   void setUploadHook(UploadHook hook) { upload_ = std::move(hook); }
   void flushUploads();
+  // Marks every page changed, for a new consumer that has none of the pixels yet.
+  void markAllDirty();
 
  private:
   struct Shelf {

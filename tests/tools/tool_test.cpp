@@ -1,0 +1,169 @@
+// halfturn-tool run as a program, as developers and scripts run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("halfturn-tool-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Runs the tool in the test's folder with `input` on its standard input.
+  Result tool(const std::string& args, const std::string& input = "") {
+    write(dir_ / "in.txt", input);
+    std::string command = "cd '" + dir_.string() + "' && '" HALFTURN_TOOL "' " + args +
+                          " < in.txt > out.txt 2> err.txt";
+    int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = read(dir_ / "out.txt");
+    r.err = read(dir_ / "err.txt");
+    return r;
+  }
+  // A resources folder whose boot scene holds the game state and a camera.
+  fs::path playResources() {
+    fs::path root = dir_ / "resources";
+    write(root / "scenes/Start.lua", R"(return { objects = {
+      { name = "Game", components = { { type = "Manager_Game" } } },
+      { name = "Eye", position = {0, 0, -10},
+        components = { { type = "Camera", backgroundColor = "#336699" } } },
+    } })");
+    return root;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ToolTest, CheckPassesOnTheGamesResources) {
+  Result r = tool("check");
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.rfind("check: no faults in ", 0), 0u) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+TEST_F(ToolTest, CheckNamesFileObjectAndFieldOfEveryFault) {
+  fs::path root = dir_ / "broken";
+  fs::copy(HALFTURN_SOURCE_RESOURCES, root, fs::copy_options::recursive);
+  write(root / "scenes/Start.lua", R"(return { objects = {
+    { name = "Game", components = { { type = "Manager_Game", myStage = "two" } } },
+    { name = "Sound", components = {
+        { type = "AudioCtrl", audioSource_ui = { ["$ref"] = "Nowhere" } },
+        { type = "AudioSource", clip = "Audio/none" } } },
+    { name = "Box", active = false, components = {
+        { type = "MeshRenderer", colour = "#ff0000", texture = "Textures/none" },
+        { type = "Spinner" } } },
+  } })");
+  write(root / "kit/shapes.lua", "return { box = function() return {} end }");  // a module
+  write(root / "Prefabs/half.lua", "return { name = ");
+  write(root / "Animations/sway.lua", "return { wrap = \"sideways\" }");
+  write(root / "Data/broken.json", "{\"a\": 1,");
+  // Korean loses its first interface text and repeats another.
+  std::string kr = read(root / "TextData/kr/ui_text.json");
+  std::size_t first = kr.find("\"id\""), second = kr.find("\"id\"", first + 1);
+  kr.replace(first, second - first, "\"id\": \"loading\", \"text\": \"x\"}, {");
+  write(root / "TextData/kr/ui_text.json", kr);
+
+  Result r = tool("check --resources broken");
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  const char* expected[] = {
+      "scenes/Start.lua: object 'Game': field 'Manager_Game.myStage': should be a whole number",
+      "scenes/Start.lua: object 'Sound': field 'AudioCtrl.audioSource_sfx': required but missing",
+      "scenes/Start.lua: object 'Sound': field 'AudioCtrl.audioSource_ui': refers to 'Nowhere'",
+      "scenes/Start.lua: object 'Box': field 'MeshRenderer.colour': no such field",
+      "scenes/Start.lua: object 'Box': field 'components[1]': no component type 'Spinner'",
+      "scenes/Start.lua: object 'Sound': field 'AudioSource.clip': names 'Audio/none', which",
+      "scenes/Start.lua: object 'Box': field 'MeshRenderer.texture': names 'Textures/none', which",
+      "Prefabs/half.lua: Prefabs/half.lua:1: unexpected symbol",
+      "Data/broken.json: is not JSON",
+      "Animations/sway.lua: clip sway: wrap must be once,",
+      "TextData/kr/ui_text.json: object '[2]': field 'id': 'loading' is already the id of [0]",
+      "TextData/kr/ui_text.json: object 'title_touch': missing, while en has it",
+  };
+  for (const char* line : expected) {
+    EXPECT_NE(("\n" + r.out).find(std::string("\n") + line), std::string::npos)
+        << "missing: " << line << "\nin:\n"
+        << r.out;
+  }
+  EXPECT_EQ(r.out.find("kit/"), std::string::npos) << "a module is no fault";
+  EXPECT_EQ(r.out.find("no picture"), std::string::npos) << "one line for a missing picture";
+}
+
+TEST_F(ToolTest, PlayPrintsTheStateAndRepeatsItselfExactly) {
+  playResources();
+  const std::string input =
+      "wait 0.5\n"
+      "state\n"
+      "# a comment, then a blank line\n"
+      "\n"
+      "tap 270 100\n"
+      "drag 100 800 400 200 0.5\n"
+      "back\n"
+      "wait 1\n"
+      "state\n"
+      "shot picture.png\n";
+  Result first = tool("play --resources resources --lang kr --date 2024-02-29", input);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string line = "{\"scene\":\"Start\",\"state\":\"Title\",\"stage\":0}\n";
+  EXPECT_EQ(first.out, line + line);
+  std::string picture = read(dir_ / "picture.png");
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
+
+  Result second = tool("play --resources resources --lang kr --date 2024-02-29", input);
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_EQ(read(dir_ / "picture.png"), picture);
+}
+
+TEST_F(ToolTest, PlayStopsWithTwoOnALineItDoesNotUnderstand) {
+  playResources();
+  for (const char* bad : {"tap 1", "jump 3", "wait -1", "shot picture.jpg", "state now"}) {
+    Result r = tool("play --resources resources", std::string("state\n") + bad + "\nstate\n");
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << bad << ": stops at the line";
+    EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+  }
+  Result room = tool("play --resources resources --stage 4");
+  EXPECT_EQ(room.status, 2);
+  EXPECT_NE(room.err.find("Prefabs/rooms/STAGE_4"), std::string::npos) << room.err;
+}
+
+TEST_F(ToolTest, PlayExitsOneAndSaysWhyWhenAnErrorWasLogged) {
+  fs::create_directories(dir_ / "empty");
+  Result r = tool("play --resources empty", "wait 0.1\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("the run logged"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("scenes/Start"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
+// faults; `play` runs the game without a window on a stepped clock, driven by lines of input.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "app/options.h"
+#include "device/files.h"
+#include "device/locale.h"
+#include "tools/check.h"
+#include "tools/play.h"
+
+namespace {
+
+int runCheck(const std::filesystem::path& given) {
+  if (!given.empty()) hf::setResourcesFolder(given);
+  std::filesystem::path root = hf::resourcesFolder();
+  if (root.empty() || !std::filesystem::is_directory(root)) {
+    std::fprintf(stderr, "halfturn-tool check: there is no resources folder%s%s\n",
+                 given.empty() ? "" : " at ", given.string().c_str());
+    return 2;
+  }
+  CheckReport report = checkResources(root);
+  for (const auto& fault : report.faults)
+    std::printf("%s\n", fault.text().c_str());
+  if (!report.faults.empty()) {
+    std::fprintf(stderr, "halfturn-tool check: %zu fault%s in %s\n", report.faults.size(),
+                 report.faults.size() == 1 ? "" : "s", root.string().c_str());
+    return 1;
+  }
+  std::printf("check: no faults in %s (%s)\n", root.string().c_str(), report.summary().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Halfturn's tool for developers and tests."};
+  app.name("halfturn-tool");
+  app.set_version_flag("--version", hf::productName() + " tool " + hf::applicationVersion());
+  app.require_subcommand(1);
+
+  std::filesystem::path checkResourcesFolder;
+  CLI::App* check = app.add_subcommand(
+      "check", "Load every resource; print one line per fault and exit 1 if there is any");
+  check->add_option("--resources", checkResourcesFolder, "The resources folder to check")
+      ->type_name("DIR");
+
+  PlayOptions options;
+  std::string size, date;
+  int stage = -1;
+  CLI::App* play = app.add_subcommand(
+      "play", "Run the game offscreen on a stepped clock, obeying lines on standard input");
+  play->footer(
+      "Lines, one at a time (pixels from the top left, as in a picture):\n"
+      "  tap X Y | drag X1 Y1 X2 Y2 SECONDS | back | wait SECONDS | shot FILE.png | state\n"
+      "Exits 0 at the end of input, 1 if an error was logged, 2 on a line not understood.");
+  play->add_option("--data", options.data,
+                   "Folder of the saves, preferences and log (default: a throw-away one)")
+      ->type_name("DIR");
+  play->add_option("--resources", options.resources, "The resources folder to play")
+      ->type_name("DIR");
+  play->add_option("--stage", stage, "Go straight into this room")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber);
+  play->add_option("--lang", options.language, "The game's language, stored before it boots")
+      ->check(CLI::IsMember({"en", "kr", "jp", "ru"}));
+  play->add_option("--size", size, "The game's screen in pixels (default 540x960)")
+      ->type_name("WxH");
+  play->add_option("--date", date, "The local date of the stepped clock (default 2025-01-01)")
+      ->type_name("YYYY-MM-DD");
+
+  try {
+    app.parse(argc, argv);
+    if (!size.empty() && !parseSize(size, options.width, options.height)) {
+      throw CLI::ValidationError("--size", "takes WIDTHxHEIGHT, each 240 to 4096, such as 540x960");
+    }
+    if (!date.empty() && !parseDate(date, options.date)) {
+      throw CLI::ValidationError("--date", "takes a calendar date as YYYY-MM-DD");
+    }
+  } catch (const CLI::Success& e) {
+    return app.exit(e);  // --help or --version
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "halfturn-tool: %s (see halfturn-tool --help)\n", e.what());
+    return 2;
+  }
+  if (stage >= 0) options.stage = stage;
+
+  if (*check) return runCheck(checkResourcesFolder);
+  return ::play(options, std::cin, std::cout, std::cerr);
+}
