@@ -31,8 +31,9 @@ float soft(float x, float y, float) {
 
 float star(float x, float y, float) {
   float r2 = x * x + y * y;
-  float glow = 0.5f * std::exp(-30 * r2) + 0.18f * std::exp(-7 * r2);
-  float rays = std::max(ray(x, y, 0.035f, 1), ray(y, x, 0.035f, 1));
+  // A soft halo carries the colour; the thin rays and the core burn toward white.
+  float glow = 0.55f * std::exp(-28 * r2) + 0.3f * std::exp(-5 * r2);
+  float rays = std::max(ray(x, y, 0.04f, 1), ray(y, x, 0.04f, 1));
   return std::min(1.0f, (glow + rays) * std::max(0.0f, 1 - r2 * r2));
 }
 
@@ -40,7 +41,7 @@ float sparkle(float x, float y, float) {
   float r2 = x * x + y * y;
   constexpr float c = 0.70710678f;
   float u = (x + y) * c, v = (x - y) * c;
-  float glow = 0.6f * std::exp(-40 * r2) + 0.2f * std::exp(-9 * r2);
+  float glow = 0.6f * std::exp(-36 * r2) + 0.28f * std::exp(-6 * r2);
   float rays = std::max({ray(x, y, 0.03f, 1), ray(y, x, 0.03f, 1), 0.7f * ray(u, v, 0.025f, 0.5f),
                          0.7f * ray(v, u, 0.025f, 0.5f)});
   return std::min(1.0f, (glow + rays) * std::max(0.0f, 1 - r2 * r2));
