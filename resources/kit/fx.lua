@@ -54,7 +54,7 @@ function fx.uiBurst(fields)
   return with({
     type = "UIParticles", loop = false, duration = 0.3, rate = 0,
     bursts = { { time = 0, count = 60 } },
-    lifetime = { 0.7, 1.3 }, speed = { 400, 1100 }, size = { 24, 64 }, spin = { -120, 120 },
+    lifetime = { 0.7, 1.3 }, speed = { 400, 1100 }, size = { 50, 130 }, spin = { -120, 120 },
     startColors = fx.gold, gravity = { 0, -1400, 0 }, drag = 2, sprite = "star",
     sizeOverLife = { { 0, 1 }, { 1, 0.3 } }, alphaOverLife = { { 0, 1 }, { 0.7, 1 }, { 1, 0 } },
   }, fields)
@@ -64,7 +64,7 @@ end
 function fx.uiSparkle(fields)
   return with({
     type = "UIParticles", rate = 3, lifetime = { 0.6, 1.0 }, speed = { 0, 20 },
-    size = { 26, 48 }, spin = { -60, 60 }, startColors = fx.cream, sprite = "star",
+    size = { 70, 120 }, spin = { -60, 60 }, startColors = { "#ffffff", "#fff1c8" }, sprite = "star",
     shape = { kind = "box", size = { 200, 80, 0 } }, maxParticles = 8,
     sizeOverLife = { { 0, 0 }, { 0.35, 1 }, { 1, 0 } },
   }, fields)

@@ -51,7 +51,10 @@ TEST_F(UIParticlesTest, ABurstDrawsAroundItsElementAndEnds) {
   EXPECT_GT(centre.r, 0.6f) << "warm light where the burst starts";
   EXPECT_GT(centre.r, centre.b + 0.1f);
   EXPECT_LT(brightness(p, 2, 2), 0.2f) << "the corners stay dark";
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 12; ++i)
+    frame();
+  keep(frame(), "ui-particles-flying");
+  for (int i = 0; i < 28; ++i)
     frame();
   EXPECT_FALSE(burst->isAlive());
   EXPECT_TRUE(WidgetSystem::of(*runtime).drawList().quads.empty());
