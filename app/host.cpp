@@ -48,7 +48,7 @@ bool Host::start(const HostConfig& config, std::string& error) {
   hf::AudioSettings audio;
   audio.resources = resources;
   audio.recordPath = config.recordAudio;
-  audio_ = std::make_unique<hf::AudioSystem>(audio);
+  if (config.sound) audio_ = std::make_unique<hf::AudioSystem>(audio);
 
   runtime_ = std::make_unique<hf::Runtime>();
   auto& render = hf::RenderSystem::of(*runtime_);

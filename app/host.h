@@ -16,7 +16,10 @@ struct HostConfig {
   int height = 960;
   bool offscreen = false;   // draw into a surface that is never shown (the tool)
   std::string recordAudio;  // non-empty: record the mixed sound into this file
-  std::string language;     // non-empty: stored as "my.language" before the boot scene loads
+  // False: no sound system at all, so every source reads as stopped. A run on a stepped clock
+  // needs it, since a sound device (even the dummy one) plays on by the wall clock.
+  bool sound = true;
+  std::string language;  // non-empty: stored as "my.language" before the boot scene loads
 };
 
 class Host {

@@ -112,6 +112,7 @@ bool PlayRun::boot(std::string& error) {
   config.width = options_.width;
   config.height = options_.height;
   config.offscreen = true;
+  config.sound = false;
   config.language = options_.language;
   if (!host_.start(config, error)) return false;
   hf::input().setScreenSize(host_.window().screenSize());

@@ -46,7 +46,7 @@ void openFile(const std::string& path, std::size_t maxBytes) {
     s.file = std::make_shared<spdlog::logger>("halfturn", sink);
     s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
     s.file->set_level(spdlog::level::info);
-    s.file->flush_on(spdlog::level::warn);
+    s.file->flush_on(spdlog::level::info);  // few lines, and none lost if the game is killed
   } catch (const spdlog::spdlog_ex& e) {
     s.file.reset();
     std::fprintf(stderr, "halfturn: cannot open the log %s: %s\n", path.c_str(), e.what());

@@ -68,15 +68,42 @@ local function append(list, more)
 end
 
 -- An element: name, rect fields (anchor, at, size, pivot), extra components and children.
+-- rotation (degrees about the screen's normal, counter-clockwise) and scale (a number or
+-- { x, y }) turn and size it about its pivot; alpha (0..1) fades it with everything under it;
+-- clips (a list of clip paths) plays the first of them whenever the element is shown.
 function ui.node(t)
   local components = { ui.rect(t) }
+  if t.alpha then
+    components[#components + 1] = { type = "CanvasGroup", alpha = t.alpha }
+  end
+  if t.clips then
+    components[#components + 1] = { type = "Animation", clips = t.clips }
+  end
   append(components, t.components)
+  local scale = t.scale
+  if type(scale) == "number" then
+    scale = { scale, scale, 1 }
+  elseif scale then
+    scale = { scale[1], scale[2], 1 }
+  end
   return {
     name = t.name,
     active = t.active,
+    rotation = t.rotation and { 0, 0, t.rotation } or nil,
+    scale = scale,
     components = components,
     children = t.children or {},
   }
+end
+
+-- The node fields of t, with the components of a particular element in front of its own.
+local function element(t, components)
+  append(components, t.components)
+  return ui.node({
+    name = t.name, active = t.active, anchor = t.anchor, at = t.at, size = t.size,
+    pivot = t.pivot, rotation = t.rotation, scale = t.scale, alpha = t.alpha, clips = t.clips,
+    components = components, children = t.children,
+  })
 end
 
 function ui.imageComponent(t)
@@ -95,15 +122,12 @@ end
 
 -- A picture or a plain colour.
 function ui.image(t)
-  local components = { ui.imageComponent(t) }
-  append(components, t.components)
-  return ui.node({
-    name = t.name, active = t.active, anchor = t.anchor, at = t.at, size = t.size,
-    pivot = t.pivot, components = components, children = t.children,
-  })
+  return element(t, { ui.imageComponent(t) })
 end
 
--- Text. key = an interface text key (filled in the current language); text = fixed text.
+-- Text. key = an interface text key (filled in the current language); text = fixed text;
+-- tracking = extra space after each character in em; shadowColor and shadowOffset (canvas units)
+-- draw a copy of the text under it.
 function ui.label(t)
   local components = {
     {
@@ -120,16 +144,16 @@ function ui.label(t)
       minSize = t.minSize,
       maxSize = t.maxSize,
       lineSpacing = t.lineSpacing,
+      italic = t.italic,
+      tracking = t.tracking,
+      shadowColor = t.shadowColor,
+      shadowOffset = t.shadowOffset,
     },
   }
   if t.key then
     components[#components + 1] = { type = "UIText_Local", myId = t.key }
   end
-  append(components, t.components)
-  return ui.node({
-    name = t.name, active = t.active, anchor = t.anchor, at = t.at, size = t.size,
-    pivot = t.pivot, components = components, children = t.children,
-  })
+  return element(t, components)
 end
 
 -- A button: a picture that takes taps, with a click bound to a method (ui.call).
@@ -141,11 +165,7 @@ function ui.button(t)
     }),
     { type = "Button", onClick = t.onClick },
   }
-  append(components, t.components)
-  return ui.node({
-    name = t.name, active = t.active, anchor = t.anchor, at = t.at, size = t.size,
-    pivot = t.pivot, components = components, children = t.children,
-  })
+  return element(t, components)
 end
 
 -- The root of an interface: scales the 1080 x 1920 design to fit the screen whole.

@@ -75,7 +75,9 @@ return { objects = {
   ui.canvas({
     name = "Menu",
     children = {
-      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background" }),
+      ui.image({
+        name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
+      }),
       ui.image({ name = "Emblem", at = { 0, 220 }, size = { 620, 620 },
                  sprite = "Image/Title/title_emblem", preserveAspect = true }),
     },

@@ -6,7 +6,9 @@ return { objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   ui.canvas({
     children = {
-      ui.image({ name = "Backdrop", anchor = "fill", sprite = "Image/Title/title_background" }),
+      ui.image({
+        name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
+      }),
       ui.image({
         name = "Emblem", at = { 0, 180 }, size = { 520, 520 },
         sprite = "Image/Title/title_emblem", preserveAspect = true,
