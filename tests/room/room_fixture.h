@@ -72,6 +72,7 @@ class RoomTest : public ::testing::Test {
 
   // Loads the test room and plays until it is handed to the player.
   void loadRoom() {
+    Manager_Game::instance->state = Manager_Game::PlayState::Menu;  // as the menus leave it
     RoomCtrl::instance->Load_Room(kStage);
     for (int i = 0; i < 400 && Manager_Game::instance->state != Manager_Game::PlayState::Play; ++i)
       frames(1);

@@ -1,5 +1,6 @@
 -- The parts of the in-play interface that a room talks to, without pictures: the wallet, the
--- gold counter, the inventory (no slots) and the tap cursor (cues without clips).
+-- gold counter, the item close-up models, the inventory (no slots) and the tap cursor (cues
+-- without clips).
 local ui = require "kit.ui"
 
 local function cue(name)
@@ -12,6 +13,9 @@ return ui.canvas({
   components = {
     { type = "Manager_Gold" },
     { type = "UI_Gold_InPlay", tmp_gold = ui.ref("Gold", "Label") },
+    { type = "ItemView_Manager", obj_root = ui.ref("ItemView"),
+      tr_target = ui.ref("ItemView/Turntable", "Transform"),
+      camera_itemView = ui.ref("ItemView/Camera", "Camera") },
     { type = "UI_Inventory", tr_inventorySlotRoot = ui.ref("Slots", "Transform"),
       obj_select = ui.ref("Select") },
     {
@@ -28,6 +32,10 @@ return ui.canvas({
   },
   children = {
     ui.label({ name = "Gold", anchor = "topLeft", at = { 120, -80 }, size = { 200, 80 } }),
+    { name = "ItemView", active = false, children = {
+      { name = "Turntable" },
+      { name = "Camera", components = { { type = "Camera", orthographic = false, depth = 2 } } },
+    } },
     ui.node({ name = "Slots" }),
     ui.node({ name = "Select", active = false }),
     ui.node({
