@@ -1,7 +1,7 @@
 #pragma once
 // The real main scene with the test room loaded through the room loader, on a stepped clock, and
-// fingers on the screen through the device's input. The room and a bare in-play interface (wallet,
-// gold counter, inventory, cursor) come from tests/room/data, laid over the game's resources.
+// fingers on the screen through the device's input. The room comes from tests/room/data, laid
+// over the game's resources as the template of its stage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,7 +53,6 @@ class RoomTest : public ::testing::Test {
     input().setScreenSize({540, 960});
     runtime.loadScene("Play");
     frames(2);
-    instantiate(runtime, "Prefabs/test/interface");
     ItemData key;
     key.stage = kStage;
     key.id = kKey;
@@ -72,6 +71,7 @@ class RoomTest : public ::testing::Test {
 
   // Loads the test room and plays until it is handed to the player.
   void loadRoom() {
+    Manager_Game::instance->state = Manager_Game::PlayState::Menu;  // as the menus leave it
     RoomCtrl::instance->Load_Room(kStage);
     for (int i = 0; i < 400 && Manager_Game::instance->state != Manager_Game::PlayState::Play; ++i)
       frames(1);
@@ -128,11 +128,10 @@ class RoomTest : public ::testing::Test {
   std::size_t errorsBefore = 0;
 
  private:
-  // The game's resources, with the test room as the stage's template and the test interface.
+  // The game's resources, with the test room as the stage's template.
   static void overlay(const std::filesystem::path& from, const std::filesystem::path& to) {
     namespace fs = std::filesystem;
     fs::create_directories(to / "Prefabs" / "rooms");
-    fs::create_directories(to / "Prefabs" / "test");
     for (auto& e : fs::directory_iterator(from)) {
       if (e.path().filename() != "Prefabs") fs::create_symlink(e.path(), to / e.path().filename());
     }
@@ -145,8 +144,6 @@ class RoomTest : public ::testing::Test {
     fs::path data = from / ".." / "tests" / "room" / "data";
     fs::create_symlink(fs::canonical(data / "test_room.lua"),
                        to / "Prefabs" / "rooms" / ("STAGE_" + std::to_string(kStage) + ".lua"));
-    fs::create_symlink(fs::canonical(data / "interface.lua"),
-                       to / "Prefabs" / "test" / "interface.lua");
   }
 
   std::filesystem::path base_;

@@ -7,6 +7,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Inventory.h"
 #include "foundation/JsonSaveData.h"
+#include "foundation/Manager_Gold.h"
 #include "room/ClearLightCtrl.h"
 #include "room/MyEventCtrl.h"
 #include "room/StageManager.h"
@@ -59,10 +60,11 @@ class RoomTouches : public RoomTest {
   void SetUp() override {
     RoomTest::SetUp();
     loadRoom();
-    // A tappable box of 4 units in the middle of the room, shown with either half.
+    // A small tappable box on the room's axis, shown with either half, low enough to be in the
+    // way of nothing.
     hf::Object* o = hf::Object::create(runtime, "Probe", &at("Room/STAGE_2"));
-    o->transform().setLocalPosition({-4, 2, 4});
-    o->transform().setLocalScale(hf::Vec3(4));
+    o->transform().setLocalPosition({0, 0.75f, 0});
+    o->transform().setLocalScale(hf::Vec3(1.5f));
     o->addComponent("BoxCollider");
     probe = o->addComponent<Probe>();
     UI_CursorCtrl::instance->_anim.reset();  // the start list's cue
@@ -164,5 +166,167 @@ TEST_F(RoomTouches, DragsTurnTheRoomPastTheThresholdAndSnapBackShortOfIt) {
   turnRoom();
   EXPECT_NEAR(std::fmod(roomAngle(), 360.0f), 0, 1e-3);
   EXPECT_TRUE(shown("Back/Door"));
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+TEST_F(RoomTouches, ZoomsStackAndTheCloseUpPutsTheObjectBackAsItWas) {
+  Touch_Control& touch = *Touch_Control::instance;
+  hf::Camera& cam = *touch.camera_main;
+  hf::Vec3 startPos = cam.transform().position();
+  auto* cabinet = at("Back/Cabinet").getComponent<MyEventCtrl>();
+
+  tap("Back/Cabinet");
+  seconds(0.12);  // the list's opening
+  EXPECT_EQ(touch.myCameraState, MyCameraState::Zoom);
+  EXPECT_TRUE(cam.orthographic());  // the camera waits for the focus ring
+  EXPECT_TRUE(shown("ZoomFocus/Panel/Ring"));
+  seconds(0.4);
+  EXPECT_FALSE(cam.orthographic());
+  EXPECT_NEAR(
+      glm::distance(cam.transform().position(), at("Back/Cabinet/Camera").transform().position()),
+      0, 1e-4);
+  EXPECT_FALSE(cabinet->isCollider);
+  EXPECT_TRUE(TurnRoom::instance->isZoom);
+  seconds(0.5);
+  EXPECT_FALSE(UI_Block::instance->isBlock);
+
+  // Zoomed, a swipe does not turn the room.
+  drag({420, 200}, {60, 200}, 20);
+  EXPECT_NEAR(roomAngle(), 0, 1e-3);
+
+  // The box inside lifts into the close-up.
+  hf::Object& model = at("Back/Cabinet/Box/Model");
+  hf::Vec3 local = model.transform().localPosition();
+  hf::Quat world = model.transform().rotation();
+  at("Back/Cabinet/Box/Model").setLayer(3);  // children on other layers come back to 0 as well
+  tap("Back/Cabinet/Box");
+  seconds(0.1);
+  EXPECT_TRUE(touch.view_check);
+  EXPECT_TRUE(touch.isView);
+  EXPECT_EQ(model.parent(), &touch.tr_objectView->object());
+  EXPECT_EQ(model.layer(), touch.view_layetmask);
+  EXPECT_EQ(touch.ray_camera, touch.camera_view);
+  seconds(0.6);
+  EXPECT_FALSE(touch.isView);
+  EXPECT_NEAR(glm::distance(model.transform().position(), touch.tr_objectView->position()), 0,
+              1e-4);
+  // A zoom step while the close-up is open does nothing.
+  touch.Set_Camera_ZoomIn(at("Back/Lamp").transform(), at("Back/Lamp").transform(), nullptr);
+  EXPECT_EQ(touch.list_zoomInfo.size(), 1u);
+
+  touch.Set_ObjectView_Close();
+  EXPECT_FALSE(touch.view_check);
+  EXPECT_EQ(model.parent(), &at("Back/Cabinet/Box"));
+  EXPECT_NEAR(glm::distance(model.transform().localPosition(), local), 0, 1e-5);
+  EXPECT_NEAR(std::fabs(glm::dot(model.transform().rotation(), world)), 1, 1e-5);
+  EXPECT_EQ(model.layer(), 0);
+  EXPECT_EQ(touch.myCameraState, MyCameraState::Zoom);
+  EXPECT_TRUE(TurnRoom::instance->isZoom);  // still locked until the last zoom level closes
+
+  // A second level on top, then back one level at a time.
+  hf::Vec3 firstLevel = cam.transform().position();
+  touch.Set_Camera_ZoomIn(at("Back/Lamp").transform(), at("Back/Door").transform(), nullptr);
+  touch.action_zoom();
+  EXPECT_NEAR(glm::distance(cam.transform().position(), at("Back/Lamp").transform().position()), 0,
+              1e-4);
+  touch.Set_Camera_ZoomOut();
+  EXPECT_NEAR(glm::distance(cam.transform().position(), firstLevel), 0, 1e-4);
+  EXPECT_FALSE(cam.orthographic());
+  EXPECT_FALSE(cabinet->isCollider);
+  touch.Set_Camera_ZoomOut();
+  EXPECT_TRUE(cam.orthographic());
+  EXPECT_NEAR(glm::distance(cam.transform().position(), startPos), 0, 1e-4);
+  EXPECT_TRUE(cabinet->isCollider);
+  EXPECT_EQ(touch.myCameraState, MyCameraState::World);
+  EXPECT_FALSE(TurnRoom::instance->isZoom);
+  EXPECT_TRUE(TurnRoom::instance->isMoving);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+TEST_F(RoomTouches, AnEventListPlaysItsStepsInOrderEachAfterTheOneBefore) {
+  hf::Object& light = at("Lights/Main");
+  hf::Transform& shade = at("Back/Lamp/Shade").transform();
+  float y0 = shade.position().y;
+  tap("Back/Lamp");
+  EXPECT_TRUE(UI_Block::instance->isBlock);  // the opening 0.1 s
+  EXPECT_EQ(UI_CursorCtrl::instance->_anim, UI_CursorCtrl::instance->cursor_interact);
+  // The frames at which each step's work shows: glow (after 0.5 s), light off, shade moving.
+  int unblocked = -1, glow = -1, dark = -1, moving = -1, landed = -1;
+  for (int f = 0; f < 120; ++f) {
+    frames(1);
+    if (unblocked < 0 && !UI_Block::instance->isBlock) unblocked = f;
+    if (glow < 0 && shown("Back/Lamp/Glow")) glow = f;
+    if (dark < 0 && !light.activeSelf()) dark = f;
+    if (moving < 0 && shade.position().y > y0) moving = f;
+    if (landed < 0 && RoomCtrl::instance->isTweenObject == false && moving >= 0) landed = f;
+  }
+  EXPECT_NEAR(unblocked, 6, 1);
+  EXPECT_NEAR(glow - unblocked, 30, 1);
+  EXPECT_GT(dark, glow);
+  EXPECT_GT(moving, dark);
+  EXPECT_NEAR(landed - moving, 18, 1);  // 0.3 s
+  EXPECT_NEAR(shade.position().y, y0 + 1, 1e-5);
+
+  // A one-shot move played again moves nothing.
+  tap("Back/Lamp");
+  seconds(1.5);
+  EXPECT_NEAR(shade.position().y, y0 + 1, 1e-5);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+TEST_F(RoomTouches, TheKeyOpensTheDoorAndTheDoorClearsTheStage) {
+  hf::Transform& panel = at("Back/Door/Panel").transform();
+  auto& inventory = *UI_Inventory::instance;
+
+  // Without the key the door only rattles.
+  tap("Back/Door");
+  seconds(1);
+  EXPECT_NEAR(panel.localEulerAngles().y, 0, 1e-3);
+  EXPECT_FALSE(shown("ClearLight/Lights"));
+
+  turnRoom();
+  tap("Front/Key");
+  seconds(0.2);
+  EXPECT_FALSE(at("Front/Key").activeSelf());
+  ASSERT_EQ(inventory.list_getItemData.size(), 1u);
+  EXPECT_EQ(inventory.list_getItemData[0].id, kKey);
+  inventory.selectItemId = kKey;  // as a tap on its slot selects it
+  seconds(2);
+
+  turnRoom();
+  tap("Back/Door");
+  EXPECT_TRUE(inventory.list_getItemData.empty());  // used before any step runs
+  EXPECT_EQ(inventory.selectItemId, -1);
+  EXPECT_EQ(UI_CursorCtrl::instance->_anim, UI_CursorCtrl::instance->cursor_useItem);
+  seconds(0.45);
+  EXPECT_TRUE(UI_Block::instance->isBlock);
+  EXPECT_NEAR(panel.localEulerAngles().y, 0, 1e-3);
+  seconds(1);
+  EXPECT_NEAR(panel.localEulerAngles().y, 90, 1e-3);
+  EXPECT_TRUE(shown("ClearLight/Lights"));
+  EXPECT_TRUE(JsonSaveData::instance->dic_stageSaveData.at(kStage).isClear);
+
+  // The turning loop has stopped.
+  drag({420, 200}, {60, 200}, 20);
+  seconds(0.7);
+  EXPECT_EQ(TurnRoom::instance->view, TurnRoom::VIEW::Back);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+TEST_F(RoomTouches, HiddenGoldIsFoundOncePerStageForGood) {
+  turnRoom();
+  int gold = Manager_Gold::instance->myGold;
+  tap("Front/Gold");
+  EXPECT_FALSE(at("Front/Gold").activeSelf());
+  EXPECT_TRUE(JsonSaveData::instance->dic_stageSaveData.at(kStage).isHidden);
+  seconds(2.5);
+  EXPECT_EQ(Manager_Gold::instance->myGold, gold + 50);
+
+  // Stored at once: the next visit, even after a restart, shows no gold.
+  JsonSaveData::instance->Load_SaveData();
+  RoomCtrl::instance->DeletRoom();
+  frames(1);
+  loadRoom();
+  EXPECT_FALSE(at("Front/Gold").activeSelf());
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
