@@ -179,10 +179,6 @@ local objects = {
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
-      ui.image({
-        name = "OpeningFade", anchor = "fill", color = c.black, raycast = true,
-        components = { { type = "Animation", clips = { "Animations/fade_in" } } },
-      }),
       ui.image({ name = "Block", anchor = "fill", color = { 0, 0, 0, 0 }, active = false,
                  raycast = true }),
     },
