@@ -9,7 +9,7 @@ local P = {}
 
 -- The look's palette for mechanisms (colours as the look gives them).
 P.colors = {
-  brass = "#DEAA5C", darkBrass = "#8A6A3A", cream = "#F0E0BE", ink = "#3A271D",
+  brass = "#DEAA5C", darkBrass = "#8A6A3A", cream = "#F0E0BE", ivory = "#F4DDB2", ink = "#3A271D",
   mahogany = "#6A3026", slate = "#252E37", glass = "#071318", socket = "#2A1C17",
   navy = "#2C3C4E", red = "#A24C42", leaf = "#659058", mustard = "#D29C4E",
 }
@@ -45,13 +45,15 @@ function P.mesh(shape, m)
 end
 
 P.materials = {
-  brass = { color = P.colors.brass, metal = 1, smooth = 0.62 },
+  brass = { color = P.colors.brass, metal = 1, smooth = 0.5 },
+  -- Large brass faces a shade deeper, so the trim on them stands out.
+  plate = { color = "#CC9A52", metal = 0.85, smooth = 0.4 },
   darkBrass = { color = P.colors.darkBrass, metal = 1, smooth = 0.5 },
   wood = { color = P.colors.mahogany, smooth = 0.45 },
   slate = { color = P.colors.slate, smooth = 0.25 },
   glass = { color = P.colors.glass, smooth = 0.9 },
   socket = { color = P.colors.socket, smooth = 0.35 },
-  key = { color = P.colors.cream, smooth = 0.45 },
+  key = { color = P.colors.ivory, smooth = 0.55 },
   darkKey = { color = P.colors.navy, smooth = 0.4 },
 }
 

@@ -47,10 +47,7 @@ local function keyPosition(i)
 end
 
 local function body(keys)
-  local brass = {
-    P.box({ 1.97, 3.42, 0.08 }, { 0, 0, z.plate }, 0.05),
-    P.box({ 1.42, 0.62, 0.05 }, { 0, displayY, z.frame }, 0.03),
-  }
+  local brass = { P.box({ 1.42, 0.62, 0.05 }, { 0, displayY, z.frame }, 0.03) }
   local socket = { P.box({ 0.8, 0.27, 0.06 }, { 0, lampY, z.socket }, 0.03) }
   for i = 1, #keys do
     local x, y = keyPosition(i)
@@ -75,6 +72,7 @@ local function body(keys)
     children = {
       part("Board", P.box({ M.size[1], M.size[2], 0.14 }, { 0, 0, z.board }, 0.07,
                           { sharp = { "back" } }), P.materials.wood),
+      part("Plate", P.box({ 1.97, 3.42, 0.08 }, { 0, 0, z.plate }, 0.05), P.materials.plate),
       part("Brass", brass, P.materials.brass),
       part("Inset", P.box({ 1.64, 2.84, 0.05 }, { 0, -0.12, z.inset }, 0.035), P.materials.slate),
       part("Socket", socket, P.materials.socket),
@@ -101,7 +99,7 @@ local function display()
       children[#children + 1] = {
         name = b[1], position = { b[2], b[3], 0 },
         components = { P.mesh(P.box({ b[4], b[5], 0.012 }, nil, 0.01),
-                              { color = { 0.018, 0.06, 0.06 }, unlit = true }) },
+                              { color = { 0.006, 0.022, 0.024 }, unlit = true }) },
       }
       segments[#segments + 1] = events.own("P" .. p .. "/" .. b[1], "MeshRenderer")
     end
@@ -131,7 +129,7 @@ end
 local function key(kind, text, i)
   local x, y = keyPosition(i)
   local flashing = kind == 4
-  local label = P.glyph(text, 0.2)
+  local label = P.glyph(text, 0.2, 0.15)
   local button = { type = "Puzzle_S" .. kind .. "_Locker_Button",
                    manager = events.own("Lock", "Puzzle_S" .. kind .. "_Locker_Manager") }
   local children = {}
@@ -186,7 +184,7 @@ function M.keypad(t)
     manager.answerStr = t.answer
   end
 
-  local children = { body(keys), lamps(t.lamp or { 0.2, 0.08, 0.02 }), display(),
+  local children = { body(keys), lamps(t.lamp or { 0.05, 0.017, 0.004 }), display(),
                      { name = "Lock", ["$step"] = true, components = { manager } },
                      events.object({ name = "Solved", steps = t.solved }) }
   for i, k in ipairs(keys) do
