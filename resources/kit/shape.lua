@@ -249,6 +249,17 @@ function S.light(emission)
            receiveShadows = false }
 end
 
+-- A colour between two "#rrggbb" colours: f = 0 gives a, 1 gives b.
+function S.mix(a, b, f)
+  local out = "#"
+  for i = 2, 6, 2 do
+    local x = tonumber(a:sub(i, i + 1), 16)
+    local y = tonumber(b:sub(i, i + 1), 16)
+    out = out .. string.format("%02X", math.floor(x + (y - x) * f + 0.5))
+  end
+  return out
+end
+
 -- A MeshRenderer of one or several shapes merged into one mesh.
 function S.mesh(material, shapes)
   return copyInto({ type = "MeshRenderer", shape = shapes }, material)
@@ -285,6 +296,13 @@ function S.tapBox(size, center, least)
     size = { math.max(size[1], S.tap), math.max(size[2], S.tap), math.max(size[3], least) },
     center = center,
   }
+end
+
+-- A prop's own extent, t.size (a list {width, height, depth}) or its default: three numbers.
+-- (`height` is never a prop's own: on a wall it is how high the prop hangs or stands.)
+function S.size(t, default)
+  local size = t.size or default
+  return size[1] or default[1], size[2] or default[2], size[3] or default[3]
 end
 
 -- Where a prop's root goes. t.position (with t.rotation, or t.turn degrees about y) places it

@@ -99,12 +99,12 @@ function cabinets.stack(t)
   return shapes, recess, drawers
 end
 
--- A chest of drawers on short turned feet: width (default 5.2), height (default 5.4), depth
--- (default 2.6), drawers (default 3), pull, pullKind ("bar" or "knob"), color, metal, palette.
+-- A chest of drawers on short turned feet: size (default {5.2, 5.4, 2.6}), drawers (default 3),
+-- pull, pullKind ("bar" or "knob"), color, metal, palette.
 function cabinets.cabinet(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, height, depth = t.width or 5.2, t.height or 5.4, t.depth or 2.6
+  local width, height, depth = S.size(t, { 5.2, 5.4, 2.6 })
   local feet = 0.6
   local shapes, recess, drawers = cabinets.stack({
     palette = c, x0 = -width / 2, x1 = width / 2, y0 = feet, y1 = height - 0.3, depth = depth,

@@ -22,12 +22,13 @@ local function dome(depth, rise, grow)
   return S.polygon(points, 0.04)
 end
 
--- A chest: width (default 3.5), depth (default 2.3), height of the body (default 1.7), rise of
--- the lid (default 0.75), color, metal, open (degrees), palette.
+-- A chest: size of the body (default {3.5, 1.7, 2.3}), rise of the lid above it (default 0.75),
+-- color, metal, open (degrees), palette.
 function chests.chest(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local w, d, h, rise = t.width or 3.5, t.depth or 2.3, t.height or 1.7, t.rise or 0.75
+  local w, h, d = S.size(t, { 3.5, 1.7, 2.3 })
+  local rise = t.rise or 0.75
   local feet = 0.22
   local wall = 0.16
   local y0 = feet
