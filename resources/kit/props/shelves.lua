@@ -92,7 +92,7 @@ function shelves.books(t)
         x = x + 1.3
         previousHeight = 0
       else
-        local w = rand(0.22, 0.46)
+        local w = rand(0.3, 0.6)
         local h = clear * rand(0.62, 0.92)
         local d = depth * rand(0.78, 0.95)
         local color = S.pick(colors, rand)
