@@ -1,4 +1,4 @@
--- Small helpers for the kit's props: shapes (see engine/render/geometry/shape.h for every kind and
+-- Small functions for the kit's props: shapes (engine/render/geometry/shape.h has every kind and
 -- parameter), materials, objects, tap areas and where a prop stands in a room.
 --
 -- Room geometry: left-handed, +y up, the floor's top at y = 0. The left wall's face is x = +12,
@@ -289,6 +289,8 @@ end
 
 -- A box collider for taps, at least S.tap wide and high, and at least `least` deep (a wall
 -- thing must not reach far into the room; default S.tap).
+-- Parts that sit close together and are used in a close-up (drawers, cupboard doors) take
+-- S.exactBox instead, so that their areas do not overlap.
 function S.tapBox(size, center, least)
   least = least or S.tap
   return {
@@ -303,6 +305,10 @@ end
 function S.size(t, default)
   local size = t.size or default
   return size[1] or default[1], size[2] or default[2], size[3] or default[3]
+end
+
+function S.exactBox(size, center)
+  return { type = "BoxCollider", size = size, center = center }
 end
 
 -- Where a prop's root goes. t.position (with t.rotation, or t.turn degrees about y) places it

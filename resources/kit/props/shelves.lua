@@ -145,6 +145,7 @@ local function cupboardDoor(name, c, t, hingeX, side, w, h, y, z)
     name = name,
     position = { hingeX, y, z },
     rotation = { 0, -side * (t.open or 0), 0 },
+    components = { S.exactBox({ w, h, 0.16 }, { -side * w / 2, h / 2, 0.08 }) },
     children = {
       S.part("Panel", S.wood(t.color or c.wood), {
         S.panel({ w, h, 0.16 }, { -side * w / 2, h / 2, 0.08 },
