@@ -31,7 +31,8 @@ local function perchShapes(kind, height)
 end
 
 -- Tock: perch ("stand", "bar" or "none"), look (degrees his head is turned), wings (degrees
--- lifted), metal and metalDark (his brass), eyes and pupils (colours), palette.
+-- lifted), metal, metalDark, metalLight and metalBreast (his brasses), eyes and pupils (colours),
+-- palette.
 function owls.tock(t)
   t = t or {}
   local c = t.palette or palettes.study
@@ -49,7 +50,7 @@ function owls.tock(t)
       local x = (i - (n - 1) / 2) * 0.3
       local y = 1.45 - row * 0.27
       local z = -math.sqrt(math.max(0.05, 1 - (x / 0.92) ^ 2 - ((y - 1.1) / 1.05) ^ 2)) * 0.82
-      breast[#breast + 1] = S.ellipsoid({ 0.15, 0.12, 0.06 }, { x, y, z + 0.02 },
+      breast[#breast + 1] = S.ellipsoid({ 0.16, 0.12, 0.04 }, { x, y, z + 0.025 },
                                         { rotation = { -15, -x * 40, 0 } })
     end
   end
@@ -129,7 +130,7 @@ function owls.tock(t)
     position = { 0, perchHeight, 0 },
     children = {
       S.part("Body", brass, body, { children = {
-        S.part("Breast", light, breast),
+        S.part("Breast", S.metal(t.metalBreast or "#E6BC74", 0.7), breast),
         S.part("Rivets", dark, rivets),
       } }),
       S.part("Feet", dark, toes),
