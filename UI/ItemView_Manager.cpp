@@ -4,7 +4,6 @@
 #include "UI/UI_Inventory.h"
 #include "UI/UI_ItemView.h"
 #include "foundation/JsonDataGame.h"
-#include "foundation/Manager_Game.h"
 #include "scene/template.h"
 
 hf::Ref<ItemView_Manager> ItemView_Manager::instance;
@@ -28,7 +27,7 @@ void ItemView_Manager::Set_StageItem() {
   for (auto& child : tr_target->object().children())
     hf::destroy(child.get());
   dic_stageItems.clear();
-  int stage = Manager_Game::instance->myStage;
+  int stage = UI_Inventory::CurrentStage();
   for (auto& [id, item] : JsonDataGame::instance->dic_itemDataInStage) {
     if (item.stage != stage) continue;
     std::string path = "Prefabs/Items/" + std::to_string(stage) + "/" + item.resource_name;

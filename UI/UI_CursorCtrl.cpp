@@ -28,10 +28,16 @@ void UI_CursorCtrl::describe(hf::Fields& f) {
   f("img_item", img_item, hf::Fields::required);
 }
 
+namespace {
+// Where the last touch was released; the screen's corner before the room's input exists.
+hf::Vec2 CursorPoint() {
+  return Touch_Control::instance ? hf::Vec2(Touch_Control::instance->pos_cusor) : hf::Vec2(0);
+}
+}  // namespace
+
 // The cue's root goes to the last release, in the panel's own space.
 void UI_CursorCtrl::MoveToCursor() {
-  if (!Touch_Control::instance) return;
-  hf::Vec2 screen(Touch_Control::instance->pos_cusor);
+  hf::Vec2 screen = CursorPoint();
   auto& widgets = hf::WidgetSystem::of(runtime());
   widgets.layout();
   if (auto local = widgets.screenToPanel(*rect_pocusParent, screen)) {
@@ -51,7 +57,7 @@ void UI_CursorCtrl::PlayCusor(CusorType _type, int useItemId) {
     case CusorType::use:
       _anim = cursor_useItem;
       if (particle_useItem) {
-        particle_useItem->setStartScreen(hf::Vec2(Touch_Control::instance->pos_cusor));
+        particle_useItem->setStartScreen(CursorPoint());
         particle_useItem->play();
       }
       if (useItemId >= 0) {
@@ -86,7 +92,7 @@ void UI_CursorCtrl::PlayGetGoldEffect() {
   if (!particle_getGold) return;
   particle_getGold->object().setActive(true);
   // The burst rises from the tap and lands on the cue's root.
-  particle_getGold->setStartScreen(hf::Vec2(Touch_Control::instance->pos_cusor) + hf::Vec2(0, 1));
+  particle_getGold->setStartScreen(CursorPoint() + hf::Vec2(0, 1));
   particle_getGold->play();
 }
 

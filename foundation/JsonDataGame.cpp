@@ -7,6 +7,8 @@
 #include "device/locale.h"
 #include "device/preferences.h"
 #include "foundation/Manager_Game.h"
+#include "render/text/font_library.h"
+#include "render/text_mesh.h"
 #include "scene/template.h"
 
 hf::Ref<JsonDataGame> JsonDataGame::instance;
@@ -68,7 +70,23 @@ void JsonDataGame::awake() {
   });
 }
 
+namespace {
+
+// Han characters are drawn in the Korean faces for Korean and the Japanese ones otherwise.
+void useFacesOf(JsonDataGame::MyLang lang) {
+  const char* cjk = lang == JsonDataGame::MyLang::kr ? "ko" : "ja";
+  hf::FontLibrary::shared().setDefaultLanguage(cjk);
+  hf::worldFonts().setDefaultLanguage(cjk);
+}
+
+}  // namespace
+
 void JsonDataGame::SetLocalLanguage() {
+  ChooseLanguage();
+  useFacesOf(myLanguage);
+}
+
+void JsonDataGame::ChooseLanguage() {
   auto& prefs = hf::preferences();
   if (prefs.hasKey("my.language")) {
     std::string stored = prefs.getString("my.language");

@@ -58,4 +58,7 @@ class JsonDataGame : public hf::Component {
 
   // The code of a language as stored and as its folder is named.
   static const char* Code(MyLang lang);
+
+ private:
+  void ChooseLanguage();
 };

@@ -47,8 +47,13 @@ void InitInventory() {
 void RefleshSlots() {
   if (UI_Inventory::instance) UI_Inventory::instance->Reflesh_Slots();
 }
+// Without the close-up (a bare scene) the stage's items are still read for the inventory.
 void SetStageItems() {
-  if (ItemView_Manager::instance) ItemView_Manager::instance->Set_StageItem();
+  if (ItemView_Manager::instance) {
+    ItemView_Manager::instance->Set_StageItem();
+  } else if (JsonDataGame::instance) {
+    JsonDataGame::instance->Load_ItemDataInStage();
+  }
 }
 
 void SetButtonNormal() {

@@ -1,6 +1,8 @@
 // The lit surface: a warm key light with a shadow map, a few point lights, hemisphere ambient
 // scaled by the baked bounce light of each vertex, a faked reflection for metal, emission and
-// two kinds of dissolve.
+// two kinds of dissolve. With SPRITE defined it shades the quads of sprite sets: the vertex colour
+// is a tint rather than baked light, texels under the cutoff are dropped and the colour leaves
+// premultiplied.
 #include "render/shader_sources.h"
 
 namespace hf::shaders {
@@ -77,6 +79,9 @@ uniform float u_smoothness;
 uniform vec3 u_emission;
 uniform int u_unlit;
 uniform vec3 u_dissolveEdge;
+#ifdef SPRITE
+uniform float u_alphaCutoff;
+#endif
 
 uniform vec3 u_eye;
 uniform vec3 u_viewForward;
@@ -132,6 +137,13 @@ void main() {
     vec4 t = texture(u_texture, v_uv);
     base *= vec4(toLinear(t.rgb), t.a);
   }
+#ifdef SPRITE
+  base *= v_color;
+  if (base.a <= 0.0 || base.a < u_alphaCutoff) discard;
+  vec4 baked = vec4(1.0);
+#else
+  vec4 baked = v_color;
+#endif
   vec3 edgeGlow = vec3(0.0);
   if (dissolving()) {
     float cut = dissolveCut(v_world);
@@ -145,8 +157,8 @@ void main() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec3 view = u_orthographic != 0 ? -u_viewForward : normalize(u_eye - v_world);
-    float occlusion = v_color.a;
-    vec3 bounce = v_color.rgb;
+    float occlusion = baked.a;
+    vec3 bounce = baked.rgb;
     float shininess = exp2(2.0 + u_smoothness * 8.0);
     float specularScale = mix(0.04, 1.0, u_metalness) * (0.25 + u_smoothness);
     vec3 diffuse = vec3(0.0);
@@ -187,7 +199,11 @@ void main() {
     color += u_emission + edgeGlow;
   }
   if (u_ldr != 0) color = toneMap(color);
+#ifdef SPRITE
+  o_color = u_alphaCutoff > 0.0 ? vec4(color, 1.0) : vec4(color * base.a, base.a);
+#else
   o_color = vec4(color, base.a);
+#endif
 }
 )";
 

@@ -7,6 +7,7 @@
 #include "render/mesh_renderer.h"
 #include "render/render_settings.h"
 #include "render/renderer.h"
+#include "render/video_texture.h"
 #include "scene/runtime.h"
 #include "scene/transform.h"
 
@@ -26,7 +27,7 @@ void prune(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Runtime&) {}
+RenderSystem::RenderSystem(Runtime&) : videoTextures_(std::make_shared<VideoTextures>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -43,6 +44,7 @@ void RenderSystem::startDrawing() {
   if (renderer_) return;
   renderer_ = std::make_unique<Renderer>();
   renderer_->setQuality(quality_);
+  VideoTextures::install(videoTextures_);
 }
 
 void RenderSystem::stopDrawing() {
@@ -75,12 +77,16 @@ void RenderSystem::track(Light* c) {
 void RenderSystem::track(RenderSettings* c) {
   settings_.push_back(c);
 }
+void RenderSystem::track(WorldDrawer* c) {
+  drawers_.push_back(c);
+}
 
 void RenderSystem::sync() {
   prune(meshes_);
   prune(cameras_);
   prune(lights_);
   prune(settings_);
+  prune(drawers_);
   // The newest active settings win.
   for (auto it = settings_.rbegin(); it != settings_.rend(); ++it) {
     if ((*it)->isActiveAndEnabled()) {
@@ -94,6 +100,9 @@ void RenderSystem::sync() {
     l->sync(world_);
   for (auto& m : meshes_)
     m->sync(world_);
+  for (auto& d : drawers_)
+    d->sync(world_);
+  videoTextures_->sync(world_);
 }
 
 void RenderSystem::draw() {

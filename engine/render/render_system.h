@@ -11,6 +11,7 @@
 #include "render/batch2d.h"
 #include "render/quality.h"
 #include "render/render_world.h"
+#include "scene/component.h"
 
 namespace hf {
 
@@ -20,6 +21,14 @@ class MeshRenderer;
 class Camera;
 class Light;
 class RenderSettings;
+class VideoTextures;
+
+// A component that feeds the world by its own means (particles, 3D text, world sprites): the
+// render system calls sync() at every frame's draw, after the meshes.
+class WorldDrawer : public Component {
+ public:
+  virtual void sync(RenderWorld& world) = 0;
+};
 
 class RenderSystem {
  public:
@@ -36,7 +45,8 @@ class RenderSystem {
   Vec2 screenSize() const { return screen_; }
 
   // Makes the renderer: the GL ES 3.0 context must be current now and at every later frame.
-  // Until then frames update the world but draw nothing.
+  // Until then frames update the world but draw nothing. Also makes this system's named video
+  // textures the ones that video players find (see video_texture.h).
   void startDrawing();
   // Lets the renderer and its GPU resources go (with the context still current).
   void stopDrawing();
@@ -61,6 +71,10 @@ class RenderSystem {
   void track(Camera* c);
   void track(Light* c);
   void track(RenderSettings* c);
+  void track(WorldDrawer* c);
+
+  // The textures that videos play into by name.
+  VideoTextures& videoTextures() { return *videoTextures_; }
 
  private:
   RenderWorld world_;
@@ -74,6 +88,8 @@ class RenderSystem {
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Light>> lights_;
   std::vector<Ref<RenderSettings>> settings_;
+  std::vector<Ref<WorldDrawer>> drawers_;
+  std::shared_ptr<VideoTextures> videoTextures_;
 };
 
 }  // namespace hf

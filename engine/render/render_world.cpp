@@ -95,6 +95,66 @@ Material* RenderWorld::editMaterial(RenderId id) {
   return &i->material;
 }
 
+namespace {
+
+void measure(SpriteSet& set) {
+  set.layer = std::clamp(set.layer, 0, kLayerCount - 1);
+  set.bounds = {};
+  for (const SpriteVertex& v : set.vertices) {
+    float reach = glm::length(v.offset);
+    set.bounds.add(v.position - Vec3(reach));
+    set.bounds.add(v.position + Vec3(reach));
+  }
+}
+
+}  // namespace
+
+RenderId RenderWorld::addSprites(SpriteSet set) {
+  measure(set);
+  RenderId id = next_++;
+  sprites_.emplace(id, std::move(set));
+  changed(false);
+  return id;
+}
+
+void RenderWorld::setSprites(RenderId id, SpriteSet set) {
+  SpriteSet* s = lookup(sprites_, id);
+  if (!s) return;
+  measure(set);
+  *s = std::move(set);
+  changed(false);
+}
+
+void RenderWorld::setSpritesMatrix(RenderId id, const Mat4& world) {
+  SpriteSet* s = lookup(sprites_, id);
+  if (!s || s->world == world) return;
+  s->world = world;
+  changed(false);
+}
+
+void RenderWorld::setSpritesVisible(RenderId id, bool visible) {
+  SpriteSet* s = lookup(sprites_, id);
+  if (!s || s->visible == visible) return;
+  s->visible = visible;
+  changed(false);
+}
+
+void RenderWorld::setSpritesLayer(RenderId id, int layer) {
+  SpriteSet* s = lookup(sprites_, id);
+  layer = std::clamp(layer, 0, kLayerCount - 1);
+  if (!s || s->layer == layer) return;
+  s->layer = layer;
+  changed(false);
+}
+
+void RenderWorld::removeSprites(RenderId id) {
+  if (sprites_.erase(id)) changed(false);
+}
+
+const SpriteSet* RenderWorld::sprites(RenderId id) const {
+  return lookup(sprites_, id);
+}
+
 RenderId RenderWorld::addDirectionalLight(const DirectionalLight& light) {
   RenderId id = next_++;
   directional_.emplace(id, light);

@@ -1,16 +1,18 @@
 #pragma once
-// What the renderer draws: mesh instances, lights and cameras, each held by id. Scene objects keep
-// the ids and push changes; the world keeps the resources. An id never comes back after removal,
-// so a stale id finds nothing (calls with it do nothing and lookups return nullptr). Every change
-// counts up revision(); the renderer draws the 3D view again only when that moved.
+// What the renderer draws: mesh instances, sprite sets, lights and cameras, each held by id. Scene
+// objects keep the ids and push changes; the world keeps the resources. An id never comes back
+// after removal, so a stale id finds nothing (calls with it do nothing and lookups return nullptr).
+// Every change counts up revision(); the renderer draws the 3D view again only when that moved.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "render/camera.h"
 #include "render/light.h"
 #include "render/material.h"
+#include "render/mesh_data.h"
 
 namespace hf {
 
@@ -28,6 +30,34 @@ struct MeshInstance {
   std::optional<Color> outline;  // a glowing edge of this colour around the shape
 };
 
+// A corner of a textured quad drawn in the 3D view (particles, 3D text, world sprites).
+struct SpriteVertex {
+  Vec3 position{0};  // in the set's space: the corner, or for billboards the quad's centre
+  Vec2 offset{0};    // billboards: the corner from the centre along the camera's right and up,
+                     // world units (times the set's scale); 0 for fixed quads
+  Vec2 uv{0};        // v up
+  Color color;       // linear, straight alpha, may exceed 1 (glows); times texture and base colour
+};
+
+// Quads drawn in the 3D view with the lit or unlit shading of meshes. Quads cast no shadow.
+struct SpriteSet {
+  std::vector<SpriteVertex>
+      vertices;       // four a quad: bottom left, bottom right, top right, top left
+  Material material;  // texture, baseColor, blend, unlit, emission, doubleSided, receiveShadows
+  Mat4 world{1};
+  int layer = 0;
+  bool visible = true;
+  // Vertices are centres with offsets in the camera's plane, so every quad faces every camera.
+  bool billboard = false;
+  // Alpha-blended quads drawn back to front one by one for each camera (particles).
+  bool sortQuads = false;
+  // Above 0: a cutout, drawn with opaque meshes; texels of lower alpha are dropped.
+  float alphaCutoff = 0;
+  // The front of fixed quads in the set's space, for lighting (they face -z: a camera in front).
+  Vec3 normal{0, 0, -1};
+  Bounds bounds;  // in the set's space, offsets included; kept by the world
+};
+
 class RenderWorld {
  public:
   RenderId addInstance(MeshInstance instance);
@@ -43,6 +73,16 @@ class RenderWorld {
   const MeshInstance* instance(RenderId id) const;
   // The instance's own material to change in place; counts as a change. nullptr for a stale id.
   Material* editMaterial(RenderId id);
+
+  // Sprite sets. A set that replaces one with the same vertices still counts as a change.
+  RenderId addSprites(SpriteSet set);
+  void setSprites(RenderId id, SpriteSet set);
+  // Equal values change nothing.
+  void setSpritesMatrix(RenderId id, const Mat4& world);
+  void setSpritesVisible(RenderId id, bool visible);
+  void setSpritesLayer(RenderId id, int layer);
+  void removeSprites(RenderId id);
+  const SpriteSet* sprites(RenderId id) const;
 
   RenderId addDirectionalLight(const DirectionalLight& light);
   RenderId addPointLight(const PointLight& light);
@@ -77,6 +117,7 @@ class RenderWorld {
   void touch() { ++revision_; }
 
   const std::unordered_map<RenderId, MeshInstance>& instances() const { return instances_; }
+  const std::unordered_map<RenderId, SpriteSet>& spriteSets() const { return sprites_; }
   const std::unordered_map<RenderId, DirectionalLight>& directionalLights() const {
     return directional_;
   }
@@ -92,6 +133,7 @@ class RenderWorld {
 
   RenderId next_ = 1;
   std::unordered_map<RenderId, MeshInstance> instances_;
+  std::unordered_map<RenderId, SpriteSet> sprites_;
   std::unordered_map<RenderId, DirectionalLight> directional_;
   std::unordered_map<RenderId, PointLight> points_;
   std::unordered_map<RenderId, CameraDesc> cameras_;

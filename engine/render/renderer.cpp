@@ -7,6 +7,7 @@
 #include "render/gl.h"
 #include "render/renderer_state.h"
 #include "render/shader_sources.h"
+#include "render/sprite_renderer_pass.h"
 
 namespace hf {
 namespace {
@@ -46,6 +47,7 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   s.outline = make("outline", kFullscreenVertex, kOutlineFragment);
   s.copy = make("copy", kFullscreenVertex, kCopyFragment);
   s.batch = make("interface", kBatchVertex, kBatchFragment);
+  s.sprites = std::make_unique<SpritePass>();
   s.hdrSupported =
       hasExtension("GL_EXT_color_buffer_float") || hasExtension("GL_EXT_color_buffer_half_float");
   if (!s.hdrSupported) log::warn("no float render targets on this GPU: HDR stays off");

@@ -5,6 +5,7 @@
 #include "render/gl.h"
 #include "render/mesh.h"
 #include "render/renderer_state.h"
+#include "render/sprite_renderer_pass.h"
 
 namespace hf {
 namespace {
@@ -61,8 +62,10 @@ struct Frustum {
   }
 };
 
+// A mesh instance or a sprite set.
 struct Draw {
   const MeshInstance* instance;
+  const SpriteSet* sprites;
   float depth;
 };
 
@@ -95,6 +98,25 @@ void setDissolve(const Program& p, const LitUniforms& u, const Material& m) {
   p.set(u.dissolveWidth, m.dissolveEdgeWidth);
   p.set(u.dissolveByHeight, m.dissolveByHeight ? 1 : 0);
   p.set(u.dissolveHeight, m.dissolveHeight);
+}
+
+// The material's uniforms and texture (on unit 1, rebound only when it changes).
+void setMaterial(const Program& p, const LitUniforms& u, const Material& m, unsigned& bound) {
+  p.set(u.baseColor, m.baseColor.vec());
+  unsigned texture = m.texture ? m.texture->handle() : 0;
+  p.set(u.hasTexture, texture ? 1 : 0);
+  if (texture && texture != bound) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bound = texture;
+  }
+  p.set(u.metalness, m.metalness);
+  p.set(u.smoothness, m.smoothness);
+  p.set(u.emission, Vec3(m.emission.r, m.emission.g, m.emission.b));
+  p.set(u.unlit, m.unlit ? 1 : 0);
+  p.set(u.receiveShadows, m.receiveShadows ? 1 : 0);
+  p.set(u.dissolveEdge, Vec3(m.dissolveEdgeColor.r, m.dissolveEdgeColor.g, m.dissolveEdgeColor.b));
+  setDissolve(p, u, m);
 }
 
 }  // namespace
@@ -318,35 +340,49 @@ void Renderer::State::drawCameras(const RenderWorld& world) {
       if (!i.visible || !i.mesh || !onLayer(c.layerMask, i.layer)) continue;
       Bounds b = transformBounds(i.mesh->bounds(), i.world);
       if (!frustum.sees(b)) continue;
-      Draw d{&i, glm::dot(b.centre() - eye, forward)};
+      Draw d{&i, nullptr, glm::dot(b.centre() - eye, forward)};
       (i.material.blend == BlendMode::opaque ? opaque : blended).push_back(d);
       if (i.outline) masks.push_back({vp, viewProjection, &i});
     }
+    for (const auto& [id, s] : world.spriteSets()) {
+      if (!s.visible || s.vertices.empty() || !onLayer(c.layerMask, s.layer)) continue;
+      Bounds b = transformBounds(s.bounds, s.world);
+      if (!frustum.sees(b)) continue;
+      Draw d{nullptr, &s, glm::dot(b.centre() - eye, forward)};
+      bool solid = s.alphaCutoff > 0 || s.material.blend == BlendMode::opaque;
+      (solid ? opaque : blended).push_back(d);
+    }
+    const SpriteCamera spriteCamera{eye, forward, glm::normalize(Vec3(c.world[0])),
+                                    glm::normalize(Vec3(c.world[1]))};
     // Near first for opaque (hidden pixels skip shading), far first for what blends.
     std::sort(opaque.begin(), opaque.end(),
               [](const Draw& a, const Draw& b) { return a.depth < b.depth; });
     std::sort(blended.begin(), blended.end(),
               [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
-    lit->use();
-    lit->set("u_viewProjection", viewProjection);
-    lit->set("u_lightViewProjection", lights.lightViewProjection);
-    lit->set("u_eye", eye);
-    lit->set("u_viewForward", forward);
-    lit->set("u_orthographic", c.projection == Projection::orthographic ? 1 : 0);
+    // Meshes and sprite sets take turns in depth order, each with its own program.
     const Ambient& a = world.ambient();
-    lit->set("u_sky", Vec3(a.sky.r, a.sky.g, a.sky.b));
-    lit->set("u_ground", Vec3(a.ground.r, a.ground.g, a.ground.b));
-    lit->set("u_shadowMode", int(lights.shadows));
-    lit->set("u_shadowStrength", lights.shadowStrength);
-    lit->set("u_shadowTexel", Vec2(1.0f / kShadowSize));
-    lit->set("u_ldr", ldr ? 1 : 0);
-    lit->set("u_exposure", applied.exposure);
-    bindTexture(*lit, "u_shadowMap", 0,
-                shadowMap && lights.shadows != ShadowMode::none ? shadowMap->depthTexture() : 0);
-    glActiveTexture(GL_TEXTURE1);
-    lit->set("u_texture", 1);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    auto begin = [&](const Program& p) {
+      p.use();
+      p.set("u_viewProjection", viewProjection);
+      p.set("u_lightViewProjection", lights.lightViewProjection);
+      p.set("u_eye", eye);
+      p.set("u_viewForward", forward);
+      p.set("u_orthographic", c.projection == Projection::orthographic ? 1 : 0);
+      p.set("u_sky", Vec3(a.sky.r, a.sky.g, a.sky.b));
+      p.set("u_ground", Vec3(a.ground.r, a.ground.g, a.ground.b));
+      p.set("u_shadowMode", int(lights.shadows));
+      p.set("u_shadowStrength", lights.shadowStrength);
+      p.set("u_shadowTexel", Vec2(1.0f / kShadowSize));
+      p.set("u_ldr", ldr ? 1 : 0);
+      p.set("u_exposure", applied.exposure);
+      bindTexture(p, "u_shadowMap", 0,
+                  shadowMap && lights.shadows != ShadowMode::none ? shadowMap->depthTexture() : 0);
+      glActiveTexture(GL_TEXTURE1);
+      p.set("u_texture", 1);
+      glBindTexture(GL_TEXTURE_2D, 0);
+    };
+    const Program* current = nullptr;
     unsigned boundTexture = 0;
     std::uint32_t signature = ~0u;
     glEnable(GL_DEPTH_TEST);
@@ -354,35 +390,34 @@ void Renderer::State::drawCameras(const RenderWorld& world) {
 
     for (const std::vector<Draw>* list : {&opaque, &blended}) {
       for (const Draw& d : *list) {
-        const MeshInstance& i = *d.instance;
-        const Material& m = i.material;
-        setBlend(m.blend);
-        setCulling(m.doubleSided);
-        std::uint32_t sig = lightSignature(lights, i.layer);
+        const bool isSprite = d.sprites != nullptr;
+        const Program& p = isSprite ? sprites->program() : *lit;
+        const LitUniforms& pu = isSprite ? sprites->uniforms() : u;
+        if (&p != current) {
+          begin(p);
+          current = &p;
+          boundTexture = 0;
+          signature = ~0u;
+        }
+        const Material& m = isSprite ? d.sprites->material : d.instance->material;
+        const int layer = isSprite ? d.sprites->layer : d.instance->layer;
+        const Mat4& model = isSprite ? d.sprites->world : d.instance->world;
+        std::uint32_t sig = lightSignature(lights, layer);
         if (sig != signature) {
-          uploadLights(*lit, u, lights, i.layer);
+          uploadLights(p, pu, lights, layer);
           signature = sig;
         }
-        lit->set(u.model, i.world);
-        lit->set(u.normalMatrix, glm::transpose(glm::inverse(Mat3(i.world))));
-        lit->set(u.baseColor, m.baseColor.vec());
-        unsigned texture = m.texture ? m.texture->handle() : 0;
-        lit->set(u.hasTexture, texture ? 1 : 0);
-        if (texture && texture != boundTexture) {
-          glActiveTexture(GL_TEXTURE1);
-          glBindTexture(GL_TEXTURE_2D, texture);
-          boundTexture = texture;
+        p.set(pu.model, model);
+        p.set(pu.normalMatrix, glm::transpose(glm::inverse(Mat3(model))));
+        setMaterial(p, pu, m, boundTexture);
+        if (isSprite) {
+          stats.triangles += sprites->draw(*d.sprites, spriteCamera);
+        } else {
+          setBlend(m.blend);
+          setCulling(m.doubleSided);
+          d.instance->mesh->draw();
+          stats.triangles += d.instance->mesh->triangleCount();
         }
-        lit->set(u.metalness, m.metalness);
-        lit->set(u.smoothness, m.smoothness);
-        lit->set(u.emission, Vec3(m.emission.r, m.emission.g, m.emission.b));
-        lit->set(u.unlit, m.unlit ? 1 : 0);
-        lit->set(u.receiveShadows, m.receiveShadows ? 1 : 0);
-        lit->set(u.dissolveEdge,
-                 Vec3(m.dissolveEdgeColor.r, m.dissolveEdgeColor.g, m.dissolveEdgeColor.b));
-        setDissolve(*lit, u, m);
-        i.mesh->draw();
-        stats.triangles += i.mesh->triangleCount();
         ++stats.draws;
       }
     }

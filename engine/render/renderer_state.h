@@ -36,6 +36,8 @@ struct LitUniforms {
   void find(const Program& p);
 };
 
+class SpritePass;
+
 struct Renderer::State {
   Quality quality;
   Quality applied;  // what the targets were built for
@@ -50,6 +52,7 @@ struct Renderer::State {
   unsigned emptyVao = 0, batchVao = 0, batchVbo = 0;
   std::size_t batchCapacity = 0;
   std::shared_ptr<Texture> white;
+  std::unique_ptr<SpritePass> sprites;  // particles, 3D text and world sprites
 
   std::unique_ptr<RenderTarget> shadowMap;
   std::unique_ptr<RenderTarget> scene;         // cameras draw here, HDR or not, maybe multisampled

@@ -7,6 +7,7 @@
 #include "render/renderer.h"
 #include "render/text/font_library.h"
 #include "render/texture.h"
+#include "render/video_texture.h"
 #include "scene/runtime.h"
 #include "scene/template.h"
 #include "widgets/sprite.h"
@@ -86,6 +87,8 @@ void paint(Runtime& runtime, Batch2D& batch) {
 }
 
 SpriteInfo loadSprite(const std::string& path) {
+  // "video:Name" shows the named texture a video player plays into.
+  if (auto t = videoSprite(path)) return {t, Vec2(float(t->width()), float(t->height()))};
   for (const char* extension : {".png", ".svg"}) {
     std::string file = resourceFile(path, extension);
     if (file.empty()) continue;

@@ -70,6 +70,85 @@ local toast = ui.node({
   },
 })
 
+-- ---- In-play interface (gold, buttons, inventory, cursor, title card, dialogue, tips) --------
+-- Drawn beneath the interface services above, so that the fade covers it and the blocker stops it.
+local hud = require "kit.hud"
+local inPlay = {
+  ui.node({
+    name = "Services",
+    components = {
+      { type = "ScreenState" },
+      { type = "Manager_Gold", useGold_stageUnlock = 100, useGold_hintSearch = 30,
+        useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 20, getGold_clearAD = 60 },
+    },
+  }),
+  hud.cursor({ at = "Interface", name = "Cursor" }),
+  ui.node({
+    name = "HUD", anchor = "fill",
+    components = {
+      { type = "UI_Control", obj_zoomBackButton = ui.ref("Interface/HUD/ZoomBack"),
+        obj_viewBack = ui.ref("Interface/HUD/ViewBack") },
+    },
+    children = {
+      hud.goldCounter({
+        at = "Interface/HUD", name = "GoldInPlay",
+        component = { type = "UI_Gold_InPlay",
+                      particleImage_gold = ui.ref("Interface/HUD/GoldInPlay/Coins", "ParticleImage") },
+        coins = hud.burst({ name = "Coins", anchor = "left", at = { 70, 0 }, active = false,
+                            sprite = hud.art .. "coin", count = 12, particle = 76 }),
+      }),
+      hud.roundButton({ name = "Pause", anchor = "topRight", pivot = { 1, 1 }, at = { -36, -40 },
+                        icon = "icon_pause", onClick = ui.call("Interface/HUD", "UI_Control", "Click_Menu") }),
+      hud.roundButton({ name = "ZoomBack", anchor = "bottomLeft", pivot = { 0, 0 }, at = { 36, 290 },
+                        icon = "icon_back", active = false,
+                        onClick = ui.call("Interface/HUD", "UI_Control", "Click_Back") }),
+      ui.node({
+        name = "ViewBack", anchor = "fill", active = false,
+        children = {
+          hud.roundButton({ name = "Close", anchor = "bottomLeft", pivot = { 0, 0 }, at = { 36, 470 },
+                            icon = "icon_close",
+                            onClick = ui.call("Interface/HUD", "UI_Control", "Click_ViewClose") }),
+        },
+      }),
+      hud.inventory({ at = "Interface/HUD", name = "Inventory" }),
+      hud.narration({ at = "Interface/HUD", name = "Narration" }),
+      hud.dialogue({ at = "Interface/HUD", name = "Dialogue" }),
+    },
+  }),
+  hud.itemView({ at = "Interface", name = "ItemView" }),
+  hud.goldCounter({ at = "Interface", name = "GoldInMenu",
+                    component = { type = "UI_Gold_InMenu", obj_root = ui.ref("Interface/GoldInMenu"),
+                                  img_gold = ui.ref("Interface/GoldInMenu/Coin", "ImageView") } }),
+  hud.titleCard({ at = "Interface", name = "TitleCard" }),
+  hud.tips({ at = "Interface", name = "Tips" }),
+  hud.endingCard({ at = "Interface", name = "Ending" }),
+}
+
+-- The item close-up's models, camera and lights, far below the room.
+local itemView3D = {
+  name = "ItemView3D", position = { 0, -500, 0 },
+  components = {
+    { type = "ItemView_Manager", obj_root = ui.ref("ItemView3D/Root"),
+      tr_target = ui.ref("ItemView3D/Root/Turntable", "Transform"),
+      camera_itemView = ui.ref("ItemView3D/Root/Camera", "Camera") },
+  },
+  children = {
+    {
+      name = "Root", active = false,
+      children = {
+        { name = "Camera", position = { 0, 0.4, -7 },
+          components = { { type = "Camera", orthographic = false, fieldOfView = 38, depth = 5,
+                           clearFlags = 0, backgroundColor = "#1B2633", cullingMask = -1 } } },
+        { name = "Key", position = { -3, 4, -5 },
+          components = { { type = "Light", kind = 1, color = "#FFE2B8", intensity = 60, range = 20 } } },
+        { name = "Fill", position = { 4, -1, -4 },
+          components = { { type = "Light", kind = 1, color = "#9FB6D6", intensity = 25, range = 20 } } },
+        { name = "Turntable" },
+      },
+    },
+  },
+}
+
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
@@ -90,6 +169,7 @@ local objects = {
       { type = "UI_Block", obj_block = ui.ref("Interface/Block") },
     },
     children = {
+      inPlay[1], inPlay[2], inPlay[3], inPlay[4], inPlay[5], inPlay[6], inPlay[7], inPlay[8],
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
@@ -107,5 +187,6 @@ local objects = {
 for _, o in ipairs(room_scene.objects()) do
   objects[#objects + 1] = o
 end
+objects[#objects + 1] = itemView3D
 
 return { objects = objects }

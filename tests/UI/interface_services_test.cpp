@@ -56,6 +56,7 @@ TEST_F(PlayScene, YesRunsItsCallbackWhileTheWindowIsOpenAndNoWithoutOneOnlyClose
 TEST_F(PlayScene, FadesRunOverTheirTimeAndEndAsTheySay) {
   auto& fade = *UI_FadeCtrl::instance;
   int called = 0;
+  frames(35);  // the in-play buttons open the scene with a fade-in of their own
   fade.startSequence(fade.FadeOut(0.5f, [&] { ++called; }));
   // The first step is taken in the frame the fade starts, with that frame's time.
   frames(28);
