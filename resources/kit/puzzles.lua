@@ -67,8 +67,9 @@ end
 
 -- ---- glyphs -----------------------------------------------------------------------------------
 -- Strokes on a glyph one unit tall (y from -0.5 to 0.5, x about -0.3..0.3), drawn as tubes that
--- stand out of a face: digits, * and #. Each stroke is { points, smooth = true for a curve,
--- loop = true for a closed one }.
+-- stand out of a face: digits, * and #. A stroke is a list of points, with smooth = true for a
+-- curve through them and loop = true for a closed one. Kept to the kit (a list with named members
+-- is not data).
 
 local function ellipse(cx, cy, rx, ry, n)
   local points = { smooth = true, loop = true }
@@ -106,7 +107,7 @@ local function spokes(cx, cy, r, angles)
   return out
 end
 
-P.glyphs = {
+local glyphs = {
   ["0"] = { ellipse(0, 0, 0.29, 0.5, 12) },
   ["1"] = { { { -0.15, 0.3 }, { 0.04, 0.5 }, { 0.04, -0.5 } }, { { -0.17, -0.5 }, { 0.25, -0.5 } } },
   ["2"] = {
@@ -143,7 +144,7 @@ P.glyphs = {
 -- The shapes of a glyph `height` tall in the xy plane at z = 0, its strokes `weight` of the
 -- height across; nil for a text without a glyph.
 function P.glyph(text, height, weight)
-  local strokes = P.glyphs[text]
+  local strokes = glyphs[text]
   if not strokes then return nil end
   local shapes = {}
   for _, s in ipairs(strokes) do
