@@ -54,17 +54,8 @@ local exitDoor = onWall({ wall = "right", along = 1 }, {
     props.door(with { color = c.accent, hinge = "right", handle = "lever", columns = 2,
                       rowWeights = { 1, 1.6 }, children = {
       -- The passage beyond, lit, behind the leaf until it swings.
-      S.part("Beyond", { color = "#F2CF8E", unlit = true, emission = { 0.9, 0.62, 0.3 } }, {
-        S.box({ 4.8, 11.5, 0.02 }, { 0, 5.85, -0.3 }, 0),
-      }, { active = false, children = {
-        S.part("Far", { color = "#B98A55", unlit = true }, {
-          S.box({ 4.8, 1.6, 0.02 }, { 0, 0.9, -0.32 }, 0),
-          S.box({ 1.6, 5.2, 0.02 }, { 0.4, 4.2, -0.32 }, 0),
-        }),
-        { name = "Light", position = { 0, 6, -2.5 },
-          components = { { type = "Light", kind = 1, color = { 1, 0.72, 0.4 }, intensity = 40,
-                           range = 16 } } },
-      } }),
+      hall.passage(with { name = "Beyond", position = { 0, 0, -0.3 }, size = { 4.8, 11.5 },
+                          active = false }),
     } }),
   },
 })
@@ -175,13 +166,13 @@ local front = S.append(hall.walls { palette = c }, {
   events.spot {
     name = "Card", position = { 1, 7.6, -11.35 }, rotation = { 0, 180, 0 },
     size = { 4.4, 3.6, 3.6 }, center = { 0, 0, -1.8 }, hint = { "Front/Card" },
-    camera = { 0, 0, -5.2 }, target = { 0, 0, 0 },
+    camera = { 0, 0, -10 }, target = { 0, 0, 0 },
     steps = { events.say(say.card) },
     children = { hall.codeCard(with { code = code, position = { 0, 0, 0 } }) },
   },
   props.doormat(with { position = { 1, 0, -9.9 }, size = { 4.6, 2.6 } }),
   hall.react(hall.letters(with { name = "Letters", position = { 0.4, 0.12, -9.6 } }),
-             events.object { size = { 3.6, 1, 3.6 }, steps = { events.say(say.letters) } }),
+             events.object { size = { 3.6, 1.6, 3.6 }, steps = { events.say(say.letters) } }),
   hall.keyRack(with { name = "KeyRack", wall = "right", along = 4.6, height = 9 }),
   hall.react(hall.barometer(with { name = "Barometer", wall = "right", along = -6.4,
                                    height = 7.6 }),
@@ -204,18 +195,20 @@ local front = S.append(hall.walls { palette = c }, {
              } }),
 
   -- The left wall: the hall table under the mirror, the bowl of keys; the longcase clock.
-  props.table(with { wall = "left", along = -5.2, size = { 7, 4.4, 2.4 }, cloth = c.cream,
+  props.table(with { wall = "left", along = -5.2, size = { 8.4, 4.6, 2.6 }, cloth = c.cream,
                      children = {
-    hall.react(hall.keyBowl(with { name = "KeyBowl", position = { -1.2, 4.4, -0.1 } }),
+    hall.react(hall.keyBowl(with { name = "KeyBowl", position = { -1.6, 4.6, -0.1 } }),
                events.object { size = { 3.6, 3.6, 3.6 }, center = { 0, 0.4, -0.6 }, steps = {
                  events.shake { target = "Front/Table/KeyBowl/Keys", by = { 0, 0.12, 0 },
                                 position = true, seconds = 0.05, sfx = "sfx_equip_normal" },
                  events.say(say.keys),
                } }),
-    props.tableLamp(with { position = { 2.2, 4.4, 0.3 } }),
-    props.vase(with { position = { 0.6, 4.4, 0.5 }, size = 1.5, shape = 2, color = c.accent }),
+    props.tableLamp(with { position = { 2.7, 4.6, 0.3 } }),
+    props.vase(with { position = { 0.9, 4.6, 0.5 }, size = 1.5, shape = 2, color = c.accent }),
+    props.papers(with { position = { -3.3, 4.62, -0.2 }, count = 2, turn = -10 }),
   } }),
-  hall.react(hall.mirror(with { name = "Mirror", wall = "left", along = -5.2, height = 10.6 }),
+  hall.react(hall.mirror(with { name = "Mirror", wall = "left", along = -5.2, height = 11,
+                                size = { 3.6, 4.8 } }),
              events.object { steps = { events.say(say.mirror) } }),
   hall.react(hall.longcaseClock(with { name = "Clock", wall = "left", along = 4, time = { 7, 4 } }),
              events.object { steps = {
@@ -224,9 +217,9 @@ local front = S.append(hall.walls { palette = c }, {
              } }),
   props.picture(with { wall = "left", along = 9, height = 12, size = { 2.2, 2.8 },
                        motif = "moon" }),
-  props.picture(with { wall = "left", along = -9.2, height = 11.6, size = { 1.7, 2.1 },
+  props.picture(with { wall = "left", along = -8.8, height = 11.6, size = { 1.7, 2.1 },
                        motif = "flower", wood = true }),
-  props.picture(with { wall = "left", along = -1.2, height = 11.6, size = { 1.7, 2.1 },
+  props.picture(with { wall = "left", along = -1.6, height = 11.6, size = { 1.7, 2.1 },
                        motif = "diamond", wood = true }),
 })
 

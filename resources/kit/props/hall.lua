@@ -187,8 +187,8 @@ function hall.coatRack(t)
     local x = xs[coatAt[i]] or xs[i]
     children[#children + 1] = coat("Coat" .. i, c, { x, -0.05, -0.75 }, color, 5.2 - 0.5 * i)
   end
-  -- A striped scarf over the hook between the coats.
-  local sx = xs[2]
+  -- A striped scarf over the hook after the coats.
+  local sx = xs[4] or xs[n]
   local scarf, stripes = {}, {}
   for _, dz in ipairs({ -0.2, 0.2 }) do
     local len = dz < 0 and 3.4 or 2.9
@@ -238,9 +238,6 @@ function hall.mirror(t)
     S.part("Frame", S.metal(t.metal or c.brass, 0.65), {
       S.extrude(S.ring(oval(w / 2, h / 2), oval(w / 2 - 0.32, h / 2 - 0.32), 0), 0.26,
                 { 0, 0, -0.13 }, 0.1),
-      S.torus(0.14, 0.06, { 0, 0, -0.28 }, { rotation = { 90, 0, 0 }, scale = { w / 0.28 * 0.43,
-                                                                               h / 0.28 * 0.43,
-                                                                               1 } }),
       S.extrude(S.polygon({ { -0.7, 0 }, { -0.45, 0.45 }, { 0, 0.62 }, { 0.45, 0.45 },
                             { 0.7, 0 } }, 0.12), 0.2, { 0, h / 2 - 0.05, -0.16 }, 0.06),
       S.sphere(0.14, { 0, -h / 2 + 0.02, -0.2 }),
@@ -355,19 +352,55 @@ function hall.signalLamp(t)
   local c = t.palette or palettes.hall
   local function dome(name, color, emission, active)
     return S.part(name, { color = color, smoothness = 0.85, emission = emission }, {
-      S.sphere(0.42, { 0, 0, -0.5 }, { scale = { 1, 1, 0.8 } }),
+      S.sphere(0.6, { 0, 0, -0.55 }, { scale = { 1, 1, 0.8 } }),
     }, { active = active })
   end
   return S.prop(t, "SignalLamp", 0, {
     S.part("Housing", S.metal(t.metal or c.brass), {
-      S.cylinder(0.62, 0.22, { 0, 0, -0.11 }, 0.07, { rotation = { 90, 0, 0 } }),
-      S.torus(0.44, 0.07, { 0, 0, -0.3 }, { rotation = { 90, 0, 0 } }),
-      S.tube({ { -0.42, 0, -0.55 }, { 0.42, 0, -0.55 } }, 0.035),
-      S.tube({ { 0, -0.42, -0.55 }, { 0, 0.42, -0.55 } }, 0.035),
+      S.cylinder(0.85, 0.26, { 0, 0, -0.13 }, 0.08, { rotation = { 90, 0, 0 } }),
+      S.torus(0.62, 0.08, { 0, 0, -0.34 }, { rotation = { 90, 0, 0 } }),
+      S.tube({ { -0.6, 0, -0.62 }, { 0.6, 0, -0.62 } }, 0.04),
+      S.tube({ { 0, -0.6, -0.62 }, { 0, 0.6, -0.62 } }, 0.04),
     }),
-    dome("Red", "#C0473A", { 1.6, 0.18, 0.1 }, true),
+    dome("Red", "#C8463A", { 2.4, 0.25, 0.12 }, true),
     dome("Green", "#5FAE6A", { 0.2, 1.5, 0.35 }, false),
   }, nil, t.offset or 0.02)
+end
+
+-- What a doorway opens on: a lit passage drawn flat, its walls, floor and ceiling narrowing to
+-- a far wall with a window, for behind a door's leaf. size ({width, height}, default {4.8,
+-- 11.5}), color (the light), palette. Parts: "Far", "Sides", "Floor", "Light".
+function hall.passage(t)
+  t = t or {}
+  local c = t.palette or palettes.hall
+  local size = t.size or { 4.8, 11.5 }
+  local w, h = size[1] / 2, size[2]
+  local fw, f0, f1 = w * 0.5, h * 0.2, h * 0.72
+  local function flat(points, z)
+    return S.extrude(S.polygon(points), 0.02, { 0, 0, z }, 0)
+  end
+  local light = t.color or "#F4D49A"
+  return S.prop(t, "Passage", 0, {
+    S.part("Far", { color = light, unlit = true, emission = { 0.7, 0.5, 0.25 } }, {
+      flat({ { -fw, f0 }, { fw, f0 }, { fw, f1 }, { -fw, f1 } }, 0),
+    }, { children = {
+      S.part("Window", { color = S.mix(c.sky, "#FFFFFF", 0.4), unlit = true }, {
+        flat({ { -fw * 0.45, f0 + 2.2 }, { fw * 0.45, f0 + 2.2 }, { fw * 0.45, f1 - 1.2 },
+               { -fw * 0.45, f1 - 1.2 } }, -0.01),
+      }),
+    } }),
+    S.part("Sides", { color = S.mix(light, c.wood, 0.45), unlit = true }, {
+      flat({ { -w, 0 }, { -fw, f0 }, { -fw, f1 }, { -w, h } }, 0),
+      flat({ { w, 0 }, { w, h }, { fw, f1 }, { fw, f0 } }, 0),
+    }),
+    S.part("Floor", { color = S.mix(c.floor, c.woodDark, 0.3), unlit = true }, {
+      flat({ { -w, 0 }, { w, 0 }, { fw, f0 }, { -fw, f0 } }, -0.005),
+      flat({ { -w, h }, { -fw, f1 }, { fw, f1 }, { w, h } }, -0.005),
+    }),
+    { name = "Light", position = { 0, h * 0.5, -2.5 },
+      components = { { type = "Light", kind = 1, color = { 1, 0.72, 0.4 }, intensity = 40,
+                       range = 16 } } },
+  }, nil, 0)
 end
 
 -- A fanlight: a half-round window over a door, its glass bright with the day outside.
@@ -386,22 +419,29 @@ function hall.fanlight(t)
     end
     return points
   end
+  -- The frame is a moulding bent round the arch.
+  local arc = {}
+  for i = 0, 24 do
+    local a = math.pi * i / 24
+    arc[#arc + 1] = { (r - 0.2) * math.cos(a), 0.3 + (r - 0.2) * math.sin(a), -0.25 }
+  end
   local bars = {}
   for i = 1, 5 do
     local a = math.pi * i / 6
-    bars[#bars + 1] = S.tube({ { 0.3 * math.cos(a), 0.3 * math.sin(a), -0.22 },
-                               { (r - 0.35) * math.cos(a), (r - 0.35) * math.sin(a), -0.22 } },
+    bars[#bars + 1] = S.tube({ { 0.3 * math.cos(a), 0.3 * math.sin(a), -0.42 },
+                               { (r - 0.35) * math.cos(a), (r - 0.35) * math.sin(a), -0.42 } },
                              0.06)
   end
-  bars[#bars + 1] = S.extrude(S.ring(half(0.6, 0), half(0.4, 0.12), 0), 0.14, { 0, 0, -0.22 },
+  bars[#bars + 1] = S.extrude(S.ring(half(0.6, 0), half(0.4, 0.12), 0), 0.14, { 0, 0, -0.42 },
                               0.03)
-  bars[#bars + 1] = S.box({ 2 * r - 0.5, 0.2, 0.16 }, { 0, 0.2, -0.22 }, 0.04)
+  bars[#bars + 1] = S.box({ 2 * r - 0.5, 0.2, 0.16 }, { 0, 0.2, -0.42 }, 0.04)
   return S.prop(t, "Fanlight", 0, {
     S.part("Frame", S.paint(t.frameColor or c.trim, 0.35), {
-      S.extrude(S.ring(half(r, 0), half(r - 0.35, 0.3), 0), 0.5, { 0, 0, -0.25 }, S.bevel.trim),
+      S.tube(arc, 0.22, { smooth = true, ends = "round" }),
+      S.box({ 2 * r + 0.3, 0.36, 0.55 }, { 0, 0.18, -0.27 }, S.bevel.trim),
     }),
     S.part("Glass", { color = t.sky or S.mix(c.skyLow, c.ink, 0.2), unlit = true }, {
-      S.extrude(S.polygon(half(r - 0.3, 0.25)), 0.04, { 0, 0, -0.06 }, 0),
+      S.extrude(S.polygon(half(r - 0.3, 0.25)), 0.04, { 0, 0, -0.36 }, 0),
     }),
     S.part("Bars", S.paint(t.frameColor or c.trim, 0.35), bars),
   }, nil, t.offset or 0)
