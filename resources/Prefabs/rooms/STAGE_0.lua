@@ -34,6 +34,15 @@ local function onWall(t, spec)
   return events.object(spec)
 end
 
+-- Moves a zoom spot's camera and the point it looks at (in the spot's own frame).
+local function zoomFrom(spot, camera, target)
+  for _, child in ipairs(spot.children) do
+    if child.name == "Camera" then child.position = camera end
+    if child.name == "Target" then child.position = target end
+  end
+  return spot
+end
+
 local function rattle(target, sound)
   return events.shake { target = target, by = { 0, 0, 2.5 }, position = true, seconds = 0.05,
                         sfx = sound or "sfx_locked" }
@@ -72,7 +81,9 @@ local back = S.append(hall.walls { palette = c }, {
   hall.conduit(with { wall = "right", points = { { -4, 9.0 }, { -4, 13.7 }, { 0.3, 13.7 } } }),
   -- On the handle's side, left of the door: the keypad's tap area reaches into the room, and
   -- seen from the camera it then falls on the wall beside the door, not on the door.
-  keypad {
+  -- Zoomed, the keypad stands a little higher and further than the kit has it, so that its
+  -- bottom keys stay clear of a line of narration still showing.
+  zoomFrom(keypad {
     kind = 0, wall = "right", along = -4, height = 7.2, hint = { "Back/Keypad" },
     solved = {
       events.zoom_out(),
@@ -84,7 +95,7 @@ local back = S.append(hall.walls { palette = c }, {
       events.say(say.opened),
       events.clear(),
     },
-  },
+  }, { 0, -0.55, -5.4 }, { 0, -0.55, 0 }),
   props.wallLamp(with { wall = "right", along = -6.6, height = 10.8 }),
   props.wallLamp(with { wall = "right", along = 6.6, height = 10.8 }),
   props.picture(with { wall = "right", along = -9.2, height = 12.2, size = { 2.6, 3.2 },
@@ -141,7 +152,8 @@ local back = S.append(hall.walls { palette = c }, {
 -- ---- the front half: the way in ---------------------------------------------------------------
 
 local frontDoor = onWall({ wall = "right", along = -1 }, {
-  name = "FrontDoor", size = { 6.4, 12.6, 1.6 }, center = { 0, 6.3, -0.8 },
+  -- The door's lower half: the card pinned over its middle takes the taps there.
+  name = "FrontDoor", size = { 6.4, 6, 1.6 }, center = { 0, 3, -0.8 },
   steps = { rattle("Front/FrontDoor/Door/Leaf"), events.say(say.frontDoor) },
   children = {
     props.door(with { color = c.wood, hinge = "right", handle = "knob", columns = 1,
