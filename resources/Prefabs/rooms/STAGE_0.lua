@@ -99,7 +99,7 @@ local back = S.append(hall.walls { palette = c }, {
   props.wallLamp(with { wall = "right", along = -6.6, height = 10.8 }),
   props.wallLamp(with { wall = "right", along = 6.6, height = 10.8 }),
   props.picture(with { wall = "right", along = -9.2, height = 12.2, size = { 2.6, 3.2 },
-                       motif = "mountain", wood = true }),
+                       motif = "sunset", wood = true }),
   hall.react(hall.umbrellaStand(with { name = "UmbrellaStand", position = { 9.9, 0, -10.4 } }),
              events.object { steps = {
                sway("Back/UmbrellaStand/Umbrella1", 6, 0.08, "sfx_equip_normal"),
@@ -108,12 +108,12 @@ local back = S.append(hall.walls { palette = c }, {
              } }),
   props.chair(with { position = { -9.2, 0, -10 }, turn = 200, cushion = c.accent2 }),
   props.picture(with { wall = "right", along = 9.2, height = 12.4, size = { 2.2, 2.6 },
-                       motif = "sunset" }),
+                       motif = "flower" }),
 
   -- The left wall: the coat rack over the bench, Tock on its shelf; the window by the corner.
   hall.coatRack(with { name = "CoatRack", wall = "left", along = -5.4, height = 10.8, children = {
     hall.react(props.tock(with { name = "Tock", position = { 2.1, 1.95, -0.75 }, perch = "none",
-                                 turn = -20, children = {
+                                 turn = 30, children = {
                                    { name = "Voice", position = { 0, 3.4, 0 } } } }),
                events.object { steps = {
                  events.talk(tockLines, "Back/CoatRack/Tock/Voice"),
@@ -130,7 +130,12 @@ local back = S.append(hall.walls { palette = c }, {
     name = "HatHook", size = { 3.6, 3.6, 1.8 },
     steps = { sway("Back/CoatRack/Hat", 25, 0.15, "sfx_cloth") },
   }),
-  hall.bench(with { wall = "left", along = -5.4, children = {
+  hall.react(hall.hatBoxes(with { name = "HatBoxes", wall = "left", along = -0.4, offset = 0.4 }),
+             events.object { steps = {
+               events.move { target = "Back/HatBoxes/Box3/Lid", by = { 0, 0.7, 0 }, back = true,
+                             seconds = 0.2, sfx = "sfx_cabinet" },
+             } }),
+  hall.bench(with { wall = "left", along = -5.4, size = { 7.2, 2.7, 2.2 }, children = {
     hall.boots(with { position = { 1.7, 0.75, 0.05 }, turn = 8 }),
   } }),
   hall.react(props.goldBag(with { name = "Gold", position = { 9.9, 0.75, 6.6 }, turn = 210,
@@ -241,9 +246,11 @@ return room.room {
   front = front,
   shared = {
     hall.floor { palette = c },
-    props.roundRug(with { position = { 3.2, 0, 0 }, radius = 6 }),
-    props.sideTable(with { position = { 3.2, 0, 0 }, size = { 4.6, 3.6, 4.6 }, children = {
-      hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.5 }),
+    -- A runner from door to door, and the round table on it with the flowers.
+    hall.runner(with { position = { -1, 0, 0 }, size = { 5.2, 17 }, outer = c.accent,
+                       inner = c.cloth, motif = c.cream }),
+    props.sideTable(with { position = { -1, 0, 0.6 }, size = { 4.4, 3.6, 4.4 }, children = {
+      hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.4 }),
     } }),
   },
 }

@@ -53,8 +53,8 @@ function hall.floor(t)
     end
   end
   return S.node(t.name or "Floor", { children = {
-    S.part("Tiles1", S.ceramic(t.tiles and t.tiles[1] or c.floorLight or "#D8CAAA"), tiles[1]),
-    S.part("Tiles2", S.ceramic(t.tiles and t.tiles[2] or c.floorDark or "#A3806A"), tiles[2]),
+    S.part("Tiles1", S.ceramic(t.tiles and t.tiles[1] or c.floorLight or "#D9CCAE"), tiles[1]),
+    S.part("Tiles2", S.ceramic(t.tiles and t.tiles[2] or c.floorDark or "#B69679"), tiles[2]),
     S.part("Border", S.wood(t.border or c.floor), boards),
     S.part("Grout", S.paint(c.floorSeam, 0.2), {
       S.box({ 2 * half, 0.9, 2 * half }, { 0, -0.55, 0 }, 0.08, { sharp = { "bottom" } }),
@@ -889,6 +889,42 @@ function hall.suitcase(t)
       }),
     } }),
   }, { S.tapBox({ w, h, d }, { 0, h / 2, 0 }) })
+end
+
+-- Round hatboxes stacked on the floor, each a little turned, striped, the top one's lid loose.
+-- colors (one a box, from the bottom), palette. Parts: "Box1"..; the top box's "Lid" lifts.
+function hall.hatBoxes(t)
+  t = t or {}
+  local c = t.palette or palettes.hall
+  local colors = t.colors or { c.cream, c.accent2, "#C9B7D6" }
+  local y = 0
+  local children = {}
+  for i, color in ipairs(colors) do
+    local r = 1.25 - 0.2 * (i - 1)
+    local h = 1.1 - 0.12 * (i - 1)
+    local stripes = {}
+    for k = 0, 11 do
+      local a = math.rad(30 * k)
+      stripes[#stripes + 1] = S.box({ 0.14, h * 0.8, 0.05 }, { r * math.cos(a), h * 0.45,
+                                                              r * math.sin(a) }, 0.02,
+                                    { rotation = { 0, -30 * k + 90, 0 } })
+    end
+    local lid = S.part("Lid", S.paint(color, 0.35), {
+      S.cylinder(r + 0.06, 0.24, { 0, 0.12, 0 }, 0.06),
+    }, { position = { 0, h - 0.12, 0 }, children = {
+      S.part("Ribbon", S.cloth(c.accent), {
+        S.box({ 2 * r + 0.16, 0.05, 0.18 }, { 0, 0.25, 0 }, 0.02),
+      }),
+    } })
+    children[#children + 1] = S.part("Box" .. i, S.paint(color, 0.35), {
+      S.cylinder(r, h - 0.1, { 0, (h - 0.1) / 2, 0 }, 0.05),
+    }, { position = { 0, y, 0 }, rotation = { 0, 25 * i, 0 }, children = {
+      S.part("Stripes", S.paint(S.mix(color, c.ink, 0.25), 0.3), stripes),
+      lid,
+    } })
+    y = y + h + 0.02
+  end
+  return S.prop(t, "HatBoxes", 1.25, children, { S.tapBox({ 2.5, y, 2.5 }, { 0, y / 2, 0 }) })
 end
 
 -- ---- wiring -----------------------------------------------------------------------------------
