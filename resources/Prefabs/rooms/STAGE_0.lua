@@ -43,9 +43,9 @@ local function zoomFrom(spot, camera, target)
   return spot
 end
 
-local function rattle(target, sound)
-  return events.shake { target = target, by = { 0, 0, 2.5 }, position = true, seconds = 0.05,
-                        sfx = sound or "sfx_locked" }
+-- A locked leaf tried: it turns a degree or two on its hinges and back.
+local function rattle(target)
+  return events.shake { target = target, by = { 0, 1.5, 0 }, seconds = 0.05, sfx = "sfx_locked" }
 end
 
 local function sway(target, degrees, seconds, sound)
@@ -126,9 +126,9 @@ local back = S.append(hall.walls { palette = c }, {
     name = "Coats", size = { 4.4, 5.2, 1.6 },
     steps = { sway("Back/CoatRack/Coat1", 5, 0.2, "sfx_cloth"), events.say(say.coats) },
   }),
-  onWall({ wall = "left", along = -2.4, height = 10.2, offset = 0.8 }, {
-    name = "HatHook", size = { 3.6, 3.6, 1.8 },
-    steps = { sway("Back/CoatRack/Hat", 25, 0.15, "sfx_cloth") },
+  onWall({ wall = "left", along = -7.8, height = 13.2, offset = 1.1 }, {
+    name = "Hat", size = { 3.6, 3.6, 2 },
+    steps = { sway("Back/CoatRack/Hat", 12, 0.12, "sfx_cloth") },
   }),
   hall.react(hall.hatBoxes(with { name = "HatBoxes", wall = "left", along = -0.4, offset = 0.4 }),
              events.object { steps = {
@@ -150,6 +150,8 @@ local back = S.append(hall.walls { palette = c }, {
                events.say(say.window),
              } }),
   props.wallLamp(with { wall = "left", along = 0.6, height = 10.8 }),
+  props.picture(with { wall = "left", along = -9.6, height = 15.4, size = { 2, 2.4 },
+                       motif = "moon", wood = true }),
   props.plateClock(with { wall = "left", along = 0.6, height = 15.3, radius = 1, wood = true,
                           time = { 7, 4 } }),
 })
@@ -183,7 +185,7 @@ local front = S.append(hall.walls { palette = c }, {
   events.spot {
     name = "Card", position = { 1, 7.6, -11.35 }, rotation = { 0, 180, 0 },
     size = { 4.4, 3.6, 3.6 }, center = { 0, 0, -1.8 }, hint = { "Front/Card" },
-    camera = { 0, 0, -10 }, target = { 0, 0, 0 },
+    camera = { 0, 0, -11.5 }, target = { 0, 0, 0 },
     steps = { events.say(say.card) },
     children = { hall.codeCard(with { code = code, position = { 0, 0, 0 } }) },
   },
@@ -241,7 +243,7 @@ local front = S.append(hall.walls { palette = c }, {
 })
 
 return room.room {
-  stage = 0, music = "bgm_1", palette = c,
+  stage = 0, music = "bgm_1",
   back = back,
   front = front,
   shared = {

@@ -145,7 +145,8 @@ hall.keyShapes = keyShapes
 -- A row of brass hooks on an oak board under a hat shelf, with coats, a scarf and a hat on them.
 -- width (default 7.5), hooks (default 5), coats (colours, default two), metal, palette.
 -- Parts: "Board", "Shelf" (its top at y = 1.95, in the rack's frame: things set on it go in
--- `children`), "Hooks", "Coat1".., "Scarf", "Hat" (turns about its local y and lifts).
+-- `children`), "Hooks", "Coat1".., "Scarf", "Hat" (on the shelf at hatAt; it tips about its
+-- local z).
 function hall.coatRack(t)
   t = t or {}
   local c = t.palette or palettes.hall
@@ -362,7 +363,7 @@ function hall.signalLamp(t)
       S.tube({ { -0.6, 0, -0.62 }, { 0.6, 0, -0.62 } }, 0.04),
       S.tube({ { 0, -0.6, -0.62 }, { 0, 0.6, -0.62 } }, 0.04),
     }),
-    dome("Red", "#C8463A", { 2.4, 0.25, 0.12 }, true),
+    dome("Red", "#B8322A", { 2.6, 0.12, 0.06 }, true),
     dome("Green", "#5FAE6A", { 0.2, 1.5, 0.35 }, false),
   }, nil, t.offset or 0.02)
 end
