@@ -210,7 +210,10 @@ function events.spot(t)
   for _, s in ipairs(t.steps or {}) do
     steps[#steps + 1] = s
   end
-  local children = { { name = "Camera", position = t.camera }, { name = "Target", position = t.target } }
+  local children = {
+    { name = "Camera", position = t.camera },
+    { name = "Target", position = t.target },
+  }
   for _, c in ipairs(t.children or {}) do
     children[#children + 1] = c
   end
