@@ -74,7 +74,8 @@ local function slot(here, index, x)
     components = {
       { type = "CanvasGroup", alpha = 0.2 },
       { type = "Animation", playAutomatically = false,
-        clips = { "Animations/UI/anim_inventory_getItem", "Animations/UI/anim_inventory_useItem" } },
+        clips = { "Animations/UI/anim_inventory_getItem",
+                  "Animations/UI/anim_inventory_useItem" } },
       ui.imageComponent({ sprite = art .. "slot", raycast = true }),
       { type = "Button", interactable = false,
         onClick = ui.call(me, "UI_Inventory_Slot", "Click_SelectItem") },
@@ -90,8 +91,10 @@ local function slot(here, index, x)
       },
     },
     children = {
-      ui.image({ name = "SelectBack", anchor = "fill", sprite = art .. "slot_back", active = false }),
-      ui.image({ name = "Item", size = { 118, 118 }, color = { 0, 0, 0, 0 }, preserveAspect = true }),
+      ui.image({ name = "SelectBack", anchor = "fill", sprite = art .. "slot_back",
+                 active = false }),
+      ui.image({ name = "Item", size = { 118, 118 }, color = { 0, 0, 0, 0 },
+                 preserveAspect = true }),
     },
   })
 end
@@ -102,7 +105,8 @@ function hud.inventory(t)
   local count = t.count or 6
   local step = 168
   local slots = {
-    ui.image({ name = "Select", size = { 196, 196 }, sprite = art .. "slot_select", active = false }),
+    ui.image({ name = "Select", size = { 196, 196 }, sprite = art .. "slot_select",
+               active = false }),
   }
   -- Each slot sits in a well of the tray, which stays when the slot fades out empty.
   local wells = {}
@@ -165,11 +169,14 @@ function hud.cursor(t)
         name = "Root", size = { 10, 10 },
         children = {
           cue("Empty", "cursor_empty", { faint("Ring", "ring", 130) }),
-          cue("Zoom", "cursor_zoom", { faint("Ring", "ring", 150), faint("Glass", "magnifier", 120) }),
-          cue("Interact", "cursor_interact", { faint("Ring", "ring", 150), faint("Spark", "sparkle", 90) }),
+          cue("Zoom", "cursor_zoom",
+              { faint("Ring", "ring", 150), faint("Glass", "magnifier", 120) }),
+          cue("Interact", "cursor_interact",
+              { faint("Ring", "ring", 150), faint("Spark", "sparkle", 90) }),
           cue("Use", "cursor_useItem", {
             faint("Ring", "ring", 160),
-            ui.image({ name = "Item", size = { 120, 120 }, color = { 1, 1, 1, 0 }, preserveAspect = true }),
+            ui.image({ name = "Item", size = { 120, 120 }, color = { 1, 1, 1, 0 },
+                       preserveAspect = true }),
           }),
           cue("Get", "cursor_getItem", { faint("Spark", "sparkle", 100) }),
           hud.burst({ name = "UseBurst", sprite = art .. "sparkle", count = 8, particle = 44,
@@ -238,7 +245,8 @@ function hud.dialogue(t)
         children = {
           ui.button({ name = "Tap", anchor = "fill", color = { 0, 0, 0, 0 },
                       onClick = ui.call(here, "UI_Dialogue_Event", "Click_Next") }),
-          ui.image({ name = "Tail", size = { 80, 64 }, pivot = { 0.5, 1 }, sprite = art .. "bubble_tail" }),
+          ui.image({ name = "Tail", size = { 80, 64 }, pivot = { 0.5, 1 },
+                     sprite = art .. "bubble_tail" }),
           ui.image({
             name = "Box", size = { 980, 330 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
             border = sliced, borderScale = 1,
@@ -308,7 +316,8 @@ function hud.itemView(t)
           ui.image({ name = "Turn", anchor = "fill", color = { 0, 0, 0, 0 }, raycast = true,
                      components = { { type = "ItemView_Controller" } } }),
           ui.image({
-            name = "Plate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -230 }, size = { 760, 130 },
+            name = "Plate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -230 },
+            size = { 760, 130 },
             sprite = art .. "pill", border = pillBorder, borderScale = 1,
             children = {
               ui.label({ name = "Name", anchor = "fill", size = { -80, 0 }, fontSize = 54,
@@ -378,7 +387,8 @@ function hud.tips(t)
     component["obj_tip" .. k] = ui.ref(here .. "/Tip" .. k)
     children[k] = tip(here, k, pictures[k])
   end
-  return ui.node({ name = t.name, anchor = "fill", components = { component }, children = children })
+  return ui.node({ name = t.name, anchor = "fill", components = { component },
+                   children = children })
 end
 
 -- The full-screen ending card.
@@ -395,11 +405,13 @@ function hud.endingCard(t)
         name = "Card", anchor = "fill", color = c.navyDeep, raycast = true, active = false,
         components = { { type = "CanvasGroup", alpha = 0 } },
         children = {
-          ui.image({ name = "Top", at = { 0, 420 }, size = { 640, 96 }, sprite = art .. "ornament" }),
+          ui.image({ name = "Top", at = { 0, 420 }, size = { 640, 96 },
+                     sprite = art .. "ornament" }),
           ui.label({ name = "Text", at = { 0, 60 }, size = { 880, 600 }, fontSize = 54,
                      color = c.cream, lineSpacing = 1.3, autoSize = true, minSize = 30,
                      maxSize = 54 }),
-          ui.image({ name = "Bottom", at = { 0, -300 }, size = { 640, 96 }, sprite = art .. "ornament" }),
+          ui.image({ name = "Bottom", at = { 0, -300 }, size = { 640, 96 },
+                     sprite = art .. "ornament" }),
           ui.button({
             name = "Close", anchor = "bottom", at = { 0, 260 }, size = { 420, 130 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,

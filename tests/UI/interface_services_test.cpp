@@ -7,12 +7,12 @@
 
 using hf::test::PlayScene;
 
-TEST_F(PlayScene, StartsWithThePopupClosedAndTheOpeningFadeClears) {
+TEST_F(PlayScene, StartsWithThePopupClosedAndOpensFromBlack) {
   ASSERT_TRUE(UI_PopupWindow::instance);
   EXPECT_FALSE(UI_PopupWindow::instance->isShow);
   EXPECT_FALSE(shown("Interface/Popup/Window"));
-  frames(30);
-  EXPECT_FALSE(shown("Interface/OpeningFade"));
+  frames(31);  // the scene opens from black, which clears in half a second
+  EXPECT_FALSE(shown("Interface/Fade"));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 

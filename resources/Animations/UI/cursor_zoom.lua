@@ -4,7 +4,8 @@ return {
   length = 0.55,
   wrap = "once",
   curves = {
-    { path = "Glass", property = "color.a", keys = { { 0, 0 }, { 0.1, 1 }, { 0.4, 1 }, { 0.55, 0 } } },
+    { path = "Glass", property = "color.a",
+      keys = { { 0, 0 }, { 0.1, 1 }, { 0.4, 1 }, { 0.55, 0 } } },
     { path = "Glass", property = "scale.x", keys = { { 0, 0.5 }, { 0.15, 1.15 }, { 0.3, 1 } } },
     { path = "Glass", property = "scale.y", keys = { { 0, 0.5 }, { 0.15, 1.15 }, { 0.3, 1 } } },
     { path = "Ring", property = "color.a", keys = { { 0, 0.8 }, { 0.55, 0 } } },
