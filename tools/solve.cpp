@@ -88,6 +88,7 @@ class StageRun {
     config.width = options_.width;
     config.height = options_.height;
     config.fps = options_.fps;
+    config.draft = options_.shots.empty();
     SolveGame game(config);
     std::string error;
     if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);

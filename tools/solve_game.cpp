@@ -7,6 +7,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "device/input.h"
 #include "foundation/Manager_Game.h"
+#include "render/render_system.h"
 #include "room/RoomCtrl.h"
 #include "scene/runtime.h"
 
@@ -37,6 +38,14 @@ bool SolveGame::boot(std::string& error) {
   hf::input().setScreenSize(host_.window().screenSize());
   hf::input().setSource(&finger_);
   inputInstalled_ = true;
+  if (config_.draft) {
+    hf::Quality draft;
+    draft.renderScale = 0.25f;
+    draft.hdr = false;
+    draft.shadows = hf::ShadowMode::none;
+    draft.bloom = false;
+    hf::RenderSystem::of(runtime()).setQuality(draft);
+  }
   frame();
   return true;
 }

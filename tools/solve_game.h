@@ -16,6 +16,8 @@ struct SolveGameConfig {
   int width = 540;             // the game's screen in pixels
   int height = 960;
   int fps = 60;  // frames a second of stepped time
+  // Drawn coarsely and without shadows, which is faster and changes nothing that is played.
+  bool draft = false;
 };
 
 class SolveGame {
