@@ -2,18 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "UI/UI_Block.h"
 #include "UI/UI_Control.h"
 #include "UI/UI_Dialogue_Event.h"
+#include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_EndingText.h"
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_Inventory_Slot.h"
 #include "UI/UI_ItemView.h"
 #include "UI/UI_TipCtrl.h"
+#include "foundation/JsonDataGame.h"
 #include "motion/tween.h"
 #include "motion/tween_system.h"
 #include "room/RoomCtrl.h"
@@ -452,12 +456,71 @@ hf::Vec2 StepPlayer::reachClue(hf::Object& clue, const std::string& path) {
   fail(fmt::format("{} could not be brought into view", path));
 }
 
+// ---- what was said ------------------------------------------------------------------------
+
+void StepPlayer::listen(Heard& heard) {
+  if (UI_Dialogue_Normal* n = UI_Dialogue_Normal::instance.get(); n && n->tmp_text) {
+    bool playing = n->anim_text && n->anim_text->isPlaying();
+    const std::string& text = n->tmp_text->text();
+    if (playing && (!heard.narrating || text != heard.lastNarration))
+      heard.narration.push_back(text);
+    heard.narrating = playing;
+    heard.lastNarration = text;
+  }
+  if (UI_Dialogue_Event* t = UI_Dialogue_Event::instance.get();
+      t && t->obj_root && t->obj_root->activeInHierarchy() && !t->isTalk && t->tmp_text) {
+    const std::string& text = t->tmp_text->text();
+    if (heard.talk.empty() || heard.talk.back() != text) heard.talk.push_back(text);
+  }
+}
+
+void StepPlayer::checkHeard(const WalkStep& step, Heard& heard) {
+  JsonDataGame* texts = JsonDataGame::instance.get();
+  if (!texts) fail("the game has no texts");
+  auto seen = [](const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+  };
+  if (step.say >= 0) {
+    auto row = texts->dic_dialogueNormal.find(step.say);
+    if (row == texts->dic_dialogueNormal.end())
+      fail(fmt::format("there is no narration line {} in the texts", step.say));
+    if (!seen(heard.narration, row->second.text))
+      fail(fmt::format("narration line {} (\"{}\") did not come up", step.say, row->second.text));
+  }
+  if (step.talk >= 0) {
+    auto lines = texts->dic_dialogueEvent.find(step.talk);
+    if (lines == texts->dic_dialogueEvent.end() || lines->second.empty())
+      fail(fmt::format("there is no dialogue {} in the texts", step.talk));
+    // A bubble still typing its first line is let finish it.
+    UI_Dialogue_Event* bubble = UI_Dialogue_Event::instance.get();
+    for (double t = 0; bubble && bubble->isTalk && heard.talk.empty() && t < kQuietSeconds;
+         t += game_.frameSeconds())
+      game_.frame();
+    bool any = false;
+    for (const auto& line : lines->second)
+      any = any || seen(heard.talk, line.text);
+    if (!any) {
+      fail(fmt::format("the speech bubble of dialogue {} (\"{}\") did not open", step.talk,
+                       lines->second.front().text));
+    }
+  }
+}
+
 // ---- steps ----------------------------------------------------------------------------------
 
 StepResult StepPlayer::play(const WalkStep& step) {
   StepResult result;
   result.start = game_.now();
   current_ = &result;
+  Heard heard;
+  std::function<void()> outer = game_.afterFrame;
+  if (step.say >= 0 || step.talk >= 0) {
+    listen(heard);
+    game_.afterFrame = [this, &heard, outer] {
+      if (outer) outer();
+      listen(heard);
+    };
+  }
   try {
     // A player stops to think now and then.
     if (options_.rough && uniform() < 0.3) game_.run(0.1 + 0.6 * uniform());
@@ -534,10 +597,12 @@ StepResult StepPlayer::play(const WalkStep& step) {
         rest();
         break;
     }
+    if (step.say >= 0 || step.talk >= 0) checkHeard(step, heard);
   } catch (const Failure& f) {
     result.ok = false;
     result.error = f.message;
   }
+  game_.afterFrame = outer;
   result.end = game_.now();
   result.view = screen_.view();
   current_ = nullptr;

@@ -8,6 +8,9 @@
 // finger needs (3.6 units each way in the world view, 10 % of the screen's width each way in a
 // zoom or close-up).
 //
+// A step may also name the narration line (say) or the speech bubble (talk) it brings up; the
+// step fails when that text was not on the screen during it.
+//
 // After each step the game is left to come to rest: no fade, blocker, turn or fly-in, and the
 // event lists, tweens and delayed calls the step started have ended.
 #include <cstdint>
@@ -83,7 +86,16 @@ class StepPlayer {
   void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
   void hold(hf::Vec2 at, double seconds, const std::string& what);
   void rest();
-  double uniform();  // the rough fingers' own numbers, 0 to 1
+  double uniform();
+
+  // What the screen said during a step: narration lines as they came up, bubble lines once typed.
+  struct Heard {
+    std::vector<std::string> narration, talk;
+    std::string lastNarration;
+    bool narrating = false;
+  };
+  void listen(Heard& heard);
+  void checkHeard(const WalkStep& step, Heard& heard);  // the rough fingers' own numbers, 0 to 1
 
   SolveGame& game_;
   SolveScreen screen_;

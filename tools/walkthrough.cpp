@@ -45,9 +45,13 @@ std::string path(const hf::Json& v, const char* field) {
   return p;
 }
 
+// An item's or a text's id.
 int item(const hf::Json& v, const char* field) {
-  if (!v.is_number() || std::floor(v.get<double>()) != v.get<double>() || v.get<double>() < 0)
-    throw Fault{fmt::format("'{}' should be an item id, a whole number", field)};
+  if (!v.is_number() || std::floor(v.get<double>()) != v.get<double>() || v.get<double>() < 0) {
+    throw Fault{fmt::format(
+        "'{}' should be {} id, a whole number", field,
+        std::string(field) == "say" || std::string(field) == "talk" ? "a text's" : "an item")};
+  }
   return int(v.get<double>());
 }
 
@@ -81,7 +85,8 @@ WalkStep readStep(const hf::Json& s) {
         "wait"};
   }
   for (const auto& [key, value] : s.items()) {
-    if (key != info->word && key != "note" && !info->extras.contains(key))
+    if (key != info->word && key != "note" && key != "say" && key != "talk" &&
+        !info->extras.contains(key))
       throw Fault{fmt::format("a {} step has no '{}'", info->word, key)};
   }
   WalkStep step;
@@ -91,6 +96,8 @@ WalkStep readStep(const hf::Json& s) {
     if (!s["note"].is_string()) throw Fault{"'note' should be text"};
     step.note = s["note"].get<std::string>();
   }
+  if (s.contains("say")) step.say = item(s["say"], "say");
+  if (s.contains("talk")) step.talk = item(s["talk"], "talk");
   switch (step.kind) {
     case Kind::look:
       step.target = path(v, "look");

@@ -24,6 +24,8 @@ struct WalkStep {
   bool front = false;  // turn: to the front half (else the back)
   double seconds = 0;  // look: the pause; drag, hold: the finger's time; wait: the wait
   std::string note;    // why the step is there, for readers; may be empty
+  int say = -1;        // the narration line the step brings up (-1: not checked)
+  int talk = -1;       // the speech bubble (an event dialogue) the step opens (-1: not checked)
 
   static constexpr double kLookSeconds = 1.5;
   static constexpr double kDragSeconds = 0.5;

@@ -32,11 +32,12 @@ class SolveTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   void walkthrough(const std::string& steps) {
-    std::ofstream(dir_ / "walkthroughs" / "STAGE_1.lua") << "return { steps = {" << steps
-                                                         << "} }\n";
+    std::ofstream(dir_ / "walkthroughs" / "STAGE_1.lua")
+        << "return { steps = {" << steps << "} }\n";
   }
   Result solve(const std::string& args) {
-    std::string command = "cd '" + dir_.string() + "' && '" HALFTURN_TOOL
+    std::string command = "cd '" + dir_.string() +
+                          "' && '" HALFTURN_TOOL
                           "' solve 1 --resources resources --walkthroughs walkthroughs " +
                           args + " > out.txt 2> err.txt";
     int raw = std::system(command.c_str());
@@ -93,9 +94,9 @@ TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
   Result first = solve("--steps --shots shots");
   ASSERT_EQ(first.status, 0) << first.out << first.err;
   EXPECT_NE(first.out.find("\nstage 1: cleared in 6 steps ("), std::string::npos) << first.out;
-  for (const char* touch : {"tap (111, 464) Back/Cabinet", "closing the speech bubble",
-                            "the zoom back button", "turning the room", "closing tip 2",
-                            "the inventory slot of item 101", "Back/Door"}) {
+  for (const char* touch :
+       {"tap (111, 464) Back/Cabinet", "closing the speech bubble", "the zoom back button",
+        "turning the room", "closing tip 2", "the inventory slot of item 101", "Back/Door"}) {
     EXPECT_NE(first.out.find(touch), std::string::npos) << touch << " in\n" << first.out;
   }
   EXPECT_EQ(read(dir_ / "shots" / "STAGE_1_06.png").substr(1, 3), "PNG");
@@ -130,8 +131,9 @@ TEST_F(SolveTest, FailsWithTheStepAndWhyItsTargetCannotBeTapped) {
 }
 
 TEST_F(SolveTest, ReportsEveryFaultOfAWalkthroughFile) {
-  walkthrough("{ tap = 3 }, { use = 1.5, on = \"Back/Door\" }, { turn = \"left\" }, "
-              "{ tap = \"Back/Door\", seconds = 2 }, { drag = \"Back/Door\" }, 7");
+  walkthrough(
+      "{ tap = 3 }, { use = 1.5, on = \"Back/Door\" }, { turn = \"left\" }, "
+      "{ tap = \"Back/Door\", seconds = 2 }, { drag = \"Back/Door\" }, 7");
   Result r = solve("");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
