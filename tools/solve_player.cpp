@@ -569,7 +569,10 @@ StepResult StepPlayer::play(const WalkStep& step) {
       }
       case WalkStep::Kind::drag: {
         hf::Object& target = find(step.target);
-        hf::Vec2 from = reachTarget(target, step.target);
+        // The close-up turns its object by a drag anywhere: the object needs no collider.
+        bool orbit = screen_.view() == SolveView::closeUp && insideView(target) &&
+                     !(solve_ray::colliderCentre(target) && target.getComponent<Touch_Event>());
+        hf::Vec2 from = orbit ? reachClue(target, step.target) : reachTarget(target, step.target);
         hf::Vec2 to = from + step.by * game_.screen().x;
         if (!step.to.empty()) {
           auto p = screen_.project(find(step.to));
