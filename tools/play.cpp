@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "UI/UI_FadeCtrl.h"
 #include "app/host.h"
 #include "device/application.h"
 #include "device/files.h"
@@ -17,6 +18,7 @@
 #include "device/scripted_input.h"
 #include "foundation/Manager_Game.h"
 #include "render/image.h"
+#include "room/RoomCtrl.h"
 #include "scene/template.h"
 #include "tools/play_state.h"
 
@@ -25,6 +27,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestLine = 3600;  // seconds of game time that one line may take
 constexpr std::uint64_t kSeed = 1;
+constexpr double kEnterSeconds = 10;  // at most, to reach the title and then to open a room
 
 using Words = std::vector<std::string>;
 
@@ -56,10 +59,6 @@ bool numbers(const Words& w, std::size_t count, std::vector<double>& out) {
 
 bool duration(double seconds) {
   return seconds >= 0 && seconds <= kLongestLine;
-}
-
-std::string roomTemplate(int stage) {
-  return "Prefabs/rooms/STAGE_" + std::to_string(stage);
 }
 
 class PlayRun {
@@ -123,15 +122,31 @@ bool PlayRun::boot(std::string& error) {
   return true;
 }
 
-// Rooms are loaded by the game's own room loader once it exists; until then the room's template is
-// placed into the running scene with the game state pointing at it.
+// The room is entered as a stage button enters it: from the title into the main scene, then through
+// the room loader, until the room is handed to the player.
 void PlayRun::enterRoom(int stage) {
-  if (Manager_Game* game = Manager_Game::instance.get()) {
-    game->myStage = stage;
-    game->state = Manager_Game::PlayState::Play;
-  }
-  hf::instantiate(host_.runtime(), roomTemplate(stage));
+  hf::Runtime& runtime = host_.runtime();
+  auto until = [&](auto done) {
+    for (double t = 0; t < kEnterSeconds && !done(); t += kFrame)
+      step();
+  };
+  until([&] { return runtime.sceneName() == "Title"; });
+  runtime.loadScene("Play");
   step();
+  if (Manager_Game* game = Manager_Game::instance.get())
+    game->state = Manager_Game::PlayState::Menu;
+  // The main scene opens with a fade of its own, which a stage button never meets.
+  until([] {
+    return !UI_FadeCtrl::instance || !UI_FadeCtrl::instance->img_fade->object().activeSelf();
+  });
+  if (!RoomCtrl::instance) {
+    hf::log::error("play --stage {}: the main scene has no room loader", stage);
+    return;
+  }
+  RoomCtrl::instance->Load_Room(stage);
+  until([] {
+    return Manager_Game::instance && Manager_Game::instance->state == Manager_Game::PlayState::Play;
+  });
 }
 
 void PlayRun::shot(const std::string& file) {
@@ -214,10 +229,10 @@ int play(const PlayOptions& given, std::istream& in, std::ostream& out, std::ost
   if (!options.resources.empty()) hf::setResourcesFolder(options.resources);
   if (options.stage) {
     std::filesystem::path root = hf::resourcesFolder();
-    if (root.empty() ||
-        !std::filesystem::is_regular_file(root / (roomTemplate(*options.stage) + ".lua"))) {
+    if (root.empty() || !std::filesystem::is_regular_file(
+                            root / (RoomCtrl::RoomTemplate(*options.stage) + ".lua"))) {
       err << "halfturn-tool play: there is no room " << *options.stage << " (no template "
-          << roomTemplate(*options.stage) << " in the resources)\n";
+          << RoomCtrl::RoomTemplate(*options.stage) << " in the resources)\n";
       return 2;
     }
   }

@@ -1,4 +1,4 @@
--- Small helpers for the kit's props: shapes (see engine/render/geometry/shape.h for every kind and
+-- Small functions for the kit's props: shapes (engine/render/geometry/shape.h has every kind and
 -- parameter), materials, objects, tap areas and where a prop stands in a room.
 --
 -- Room geometry: left-handed, +y up, the floor's top at y = 0. The left wall's face is x = +12,
@@ -249,6 +249,17 @@ function S.light(emission)
            receiveShadows = false }
 end
 
+-- A colour between two "#rrggbb" colours: f = 0 gives a, 1 gives b.
+function S.mix(a, b, f)
+  local out = "#"
+  for i = 2, 6, 2 do
+    local x = tonumber(a:sub(i, i + 1), 16)
+    local y = tonumber(b:sub(i, i + 1), 16)
+    out = out .. string.format("%02X", math.floor(x + (y - x) * f + 0.5))
+  end
+  return out
+end
+
 -- A MeshRenderer of one or several shapes merged into one mesh.
 function S.mesh(material, shapes)
   return copyInto({ type = "MeshRenderer", shape = shapes }, material)
@@ -278,6 +289,8 @@ end
 
 -- A box collider for taps, at least S.tap wide and high, and at least `least` deep (a wall
 -- thing must not reach far into the room; default S.tap).
+-- Parts that sit close together and are used in a close-up (drawers, cupboard doors) take
+-- S.exactBox instead, so that their areas do not overlap.
 function S.tapBox(size, center, least)
   least = least or S.tap
   return {
@@ -285,6 +298,17 @@ function S.tapBox(size, center, least)
     size = { math.max(size[1], S.tap), math.max(size[2], S.tap), math.max(size[3], least) },
     center = center,
   }
+end
+
+-- A prop's own extent, t.size (a list {width, height, depth}) or its default: three numbers.
+-- (`height` is never a prop's own: on a wall it is how high the prop hangs or stands.)
+function S.size(t, default)
+  local size = t.size or default
+  return size[1] or default[1], size[2] or default[2], size[3] or default[3]
+end
+
+function S.exactBox(size, center)
+  return { type = "BoxCollider", size = size, center = center }
 end
 
 -- Where a prop's root goes. t.position (with t.rotation, or t.turn degrees about y) places it

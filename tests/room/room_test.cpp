@@ -1,6 +1,9 @@
 // The room played as a finger plays it: loading, taps, drags, zooms, the close-up, event lists,
 // item use, hidden gold and the clear.
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "UI/UI_Block.h"
 #include "UI/UI_CursorCtrl.h"
@@ -330,3 +333,19 @@ TEST_F(RoomTouches, HiddenGoldIsFoundOncePerStageForGood) {
   EXPECT_FALSE(at("Front/Gold").activeSelf());
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
+
+#ifdef HALFTURN_TOOL
+// halfturn-tool play --stage goes through the room loader, from the title, into a playable room.
+TEST_F(RoomTest, ThePlayToolGoesStraightIntoTheRoom) {
+  std::filesystem::path dir = std::filesystem::path(hf::resourcesRoot()).parent_path();
+  std::string command = "printf 'state\\n' | '" HALFTURN_TOOL "' play --resources '" +
+                        hf::resourcesRoot() + "' --data '" + (dir / "tool").string() +
+                        "' --stage 2 > '" + (dir / "out.txt").string() + "' 2>&1";
+  int status = std::system(command.c_str());
+  std::ifstream in(dir / "out.txt");
+  std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("\"scene\":\"Play\",\"state\":\"Play\",\"stage\":2"), std::string::npos)
+      << out;
+}
+#endif

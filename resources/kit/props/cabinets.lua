@@ -4,7 +4,8 @@
 --
 --   cabinet { wall = "right", along = 6, drawers = 3 }
 --
--- Parts: "Carcass", "Recess", "Drawer1".."DrawerN" from the top, and a tap area on each drawer.
+-- Parts: "Carcass", "Recess", "Drawer1".."DrawerN" from the top, each with a collider the size of
+-- its front (drawers are used close up, and 3.6 units each way would overlap).
 -- A drawer's origin is the middle of its front face: moving it along its local -z (up to about
 -- 0.7 of the cabinet's depth) pulls it out; `pull` (a list, or one number for the top drawer)
 -- starts it so.
@@ -48,7 +49,7 @@ function cabinets.drawer(t)
     position = { t.position[1], t.position[2], t.position[3] - (t.pull or 0) },
     components = {
       S.mesh(wood, S.append({ front }, body)),
-      S.tapBox({ w, h, 0.5 }, { 0, 0, 0 }, 0.5),
+      S.exactBox({ w, h, 0.5 }, { 0, 0, 0.1 }),
     },
     children = { S.part("Pull", S.metal(t.metal or c.brass), pullShapes) },
   }
@@ -99,12 +100,12 @@ function cabinets.stack(t)
   return shapes, recess, drawers
 end
 
--- A chest of drawers on short turned feet: width (default 5.2), height (default 5.4), depth
--- (default 2.6), drawers (default 3), pull, pullKind ("bar" or "knob"), color, metal, palette.
+-- A chest of drawers on short turned feet: size (default {5.2, 5.4, 2.6}), drawers (default 3),
+-- pull, pullKind ("bar" or "knob"), color, metal, palette.
 function cabinets.cabinet(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, height, depth = t.width or 5.2, t.height or 5.4, t.depth or 2.6
+  local width, height, depth = S.size(t, { 5.2, 5.4, 2.6 })
   local feet = 0.6
   local shapes, recess, drawers = cabinets.stack({
     palette = c, x0 = -width / 2, x1 = width / 2, y0 = feet, y1 = height - 0.3, depth = depth,

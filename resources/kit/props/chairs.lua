@@ -54,12 +54,12 @@ function chairs.chair(t)
   return S.prop(t, "Chair", d / 2, children)
 end
 
--- An upholstered armchair: width (default 4.8), depth (default 4.4), height (default 5.8),
--- color, feet (wood colour), cushion (colour, or false), motif (its colour), palette.
+-- An upholstered armchair: size (default {4.8, 5.8, 4.4}), color, feet (wood colour), cushion
+-- (colour, or false), motif (its colour), palette.
 function chairs.armchair(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local w, d, h = t.width or 4.8, t.depth or 4.4, t.height or 5.8
+  local w, h, d = S.size(t, { 4.8, 5.8, 4.4 })
   local feet = 0.5
   local arm = 1.0
   local body = {

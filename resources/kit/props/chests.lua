@@ -22,12 +22,13 @@ local function dome(depth, rise, grow)
   return S.polygon(points, 0.04)
 end
 
--- A chest: width (default 3.5), depth (default 2.3), height of the body (default 1.7), rise of
--- the lid (default 0.75), color, metal, open (degrees), palette.
+-- A chest: size of the body (default {3.5, 1.7, 2.3}), rise of the lid above it (default 0.75),
+-- color, metal, open (degrees), palette.
 function chests.chest(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local w, d, h, rise = t.width or 3.5, t.depth or 2.3, t.height or 1.7, t.rise or 0.75
+  local w, h, d = S.size(t, { 3.5, 1.7, 2.3 })
+  local rise = t.rise or 0.75
   local feet = 0.22
   local wall = 0.16
   local y0 = feet
@@ -37,8 +38,9 @@ function chests.chest(t)
     S.box({ w, h, wall }, { 0, y0 + h / 2, d / 2 - wall / 2 }, S.bevel.furniture),
     S.box({ wall, h, d }, { -w / 2 + wall / 2, y0 + h / 2, 0 }, S.bevel.furniture),
     S.box({ wall, h, d }, { w / 2 - wall / 2, y0 + h / 2, 0 }, S.bevel.furniture),
-    -- A moulded rim round the top of the body.
-    S.box({ w + 0.08, 0.16, d + 0.08 }, { 0, y0 + h - 0.08, 0 }, 0.06),
+    -- A moulded rim round the top of the body, open in the middle.
+    S.extrude(S.ring(S.rectPoints(w + 0.08, d + 0.08), S.rectPoints(w - 2 * wall, d - 2 * wall),
+                     0.04), 0.16, { 0, y0 + h - 0.08, 0 }, 0.06, { rotation = { 90, 0, 0 } }),
   }
   for _, x in ipairs({ -1, 1 }) do
     for _, z in ipairs({ -1, 1 }) do
@@ -49,15 +51,19 @@ function chests.chest(t)
   local bands = {}
   local lidBands = {}
   for _, x in ipairs({ -(w / 2 - 0.6), w / 2 - 0.6 }) do
-    bands[#bands + 1] = S.box({ 0.24, h + 0.02, d + 0.06 }, { x, y0 + h / 2, 0 }, 0.04)
+    -- Straps down the front and the back (the chest is hollow, so not through it).
+    for _, z in ipairs({ -1, 1 }) do
+      bands[#bands + 1] = S.box({ 0.24, h + 0.02, 0.06 }, { x, y0 + h / 2, z * (d / 2 + 0.01) },
+                                0.025)
+    end
     lidBands[#lidBands + 1] = S.extrude(dome(d, rise, 0.03), 0.26, { x, 0, -d / 2 }, 0.03,
                                         { rotation = { 0, 90, 0 } })
   end
   -- Brass corners.
   for _, x in ipairs({ -1, 1 }) do
     for _, z in ipairs({ -1, 1 }) do
-      bands[#bands + 1] = S.box({ 0.3, 0.3, 0.3 }, { x * (w / 2 - 0.12), y0 + 0.14,
-                                                     z * (d / 2 - 0.12) }, 0.06)
+      bands[#bands + 1] = S.box({ 0.26, 0.3, 0.26 }, { x * (w / 2 - 0.02), y0 + 0.14,
+                                                       z * (d / 2 - 0.02) }, 0.06)
     end
   end
   local lid = {

@@ -52,7 +52,8 @@ local function figures(r, kind, z)
   for i = 0, 59 do
     if i % 5 ~= 0 then
       local x, y = S.clockPoint(r * 0.93, i / 60)
-      shapes[#shapes + 1] = S.sphere(r * 0.012, { x, y, z - 0.005 })
+      shapes[#shapes + 1] = S.box({ r * 0.024, r * 0.024, 0.02 }, { x, y, z - 0.01 }, 0,
+                                  { rotation = { 0, 0, 45 - 6 * i } })
     end
   end
   return shapes

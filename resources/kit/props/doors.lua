@@ -34,13 +34,13 @@ local function handle(t, c, x, y, z)
   return S.part("Handle", metal, shapes)
 end
 
--- A door of `width` x `height` overall (frame included), default 6 x 12.2.
+-- A door of size {width, height} overall, its frame included (default {6, 12.2}).
 -- Parameters: color (the leaf), frameColor, metal, hinge ("left" or "right"), handle ("lever"
 -- or "knob"), columns and rowWeights of the leaf's fields, open (degrees), palette.
 function doors.door(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, height = t.width or 6, t.height or 12.2
+  local width, height = S.size(t, { 6, 12.2 })
   local frame, frameDepth = t.frameWidth or 0.6, 0.72
   local leafW, leafH, leafD = width - 2 * frame + 0.1, height - frame + 0.05, 0.3
   local leafZ = -0.2  -- the leaf's back face, in front of the wall's dressing

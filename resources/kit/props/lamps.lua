@@ -34,11 +34,12 @@ local function bulb(at, radius, t)
                 { S.sphere(radius, at) }, { active = t.on ~= false })
 end
 
--- A turned brass lamp with a cloth shade: height (default 3.2), shadeColor, metal, on, intensity.
+-- A turned brass lamp with a cloth shade: size (its height, default 3.2), shadeColor, metal, on,
+-- intensity.
 function lamps.tableLamp(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 3.2
+  local h = t.size or 3.2
   local k = h / 3.2
   local shadeY = h - 1.15 * k
   local base = S.lathe({ { 0, 0 }, { 0.72 * k, 0 }, { 0.74 * k, 0.1 * k }, { 0.55 * k, 0.24 * k },
@@ -81,11 +82,12 @@ function lamps.wallLamp(t)
   }, { S.tapBox({ 1.2, 2, reach }, { 0, 0.4, -reach / 2 }, 1) }, t.offset or 0.02)
 end
 
--- A standard lamp: height (default 8.5), a weighted foot, a brass pole and a wide shade.
+-- A standard lamp: size (its height, default 8.5), a weighted foot, a brass pole and a wide
+-- shade.
 function lamps.floorLamp(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 8.5
+  local h = t.size or 8.5
   local shadeY = h - 1.6
   return S.prop(t, "FloorLamp", 0, {
     S.part("Base", S.metal(t.metal or c.brass), {

@@ -41,8 +41,8 @@ local function adder()
 end
 
 -- A row of books standing on y = 0 from x = -width / 2 to width / 2, spines at the front
--- (z = -depth / 2). Parameters: width, height (the clear height above the row, default 2.4),
--- depth (default 2), seed, colors, lean (a share of books that lean, default 0.12), stacks
+-- (z = -depth / 2). Parameters: size ({width, the clear height above the row, depth}, default
+-- {5, 2.4, 2}), seed, colors, lean (a share of books that lean, default 0.12), stacks
 -- (allow a flat stack, default true), vases (allow a vase, default true), keep (a list of
 -- {from, to} x ranges to leave empty), palette.
 function shelves.books(t)
@@ -50,7 +50,7 @@ function shelves.books(t)
   local c = t.palette or palettes.study
   local rand = S.random(t.seed or 7)
   local colors = t.colors or bookColors(c)
-  local width, clear, depth = t.width or 5, t.height or 2.4, t.depth or 2
+  local width, clear, depth = S.size(t, { 5, 2.4, 2 })
   local lean = t.lean or 0.12
   local add, byColor, order = adder()
   local bands, children = {}, {}
@@ -92,7 +92,7 @@ function shelves.books(t)
         x = x + 1.3
         previousHeight = 0
       else
-        local w = rand(0.22, 0.46)
+        local w = rand(0.3, 0.6)
         local h = clear * rand(0.62, 0.92)
         local d = depth * rand(0.78, 0.95)
         local color = S.pick(colors, rand)
@@ -118,8 +118,9 @@ function shelves.books(t)
           -- Bands on some spines.
           if rand() < 0.45 then
             for _, by in ipairs({ 0.18, 0.82 }) do
-              bands[#bands + 1] = S.box({ w - 0.04, 0.07, 0.04 },
-                                        { centre[1], h * by, centre[3] - d / 2 - 0.005 }, 0.015)
+              -- Printed gilt: flat, as there are many.
+              bands[#bands + 1] = S.box({ w - 0.06, 0.07, 0.02 },
+                                        { centre[1], h * by, centre[3] - d / 2 - 0.005 }, 0)
             end
           end
           x = x + w + rand(0.005, 0.03)
@@ -144,6 +145,7 @@ local function cupboardDoor(name, c, t, hingeX, side, w, h, y, z)
     name = name,
     position = { hingeX, y, z },
     rotation = { 0, -side * (t.open or 0), 0 },
+    components = { S.exactBox({ w, h, 0.16 }, { -side * w / 2, h / 2, 0.08 }) },
     children = {
       S.part("Panel", S.wood(t.color or c.wood), {
         S.panel({ w, h, 0.16 }, { -side * w / 2, h / 2, 0.08 },
@@ -162,7 +164,7 @@ end
 -- The usual height of shelf n's top above the floor, for placing things on a bookcase's shelves:
 -- the same reckoning the bookcase makes.
 function shelves.shelfHeights(t)
-  local height = t.height or 13.7
+  local _, height = S.size(t, { 8.7, 13.7, 2.6 })
   local base = (t.cupboard == false) and 0.6 or (t.cupboardHeight or 3.6)
   local count = t.shelves or 4
   local top = height - 0.7
@@ -174,14 +176,14 @@ function shelves.shelfHeights(t)
   return out, step
 end
 
--- A bookcase: width 8.7, height 13.7, depth 2.6 by default; shelves (open ones, default 4),
+-- A bookcase: size (default {8.7, 13.7, 2.6}); shelves (open ones, default 4),
 -- cupboard (doors under the shelves, default true, cupboardHeight 3.6), fill (books, default
 -- true), seed, keep (per shelf, a list of x ranges to leave empty: keep = { [2] = {{-1, 1}} }),
 -- color, backColor, metal, palette; open turns the cupboard doors.
 function shelves.bookcase(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, height, depth = t.width or 8.7, t.height or 13.7, t.depth or 2.6
+  local width, height, depth = S.size(t, { 8.7, 13.7, 2.6 })
   local side = 0.32
   local inner = width - 2 * side
   local wood = S.wood(t.color or c.wood)
@@ -214,8 +216,9 @@ function shelves.bookcase(t)
     }
     if t.fill ~= false then
       shelf.children[1] = shelves.books({
-        palette = c, seed = (t.seed or 1) * 31 + i * 7, width = inner - 0.1,
-        height = step - 0.22, depth = depth - 0.4, keep = t.keep and t.keep[i],
+        palette = c, seed = (t.seed or 1) * 31 + i * 7,
+        size = { inner - 0.1, step - 0.22, depth - 0.4 },
+        keep = t.keep and t.keep[i],
         position = { 0, 0, depth / 2 }, colors = t.colors,
       })
     end
@@ -234,12 +237,12 @@ function shelves.bookcase(t)
                 { S.tapBox({ width, height, depth }, { 0, height / 2, 0 }) })
 end
 
--- A wall shelf on two brackets: width (default 4), depth (default 1.2), with a row of books
--- (books = true) or nothing; height places it on the wall.
+-- A wall shelf on two brackets: size (default {4, 0.2, 1.2}), with a row of books (books = true,
+-- booksHeight the tallest) or nothing; height places it on the wall.
 function shelves.wallShelf(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, depth = t.width or 4, t.depth or 1.2
+  local width, _, depth = S.size(t, { 4, 0.2, 1.2 })
   local children = {
     S.part("Board", S.wood(t.color or c.wood), {
       S.box({ width, 0.2, depth }, { 0, 0, 0 }, S.bevel.furniture),
@@ -254,9 +257,10 @@ function shelves.wallShelf(t)
     }),
   }
   if t.books then
-    children[#children + 1] = shelves.books({ palette = c, seed = t.seed or 5, width = width - 0.3,
-                                              height = t.booksHeight or 1.6, depth = depth - 0.1,
-                                              position = { 0, 0.1, 0 }, stacks = false })
+    children[#children + 1] = shelves.books({
+      palette = c, seed = t.seed or 5, size = { width - 0.3, t.booksHeight or 1.6, depth - 0.1 },
+      position = { 0, 0.1, 0 }, stacks = false,
+    })
   end
   return S.prop(t, "WallShelf", depth / 2, children)
 end

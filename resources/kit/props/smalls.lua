@@ -21,11 +21,11 @@ local vaseProfiles = {
   { { 0, 0 }, { 0.36, 0 }, { 0.42, 0.5 }, { 0.5, 0.96 }, { 0.46, 1 }, { 0, 0.97 } },
 }
 
--- A turned vase: height (default 1.4), width (default height * 0.6), shape (1..3), color.
+-- A turned vase: size (its height, default 1.4), width (default 0.6 of it), shape (1..3), color.
 function smalls.vase(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 1.4
+  local h = t.size or 1.4
   local w = t.width or h * 0.6
   local profile = vaseProfiles[t.shape or 1]
   return free(t, "Vase", {
@@ -34,11 +34,11 @@ function smalls.vase(t)
   })
 end
 
--- A round teapot with a spout, a handle and a knob: height (default 1.1), color.
+-- A round teapot with a spout, a handle and a knob: size (its height, default 1.1), color.
 function smalls.teapot(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 1.1
+  local h = t.size or 1.1
   local k = h / 1.1
   return free(t, "Teapot", {
     S.part("Body", S.ceramic(t.color or c.cream), {
@@ -67,18 +67,20 @@ function smalls.cup(t)
   })
 end
 
--- A globe on a turned stand: height (default 4.2), sea, land and metal colours.
+-- A globe on a turned stand: size (its height, default 4.2), seaColor, landColor, woodColor,
+-- metal.
 function smalls.globe(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 4.2
+  local h = t.size or 4.2
   local k = h / 4.2
   local r = 1.15 * k
   local centre = h - r - 0.15 * k
   local land = {}
   -- Continents as flattened lumps on the sphere, placed by latitude and longitude.
-  for _, p in ipairs({ { 30, 20, 0.55 }, { -10, 60, 0.45 }, { 45, 150, 0.6 }, { -30, 200, 0.4 },
-                       { 10, 270, 0.5 }, { 60, 300, 0.35 } }) do
+  for _, p in ipairs({ { 30, 20, 0.42 }, { 10, 45, 0.3 }, { -15, 70, 0.34 }, { 45, 150, 0.45 },
+                       { 25, 175, 0.3 }, { -30, 200, 0.32 }, { 10, 270, 0.4 },
+                       { 55, 300, 0.28 }, { -45, 320, 0.25 } }) do
     local lat, lon, size = math.rad(p[1]), math.rad(p[2]), p[3] * k
     local x = math.cos(lat) * math.cos(lon)
     local y = math.sin(lat)
@@ -99,7 +101,7 @@ function smalls.globe(t)
       rotation = { 0, 0, 23 },
       children = {
         S.part("Sea", S.paint(t.seaColor or c.wainscot, 0.5), { S.sphere(r, { 0, 0, 0 }) }),
-        S.part("Land", S.paint(t.landColor or c.cream, 0.3), land),
+        S.part("Land", S.paint(t.landColor or "#CDBB8E", 0.3), land),
       },
     }),
     S.part("Meridian", S.metal(t.metal or c.brass), {
@@ -109,11 +111,11 @@ function smalls.globe(t)
   })
 end
 
--- An hourglass: height (default 1.6), glass in two bulbs with sand, turned posts.
+-- An hourglass: size (its height, default 1.6), glass in two bulbs with sand, turned posts.
 function smalls.hourglass(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 1.6
+  local h = t.size or 1.6
   local k = h / 1.6
   local posts = {
     S.cylinder(0.5 * k, 0.12 * k, { 0, 0.06 * k, 0 }, 0.04),
@@ -143,11 +145,11 @@ function smalls.hourglass(t)
   })
 end
 
--- A candle in a brass holder: height of the candle (default 1), lit (a small flame), color.
+-- A candle in a brass holder: size (the candle's length, default 1), lit (a small flame), color.
 function smalls.candle(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local h = t.height or 1
+  local h = t.size or 1
   local children = {
     S.part("Holder", S.metal(t.metal or c.brass), {
       S.lathe({ { 0, 0 }, { 0.42, 0 }, { 0.44, 0.05 }, { 0.14, 0.14 }, { 0.12, 0.3 },

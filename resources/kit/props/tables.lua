@@ -19,13 +19,13 @@ local function turnedLeg(h, at, thick)
                    { 0, h } }, at, 0.05)
 end
 
--- A writing desk: width 10.4, height 5.2, depth 4.6 by default; a pedestal of drawers (default 3)
+-- A writing desk: size (default {10.4, 5.2, 4.6}); a pedestal of drawers (default 3)
 -- on drawerSide ("right" or "left", as seen from the front), turned legs at the other end; pull
 -- (see cabinets), color, metal, leather (the writing surface's colour, or false), palette.
 function tables.desk(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, height, depth = t.width or 10.4, t.height or 5.2, t.depth or 4.6
+  local width, height, depth = S.size(t, { 10.4, 5.2, 4.6 })
   local top = 0.34
   local side = t.drawerSide == "left" and -1 or 1
   local pedestal = t.pedestalWidth or 3.6
@@ -67,12 +67,13 @@ function tables.desk(t)
   return S.prop(t, "Desk", depth / 2, children, nil, t.offset or 0.35)
 end
 
--- A small round table on a turned column and three curved feet: radius (default 1.6), height
--- (default 2.9), color, palette.
+-- A small round table on a turned column and three curved feet: size (default {3.2, 2.9, 3.2}),
+-- color, palette.
 function tables.sideTable(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local r, h = t.radius or 1.6, t.height or 2.9
+  local width, h = S.size(t, { 3.2, 2.9, 3.2 })
+  local r = width / 2
   local shapes = {
     S.cylinder(r, 0.2, { 0, h - 0.1, 0 }, 0.09),
     S.cylinder(r * 0.45, 0.12, { 0, h - 0.26, 0 }, 0.04),
@@ -91,12 +92,12 @@ function tables.sideTable(t)
   return S.prop(t, "SideTable", r, { S.part("Wood", S.wood(t.color or c.wood), shapes) })
 end
 
--- A four-legged table: width (default 7), depth (default 4), height (default 4.6), color,
--- cloth (a runner's colour, or none), palette.
+-- A four-legged table: size (default {7, 4.6, 4}), color, cloth (a runner's colour, or none),
+-- palette.
 function tables.table(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local width, depth, height = t.width or 7, t.depth or 4, t.height or 4.6
+  local width, height, depth = S.size(t, { 7, 4.6, 4 })
   local shapes = {
     S.box({ width, 0.3, depth }, { 0, height - 0.15, 0 }, S.bevel.trim),
     S.box({ width - 0.8, 0.55, depth - 0.8 }, { 0, height - 0.55, 0 }, S.bevel.furniture),

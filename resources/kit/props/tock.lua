@@ -31,7 +31,8 @@ local function perchShapes(kind, height)
 end
 
 -- Tock: perch ("stand", "bar" or "none"), look (degrees his head is turned), wings (degrees
--- lifted), metal and metalDark (his brass), eyes and pupils (colours), palette.
+-- lifted), metal, metalDark, metalLight and metalBreast (his brasses), eyes and pupils (colours),
+-- palette.
 function owls.tock(t)
   t = t or {}
   local c = t.palette or palettes.study
@@ -49,7 +50,7 @@ function owls.tock(t)
       local x = (i - (n - 1) / 2) * 0.3
       local y = 1.45 - row * 0.27
       local z = -math.sqrt(math.max(0.05, 1 - (x / 0.92) ^ 2 - ((y - 1.1) / 1.05) ^ 2)) * 0.82
-      breast[#breast + 1] = S.ellipsoid({ 0.15, 0.12, 0.06 }, { x, y, z + 0.02 },
+      breast[#breast + 1] = S.ellipsoid({ 0.16, 0.12, 0.04 }, { x, y, z + 0.025 },
                                         { rotation = { -15, -x * 40, 0 } })
     end
   end
@@ -77,18 +78,18 @@ function owls.tock(t)
   local hy = 1.98
   local face, eyes, pupils, shine, rims, lids = {}, {}, {}, {}, {}, {}
   for _, side in ipairs({ -1, 1 }) do
-    local ex = side * 0.31
-    face[#face + 1] = S.ellipsoid({ 0.4, 0.42, 0.12 }, { side * 0.29, hy + 0.02, -0.6 },
-                                  { rotation = { 0, -side * 22, 0 } })
-    eyes[#eyes + 1] = S.cylinder(0.27, 0.1, { ex, hy + 0.04, -0.68 }, 0.04,
-                                 { rotation = { 90, -side * 22, 0 } })
-    rims[#rims + 1] = S.torus(0.28, 0.045, { ex, hy + 0.04, -0.71 },
-                              { rotation = { 90, -side * 22, 0 } })
-    pupils[#pupils + 1] = S.sphere(0.16, { ex + side * 0.01, hy + 0.03, -0.7 },
+    local ex = side * 0.34
+    face[#face + 1] = S.ellipsoid({ 0.46, 0.48, 0.14 }, { side * 0.3, hy + 0.01, -0.58 },
+                                  { rotation = { 0, -side * 24, 0 } })
+    eyes[#eyes + 1] = S.cylinder(0.33, 0.1, { ex, hy + 0.04, -0.7 }, 0.045,
+                                 { rotation = { 90, -side * 24, 0 } })
+    rims[#rims + 1] = S.torus(0.34, 0.05, { ex, hy + 0.04, -0.73 },
+                              { rotation = { 90, -side * 24, 0 } })
+    pupils[#pupils + 1] = S.sphere(0.2, { ex + side * 0.015, hy + 0.02, -0.72 },
                                    { scale = { 1, 1, 0.45 } })
-    shine[#shine + 1] = S.sphere(0.045, { ex - 0.06, hy + 0.1, -0.78 })
-    lids[#lids + 1] = S.ellipsoid({ 0.31, 0.31, 0.14 }, { ex, hy + 0.05, -0.72 },
-                                  { rotation = { 0, -side * 22, 0 } })
+    shine[#shine + 1] = S.sphere(0.055, { ex - 0.07, hy + 0.11, -0.81 })
+    lids[#lids + 1] = S.ellipsoid({ 0.37, 0.37, 0.16 }, { ex, hy + 0.05, -0.74 },
+                                  { rotation = { 0, -side * 24, 0 } })
   end
   local tufts = {}
   for _, side in ipairs({ -1, 1 }) do
@@ -110,18 +111,18 @@ function owls.tock(t)
       S.part("Lids", brass, lids, { active = false }),
       S.part("Beak", dark, {
         S.lathe({ { 0, 0 }, { 0.1, 0.05 }, { 0.12, 0.24 }, { 0, 0.3 } },
-                { 0, hy - 0.2, -0.74 }, 0.03, { rotation = { 180, 0, 0 } }),
+                { 0, hy - 0.16, -0.76 }, 0.03, { rotation = { 200, 0, 0 } }),
       }),
     },
   }
 
   local function wing(name, side)
     return S.part(name, dark, {
-      S.ellipsoid({ 0.26, 0.82, 0.58 }, { side * 0.06, -0.62, 0.06 },
-                  { rotation = { 8, 0, side * 8 } }),
-      S.ellipsoid({ 0.16, 0.45, 0.36 }, { side * 0.1, -1.2, 0.18 },
-                  { rotation = { 20, 0, side * 14 } }),
-    }, { position = { side * 0.84, 1.78, 0 },
+      S.ellipsoid({ 0.22, 0.8, 0.6 }, { -side * 0.02, -0.6, 0.1 },
+                  { rotation = { 8, 0, side * 6 } }),
+      S.ellipsoid({ 0.14, 0.42, 0.36 }, { side * 0.02, -1.18, 0.26 },
+                  { rotation = { 24, 0, side * 10 } }),
+    }, { position = { side * 0.8, 1.72, 0 },
          rotation = { 0, 0, side * (t.wings or 0) } })
   end
 
@@ -129,7 +130,7 @@ function owls.tock(t)
     position = { 0, perchHeight, 0 },
     children = {
       S.part("Body", brass, body, { children = {
-        S.part("Breast", light, breast),
+        S.part("Breast", S.metal(t.metalBreast or "#E6BC74", 0.7), breast),
         S.part("Rivets", dark, rivets),
       } }),
       S.part("Feet", dark, toes),

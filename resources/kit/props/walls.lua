@@ -57,25 +57,27 @@ end
 
 local function motif(kind, x, y)
   if kind == "stripes" then return nil end
+  -- Printed on the paper: flat and thin, so they need no bevel, and cheap, as there are hundreds.
   if kind == "dots" then
-    return S.cylinder(0.09, 0.03, { x, y, -0.015 }, 0.01, { rotation = { 90, 0, 0 } })
+    return S.cylinder(0.09, 0.016, { x, y, -0.008 }, 0, { rotation = { 90, 0, 0 }, segments = 8 })
   end
   if kind == "diamonds" then
-    return S.extrude(S.polygon({ { 0, 0.22 }, { 0.14, 0 }, { 0, -0.22 }, { -0.14, 0 } }, 0.02),
-                     0.03, { x, y, -0.015 }, 0.01)
+    return S.extrude(S.polygon({ { 0, 0.22 }, { 0.14, 0 }, { 0, -0.22 }, { -0.14, 0 } }),
+                     0.016, { x, y, -0.008 })
   end
   -- fleur: a small four-pointed flower, tall.
-  return S.extrude(S.star(4, 0.24, 0.07, 0.02), 0.03, { x, y, -0.015 }, 0.01,
-                   { scale = { 0.8, 1.2, 1 } })
+  return S.extrude(S.polygon({ { 0, 0.29 }, { 0.05, 0.05 }, { 0.19, 0 }, { 0.05, -0.05 },
+                               { 0, -0.29 }, { -0.05, -0.05 }, { -0.19, 0 }, { -0.05, 0.05 } }),
+                   0.016, { x, y, -0.008 })
 end
 
 -- Dressing for one wall. Parameters: wall, from and to (the along range, default -12..12),
--- height (the wall's, default 19), wainscot (its height, default 4.4; 0 for none), panelWidth,
+-- wallHeight (default 19), wainscot (its height, default 4.4; 0 for none), panelWidth,
 -- pattern ("fleur", "diamonds", "dots", "stripes" or "none"), gaps, palette.
 function walls.dressing(t)
   t = t or {}
   local c = t.palette or palettes.study
-  local from, to, height = t.from or -12, t.to or 12, t.height or 19
+  local from, to, height = t.from or -12, t.to or 12, t.wallHeight or 19
   local wainscot = t.wainscot or 4.4
   local gaps = t.gaps
   local trim = S.wood(t.trimColor or c.cap)

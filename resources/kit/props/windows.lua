@@ -62,18 +62,28 @@ function windows.window(t)
   local view = {
     S.extrude(S.polygon(glass), 0.04, { 0, cy, -0.04 }, 0),
   }
+  -- Bands of evening sky, lighter toward the hills.
+  local gw2, gh2 = w / 2 - border, h / 2 - border
+  local sky, glow = t.sky or c.sky, t.sun or c.sun
+  local bands = {}
+  for i, top in ipairs({ 0.9, -0.3, -1.3 }) do
+    bands[i] = S.part("Band" .. i, { color = S.mix(sky, glow, 0.25 * i), unlit = true }, {
+      S.extrude(S.polygon({ { -gw2, -gh2 }, { gw2, -gh2 }, { gw2, top }, { -gw2, top } }), 0.01,
+                { 0, cy, -0.062 - 0.008 * i }, 0),
+    })
+  end
   local hills = {
     S.extrude(S.polygon({ { -(w / 2 - border), -(h / 2 - border) }, { w / 2 - border,
                                                                        -(h / 2 - border) },
                           { w / 2 - border, -2.1 }, { 1.2, -1.5 }, { 0.2, -2.2 }, { -1.2, -1.6 },
-                          { -(w / 2 - border), -2.4 } }, 0.3), 0.04, { 0, cy, -0.09 }, 0),
+                          { -(w / 2 - border), -2.4 } }, 0.3), 0.04, { 0, cy, -0.13 }, 0),
     -- Roofs of the town beyond.
     S.extrude(S.polygon({ { -1.9, -2.3 }, { -1.9, -1.3 }, { -1.4, -0.8 }, { -0.9, -1.3 },
-                          { -0.9, -2.3 } }, 0.05), 0.04, { 0, cy, -0.13 }, 0),
+                          { -0.9, -2.3 } }, 0.05), 0.04, { 0, cy, -0.17 }, 0),
     S.extrude(S.polygon({ { 0.6, -2.5 }, { 0.6, -1.0 }, { 0.95, -0.2 }, { 1.3, -1.0 },
-                          { 1.3, -2.5 } }, 0.05), 0.04, { 0, cy, -0.13 }, 0),
+                          { 1.3, -2.5 } }, 0.05), 0.04, { 0, cy, -0.17 }, 0),
   }
-  local sunAt = { -0.5, cy - 1.2, -0.065 }
+  local sunAt = { -0.6, cy - 1.0, -0.1 }
 
   -- The frame, its glazing bars and the sill.
   local frame = {
@@ -100,11 +110,14 @@ function windows.window(t)
   }
 
   local children = {
-    S.part("View", { color = t.sky or c.sky, unlit = true }, view, { children = {
-      S.part("Hills", { color = t.hills or c.skyLow, unlit = true }, hills),
-      S.part("Sun", { color = t.sun or c.sun, unlit = true, emission = { 0.8, 0.6, 0.3 } },
-             { S.cylinder(0.55, 0.02, sunAt, 0, { rotation = { 90, 0, 0 } }) }),
-    } }),
+    S.part("View", { color = S.mix(sky, t.skyLow or c.skyLow, 0.35), unlit = true }, view,
+           { children = S.append(bands, {
+      S.part("Hills", { color = t.hills or c.skyLow, unlit = true }, { hills[1] }),
+      S.part("Town", { color = S.mix(t.hills or c.skyLow, c.ink, 0.25), unlit = true },
+             { hills[2], hills[3] }),
+      S.part("Sun", { color = glow, unlit = true, emission = { 0.9, 0.7, 0.4 } },
+             { S.cylinder(0.62, 0.02, sunAt, 0, { rotation = { 90, 0, 0 } }) }),
+    }) }),
     S.part("Frame", trim, frame),
     S.part("Sill", trim, sill),
   }
@@ -165,7 +178,7 @@ function windows.window(t)
                                       { rotation = { 90, 0, 0 } })
       end
     end
-    children[#children + 1] = S.part("Patch", S.light(patch.color or { 0.5, 0.34, 0.16 }),
+    children[#children + 1] = S.part("Patch", S.light(patch.color or { 0.5, 0.3, 0.1 }),
                                      panes)
   end
   if t.light ~= false then
