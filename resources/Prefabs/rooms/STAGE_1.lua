@@ -84,11 +84,20 @@ local back = {
     },
   },
   props.doormat { palette = c, position = { -4.5, 0, -9.2 }, size = { 4.6, 2.4 } },
+  props.wallShelf { palette = c, wall = "right", along = 4.5, height = 15.2, size = { 5.4, 0.2, 1.2 },
+    children = {
+      props.vase { palette = c, position = { -1.8, 0.1, 0 }, size = 1.3, shape = 1,
+                   color = c.tileBlue },
+      props.pottedPlant { palette = c, position = { 0.1, 0.1, 0 }, kind = "trailing", size = 0.55,
+                          spill = { toward = 0, reach = 0.6, drop = 2.4 } },
+      props.vase { palette = c, position = { 1.9, 0.1, 0 }, size = 1.0, shape = 3,
+                   color = c.copper },
+    } },
   tappable {
     name = "Broom", cursor = "get", size = { 3.6, 8, 3.6 }, center = { -9.7, 4, -10.4 },
     hint = { "Back/Broom/Model" },
-    children = { kitchen.broom { palette = c, name = "Model", position = { -9.7, 0, -10.5 },
-                                 rotation = { -9, 0, 6 } } },
+    children = { kitchen.broom { palette = c, name = "Model", position = { -9.7, 0, -10.3 },
+                                 rotation = { -12, 0, 7 }, size = 9.5 } },
     steps = { events.get_item(broom) },
   },
   kitchen.boots { palette = c, position = { -10.4, 0, -7.6 }, turn = 80 },
@@ -116,6 +125,10 @@ local back = {
   { name = "Speaker", position = { 10.4, 18.5, 3.4 } },
   props.vase { palette = c, position = { 10.6, 14.2, -1.4 }, size = 1.3, shape = 2,
                color = c.tileBlue },
+  props.teapot { palette = c, position = { 10.3, 5.3, -1.2 }, turn = 120, color = c.cream },
+  kitchen.bread { palette = c, position = { 10.2, 5.3, 2.6 }, turn = 80, size = 2.4 },
+  props.vase { palette = c, position = { 10.8, 5.3, 4.9 }, size = 1.3, shape = 1,
+               color = c.accent2 },
 
   tappable {
     name = "Clock", size = { 3.6, 5.6, 4.2 }, center = { 10.6, 14.4, -7.2 },
@@ -131,14 +144,15 @@ local back = {
   kitchen.jarShelf { palette = c, wall = "left", along = 7.2, height = 6.4, size = { 4.4, 5.4, 1.3 },
                      seed = 6 },
   kitchen.stool { palette = c, position = { 9.4, 0, -7.4 } },
+  props.wallLamp { palette = c, wall = "left", along = 3.9, height = 10.4 },
   kitchen.basket { palette = c, position = { 10.3, 0, -10.2 }, fill = "apples", size = 0.9 },
 
   props.picture { palette = c, wall = "left", along = -9.2, height = 9.4, size = { 2.4, 3 },
                   motif = "flower", wood = true },
   kitchen.pegRail { palette = c, wall = "left", along = -9.2, height = 14.2, width = 3.6, pegs = 3,
                     apron = false },
-  kitchen.herbs { palette = c, wall = "left", along = -10.2, height = 14.1, seed = 2 },
-  kitchen.herbs { palette = c, wall = "left", along = -8.2, height = 14.1, seed = 5, size = 1.3,
+  kitchen.herbs { palette = c, wall = "left", along = -10.2, height = 14.1, seed = 2, size = 2.4 },
+  kitchen.herbs { palette = c, wall = "left", along = -8.2, height = 14.1, seed = 5, size = 2,
                   leaf = "#8BA36A" },
   kitchen.basket { palette = c, position = { 10.2, 0, 9.6 }, fill = "onions", size = 1.0 },
 }
@@ -166,7 +180,7 @@ local front = {
       events.show { show = { "Front/UnderRange/Sweep" }, sfx = "sfx_swoosh" },
       events.move { target = "Front/UnderRange/Sweep", by = { 2.2, 0, 0 }, seconds = 0.35,
                     back = true, sfx = "sfx_rolling_rough" },
-      events.move { target = "Front/Key", by = { -3.2, 0, 0.6 }, seconds = 0.6 },
+      events.move { target = "Front/Key", by = { -2.6, 0, 0.5 }, seconds = 0.6 },
       events.show { hide = { "Front/UnderRange/Sweep" } },
       colliders { on = { "Front/Key" }, off = { "Front/UnderRange" } },
       events.say(103),
@@ -175,7 +189,7 @@ local front = {
   },
   (function()
     local o = tappable {
-      name = "Key", position = { 10.7, 0, 1.6 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
+      name = "Key", position = { 9.7, 0, 1.8 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
       center = { 0, 1.2, 0 },
       children = {
         kitchen.key { palette = c, name = "Model", position = { 0, 0.1, 0 }, flat = true,
@@ -200,31 +214,15 @@ local front = {
     },
   },
 
-  -- The mantel shelf: a clock, candles, tins.
-  props.mantelClock { palette = c, position = { 10.9, 11, 2 }, turn = 90, width = 1.4,
-                      time = { 10, 10 } },
-  props.candle { palette = c, position = { 10.9, 11, -1.6 } },
-  props.candle { palette = c, position = { 10.9, 11, 5.6 }, size = 0.8 },
-  props.vase { palette = c, position = { 11, 11, 4.2 }, size = 1.1, shape = 3, color = c.copper },
-
-  -- Left of the chimney: herbs and onions; right of it: the pans over the flour sack.
-  kitchen.pegRail { palette = c, wall = "left", along = -9.6, height = 13.6, width = 3.4, pegs = 3,
-                    apron = false },
-  kitchen.herbs { palette = c, wall = "left", along = -10.5, height = 13.5, seed = 7 },
-  kitchen.herbs { palette = c, wall = "left", along = -8.7, height = 13.5, seed = 9, size = 1.3,
-                  leaf = "#8BA36A" },
-  kitchen.basket { palette = c, position = { 10.3, 0, 9.6 }, fill = "onions", size = 0.95 },
-  kitchen.stool { palette = c, position = { 8.6, 0, 8.8 }, size = 2.6 },
-
   tappable {
-    name = "Pans", size = { 3.6, 5, 6 }, center = { 10.4, 10, -7.4 },
-    children = { kitchen.panRail { palette = c, wall = "left", along = 7.4, height = 12.6,
-                                   width = 5.4, name = "Rail", items = {
-                                     { kind = "pan", at = -2.0, radius = 0.85 },
-                                     { kind = "ladle", at = -0.9 },
-                                     { kind = "pan", at = 0.3, radius = 0.65 },
-                                     { kind = "whisk", at = 1.3 },
-                                     { kind = "pan", at = 2.2, radius = 0.5 },
+    name = "Pans", size = { 3.6, 5.4, 7.6 }, center = { 10, 14.6, 2 },
+    children = { kitchen.panRail { palette = c, wall = "left", along = -2, height = 17.6,
+                                   offset = 1.3, width = 7.4, name = "Rail", items = {
+                                     { kind = "pan", at = -2.7, radius = 1.15 },
+                                     { kind = "spoon", at = -1.2, length = 2.6 },
+                                     { kind = "pan", at = 0.1, radius = 0.95 },
+                                     { kind = "ladle", at = 1.4, length = 3.2 },
+                                     { kind = "pan", at = 2.8, radius = 0.75 },
                                    } } },
     steps = {
       events.shake { target = "Front/Pans/Rail/Hang1", by = { 10, 0, 0 }, seconds = 0.12,
@@ -233,9 +231,29 @@ local front = {
       events.shake { target = "Front/Pans/Rail/Hang5", by = { 8, 0, 0 }, seconds = 0.08 },
     },
   },
+
+  -- The mantel shelf: a clock, candles, tins.
+  props.mantelClock { palette = c, position = { 10.9, 11, 0.6 }, turn = 90, width = 1.4,
+                      time = { 10, 10 } },
+  props.candle { palette = c, position = { 10.9, 11, -1.6 } },
+  props.candle { palette = c, position = { 10.9, 11, 5.6 }, size = 0.8 },
+  props.vase { palette = c, position = { 11, 11, 4.2 }, size = 1.1, shape = 3, color = c.copper },
+
+  -- Left of the chimney: herbs and onions; right of it: the pans over the flour sack.
+  kitchen.pegRail { palette = c, wall = "left", along = -9.6, height = 13.6, width = 3.4, pegs = 3,
+                    apron = false },
+  kitchen.herbs { palette = c, wall = "left", along = -10.5, height = 13.5, seed = 7, size = 2.4 },
+  kitchen.herbs { palette = c, wall = "left", along = -8.7, height = 13.5, seed = 9, size = 2,
+                  leaf = "#8BA36A" },
+  kitchen.basket { palette = c, position = { 10.3, 0, 9.6 }, fill = "onions", size = 0.95 },
+  kitchen.stool { palette = c, position = { 8.6, 0, 8.8 }, size = 2.6 },
+
+  props.wallLamp { palette = c, wall = "left", along = 7.6, height = 10.2 },
+  props.picture { palette = c, wall = "left", along = 7.6, height = 14.8, size = { 2.6, 2.2 },
+                  motif = "sunset", wood = true },
   kitchen.sack { palette = c, position = { 10.2, 0, -8.2 }, turn = 20 },
-  props.goldBag { palette = c, position = { 11.1, 0, -6.6 }, turn = 200, size = 0.85 },
-  room.gold { position = { 11.1, 0.6, -6.6 } },
+  props.goldBag { palette = c, position = { 10.4, 0, -10 }, turn = 200, size = 0.85 },
+  room.gold { position = { 10.4, 0.6, -10 } },
 
   -- The right wall: the pantry cupboard and its shelves of jars, the window with herb pots, the
   -- kitchen clock.

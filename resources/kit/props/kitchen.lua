@@ -15,9 +15,9 @@ local kitchen = {}
 
 kitchen.palette = S.with(palettes.kitchen, {
   tile = "#EDE3CC", tileBlue = "#6F8FA0", tileDark = "#B46A4E", grout = "#C9BC9E",
-  floorTile = "#D8C3A0", floorTile2 = "#B87C5E",
+  floorTile = "#DCCBAB", floorTile2 = "#C39C7A",
   copper = "#C77A4E", enamel = "#EFE6D2", enamelRim = "#3F5566", stove = "#3A3B3E",
-  straw = "#D2AE6A", garden = "#7FA266", gardenDark = "#557A4A", path = "#CDB58E",
+  straw = "#D2AE6A", plaster = "#D9C9AC", garden = "#7FA266", gardenDark = "#557A4A", path = "#CDB58E",
 })
 
 local function pal(t)
@@ -172,12 +172,18 @@ function kitchen.range(t)
     S.part("Trim", S.metal(t.metal or c.brass, 0.7), trim),
     S.part("Plates", S.metal("#4E5055", 0.55), plates),
     -- The dark under the range, where things roll.
-    S.part("Under", S.paint("#2E2520", 0.05), {
+    S.part("Under", S.paint("#201915", 0.05), {
       S.box({ w - 0.5, 0.02, d - 0.4 }, { 0, 0.02, 0.1 }, 0.01) }),
   }
   if t.fire ~= false then
     children[#children + 1] = S.part("Glow", S.glow("#FF9A4A", { 2.4, 0.9, 0.25 }), {
       S.box({ fw * 0.45, 0.75, 0.04 }, { fx + 0.1, doorY - 0.32, -d / 2 - 0.15 }, 0.01) })
+    -- The fire's warmth on the floor and the things in front of it.
+    children[#children + 1] = {
+      name = "FireLight", position = { fx, doorY - 0.3, -d / 2 - 1.2 },
+      components = { { type = "Light", kind = 1, color = { 1, 0.45, 0.16 },
+                       intensity = t.fireIntensity or 18, range = 10 } },
+    }
   end
   return S.prop(t, "Range", d / 2, children)
 end
@@ -195,7 +201,7 @@ function kitchen.chimney(t)
   local bottom = t.bottom or 5.2
   local top = t.top or 19
   local pier = (w - open) / 2
-  local plaster = S.paint(t.color or c.cream, 0.25)
+  local plaster = S.paint(t.color or c.plaster, 0.25)
   local breast = {
     S.box({ pier, mantel, d }, { -(w - pier) / 2, mantel / 2, 0 }, S.bevel.trim,
           { sharp = { "back", "bottom" } }),
@@ -741,16 +747,16 @@ function kitchen.broom(t)
   local head = L * 0.28
   return S.prop(S.with(t, { position = t.position or { 0, 0, 0 } }), "Broom", 0, {
     S.part("Handle", S.wood(t.color or "#A7794C"), {
-      S.cylinder(0.13, L - head * 0.6, { 0, head * 0.6 + (L - head * 0.6) / 2, 0 }, 0.06),
-      S.sphere(0.17, { 0, L, 0 }),
+      S.cylinder(0.19, L - head * 0.6, { 0, head * 0.6 + (L - head * 0.6) / 2, 0 }, 0.08),
+      S.sphere(0.24, { 0, L, 0 }),
     }),
     S.part("Head", S.cloth(t.straw or c.straw), {
-      S.lathe({ { 0, 0 }, { 0.85, 0 }, { 0.8, head * 0.3 }, { 0.45, head * 0.75 },
-                { 0.22, head }, { 0, head } }, { 0, 0, 0 }, 0.06, { scale = { 1, 1, 0.55 } }),
+      S.lathe({ { 0, 0 }, { 1.15, 0 }, { 1.1, head * 0.3 }, { 0.6, head * 0.75 },
+                { 0.3, head }, { 0, head } }, { 0, 0, 0 }, 0.08, { scale = { 1, 1, 0.6 } }),
     }),
     S.part("Ties", S.cloth(t.tie or c.accent), {
-      S.torus(0.5, 0.06, { 0, head * 0.55, 0 }, { scale = { 1, 1, 0.6 } }),
-      S.torus(0.3, 0.06, { 0, head * 0.85, 0 }, { scale = { 1, 1, 0.65 } }),
+      S.torus(0.8, 0.08, { 0, head * 0.55, 0 }, { scale = { 1, 1, 0.62 } }),
+      S.torus(0.42, 0.08, { 0, head * 0.85, 0 }, { scale = { 1, 1, 0.66 } }),
     }),
   })
 end
