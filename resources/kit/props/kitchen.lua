@@ -17,7 +17,8 @@ kitchen.palette = S.with(palettes.kitchen, {
   tile = "#EDE3CC", tileBlue = "#6F8FA0", tileDark = "#B46A4E", grout = "#C9BC9E",
   floorTile = "#DCCBAB", floorTile2 = "#C39C7A",
   copper = "#C77A4E", enamel = "#EFE6D2", enamelRim = "#3F5566", stove = "#3A3B3E",
-  straw = "#D2AE6A", plaster = "#D9C9AC", garden = "#7FA266", gardenDark = "#557A4A", path = "#CDB58E",
+  straw = "#D2AE6A", plaster = "#D9C9AC",
+  garden = "#7FA266", gardenDark = "#557A4A", path = "#CDB58E",
 })
 
 local function pal(t)
@@ -290,7 +291,8 @@ function kitchen.panRail(t)
     if item.kind == "pan" then
       inner = kitchen.pan({ palette = c, radius = item.radius, position = { 0, -0.42, -0.6 } })
     else
-      local shapes, top = {}, -0.42
+      local shapes, top
+      top = -0.42
       local length = item.length or 2.6
       if item.kind == "ladle" then
         shapes = { S.tube({ { 0, top, -0.6 }, { 0, top - length, -0.62 } }, 0.06),
@@ -302,7 +304,8 @@ function kitchen.panRail(t)
         for k = 0, 5 do
           local a = math.rad(k * 30)
           shapes[#shapes + 1] = S.tube({ { 0, top - 1.0, -0.6 },
-                                         { 0.32 * math.cos(a), top - 1.7, -0.6 + 0.32 * math.sin(a) },
+                                         { 0.32 * math.cos(a), top - 1.7,
+                                           -0.6 + 0.32 * math.sin(a) },
                                          { 0, top - 2.2, -0.6 },
                                          { -0.32 * math.cos(a), top - 1.7,
                                            -0.6 - 0.32 * math.sin(a) },
@@ -368,12 +371,12 @@ function kitchen.dresser(t)
   local base = t.baseHeight or 5
   local upperD = 1.3
   local wood = S.wood(t.color or c.wood)
-  local shapes, recess, drawers = cabinets.stack({
+  local shapes, recess = cabinets.stack({
     palette = c, x0 = -w / 2, x1 = w / 2, y0 = base - 1.6, y1 = base - 0.3, depth = d,
-    drawers = 1, pull = t.pull, color = t.color, metal = t.metal, pullKind = "knob",
+    drawers = 1, color = t.color, metal = t.metal,
   })
   -- The drawer row splits into two drawers side by side: made here instead of by the stack.
-  drawers = {}
+  local drawers = {}
   local dw = (w - 0.6) / 2
   for i, x in ipairs({ -w / 4 + 0.05, w / 4 - 0.05 }) do
     drawers[i] = cabinets.drawer({ name = "Drawer" .. i, palette = c, color = t.color,
@@ -557,7 +560,8 @@ function kitchen.sink(t)
       S.tube({ { -w / 2 + 0.2, h - basinH - 0.35, -d / 2 + 0.25 },
                { w / 2 - 0.2, h - basinH - 0.35, -d / 2 + 0.25 } }, 0.04) }),
     S.part("Tap", S.metal(t.metal or c.brass, 0.8), tap),
-    S.part("Drop", { color = { 0.75, 0.88, 0.95 }, smoothness = 0.95, emission = { 0.2, 0.3, 0.4 } },
+    S.part("Drop", { color = { 0.75, 0.88, 0.95 }, smoothness = 0.95,
+                     emission = { 0.2, 0.3, 0.4 } },
            { S.ellipsoid({ 0.07, 0.11, 0.07 }, { bx, tapY - 0.75, d / 2 - 1.2 }) },
            { active = false }),
   })
@@ -769,7 +773,7 @@ function kitchen.key(t)
   local L = t.size or 1.6
   local k = L / 1.6
   local shapes = {
-    S.torus(0.3 * k, 0.08 * k, { -0.55 * k, 0, 0 }, { rotation = { 90, 0, 0 } }),
+    S.torus(0.28 * k, 0.075 * k, { -0.55 * k, 0, 0 }, { rotation = { 90, 0, 0 }, segments = 28 }),
     S.cylinder(0.075 * k, 1.05 * k, { 0.2 * k, 0, 0 }, 0.02, { rotation = { 0, 0, 90 } }),
     S.cylinder(0.11 * k, 0.12 * k, { -0.2 * k, 0, 0 }, 0.03, { rotation = { 0, 0, 90 } }),
     S.box({ 0.16 * k, 0.36 * k, 0.08 * k }, { 0.62 * k, -0.2 * k, 0 }, 0.02),
@@ -779,11 +783,13 @@ function kitchen.key(t)
   return S.prop({ name = t.name, position = t.position or { 0, 0, 0 }, rotation = rotation },
                 "Key", 0, {
     S.part("Iron", S.metal(t.metal or c.brass, 0.75), shapes),
+    -- A ribbon tied through the bow, its two ends hanging.
     S.part("Ribbon", S.cloth(t.ribbon or c.accent), {
-      S.tube({ { -0.8 * k, 0, 0 }, { -1.05 * k, -0.25 * k, 0.02 }, { -1.0 * k, -0.55 * k, 0.04 } },
-             0.05 * k, { smooth = true }),
-      S.tube({ { -0.8 * k, 0, 0 }, { -1.15 * k, -0.1 * k, 0.02 }, { -1.3 * k, -0.35 * k, 0.04 } },
-             0.05 * k, { smooth = true }),
+      S.torus(0.12 * k, 0.035 * k, { -0.82 * k, 0, 0 }, { rotation = { 0, 0, 0 }, segments = 12 }),
+      S.tube({ { -0.9 * k, -0.05 * k, 0 }, { -1.0 * k, -0.25 * k, -0.02 * k },
+               { -0.95 * k, -0.5 * k, -0.03 * k } }, 0.03 * k, { smooth = true }),
+      S.tube({ { -0.9 * k, -0.05 * k, 0 }, { -1.12 * k, -0.15 * k, 0.02 * k },
+               { -1.25 * k, -0.38 * k, 0.03 * k } }, 0.03 * k, { smooth = true }),
     }),
   })
 end
@@ -811,7 +817,6 @@ end
 -- "onions"), seed. Parts: "Basket", "Handle", "Fruit".
 function kitchen.basket(t)
   t = t or {}
-  local c = pal(t)
   local r = t.size or 1
   local rand = S.random(t.seed or 2)
   local weave = { S.lathe({ { 0, 0 }, { r * 0.8, 0 }, { r, r * 0.8 }, { r * 0.92, r * 0.8 },

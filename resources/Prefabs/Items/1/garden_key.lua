@@ -5,6 +5,6 @@ local kitchen = require "kit.props.kitchen"
 return {
   name = "garden_key",
   children = {
-    kitchen.key { size = 2.1, rotation = { 0, 18, 58 }, position = { 0.1, 0.1, 0 } },
+    kitchen.key { size = 1.55, rotation = { 0, 18, 58 }, position = { 0.05, 0.65, 0 } },
   },
 }
