@@ -1,5 +1,5 @@
--- What the kit's mechanisms share: where a mechanism hangs on a wall, its materials, the glyphs
--- drawn on keys and dials, and pieces that have to be tapped.
+-- What the kit's mechanisms share: where a mechanism hangs on a wall, its materials and the labels
+-- on its pieces.
 --
 -- A mechanism is built in its own frame: its back on the wall at z = 0, its face toward -z, y up.
 -- On a wall, `along` runs to the right as one faces the wall (toward the corner on the left wall,
@@ -65,100 +65,11 @@ function P.box(size, at, bevel, more)
   return s
 end
 
--- ---- glyphs -----------------------------------------------------------------------------------
--- Strokes on a glyph one unit tall (y from -0.5 to 0.5, x about -0.3..0.3), drawn as tubes that
--- stand out of a face: digits, * and #. A stroke is a list of points, with smooth = true for a
--- curve through them and loop = true for a closed one. Kept to the kit (a list with named members
--- is not data).
-
-local function ellipse(cx, cy, rx, ry, n)
-  local points = { smooth = true, loop = true }
-  for i = 0, n - 1 do
-    local a = 2 * math.pi * i / n
-    points[#points + 1] = { cx + rx * math.sin(a), cy + ry * math.cos(a) }
-  end
-  return points
-end
-
-local function turned(strokes)
-  local out = {}
-  for i, s in ipairs(strokes) do
-    local points = { smooth = s.smooth, loop = s.loop }
-    for j, p in ipairs(s) do
-      points[j] = { -p[1], -p[2] }
-    end
-    out[i] = points
-  end
-  return out
-end
-
-local six = {
-  { { 0.22, 0.44 }, { 0.02, 0.5 }, { -0.2, 0.36 }, { -0.29, 0.02 }, { -0.25, -0.34 },
-    { -0.02, -0.5 }, { 0.2, -0.43 }, { 0.28, -0.22 }, { 0.19, -0.03 }, { -0.02, 0.03 },
-    { -0.2, -0.04 }, { -0.28, -0.16 }, smooth = true },
-}
-
-local function spokes(cx, cy, r, angles)
-  local out = {}
-  for _, a in ipairs(angles) do
-    local dx, dy = r * math.cos(math.rad(a)), r * math.sin(math.rad(a))
-    out[#out + 1] = { { cx - dx, cy - dy }, { cx + dx, cy + dy } }
-  end
-  return out
-end
-
-local glyphs = {
-  ["0"] = { ellipse(0, 0, 0.29, 0.5, 12) },
-  ["1"] = {
-    { { -0.15, 0.3 }, { 0.04, 0.5 }, { 0.04, -0.5 } },
-    { { -0.17, -0.5 }, { 0.25, -0.5 } },
-  },
-  ["2"] = {
-    { { -0.26, 0.28 }, { -0.12, 0.45 }, { 0.06, 0.5 }, { 0.22, 0.4 }, { 0.26, 0.2 },
-      { 0.12, -0.05 }, { -0.28, -0.48 }, smooth = true },
-    { { -0.28, -0.5 }, { 0.3, -0.5 } },
-  },
-  ["3"] = {
-    { { -0.25, 0.36 }, { -0.05, 0.5 }, { 0.18, 0.44 }, { 0.24, 0.25 }, { 0.12, 0.07 },
-      { -0.06, 0.03 }, smooth = true },
-    { { -0.06, 0.03 }, { 0.16, -0.02 }, { 0.27, -0.2 }, { 0.22, -0.4 }, { 0.0, -0.5 },
-      { -0.27, -0.38 }, smooth = true },
-  },
-  ["4"] = { { { 0.14, -0.5 }, { 0.14, 0.5 }, { -0.3, -0.18 }, { 0.32, -0.18 } } },
-  ["5"] = {
-    { { 0.26, 0.5 }, { -0.2, 0.5 }, { -0.24, 0.05 } },
-    { { -0.24, 0.05 }, { 0.0, 0.12 }, { 0.22, 0.04 }, { 0.28, -0.2 }, { 0.2, -0.42 },
-      { -0.02, -0.5 }, { -0.27, -0.4 }, smooth = true },
-  },
-  ["6"] = six,
-  ["7"] = { { { -0.28, 0.5 }, { 0.29, 0.5 }, { -0.06, -0.5 } } },
-  ["8"] = {
-    ellipse(0, 0.27, 0.21, 0.23, 10),
-    ellipse(0, -0.24, 0.26, 0.26, 10),
-  },
-  ["9"] = turned(six),
-  ["*"] = spokes(0, 0.08, 0.28, { 90, 30, 150 }),
-  ["#"] = {
-    { { -0.07, 0.42 }, { -0.15, -0.42 } }, { { 0.15, 0.42 }, { 0.07, -0.42 } },
-    { { -0.3, 0.15 }, { 0.3, 0.15 } }, { { -0.32, -0.15 }, { 0.28, -0.15 } },
-  },
-}
-
--- The shapes of a glyph `height` tall in the xy plane at z = 0, its strokes `weight` of the
--- height across; nil for a text without a glyph.
-function P.glyph(text, height, weight)
-  local strokes = glyphs[text]
-  if not strokes then return nil end
-  local shapes = {}
-  for _, s in ipairs(strokes) do
-    local points = {}
-    for i, p in ipairs(s) do
-      points[i] = { p[1] * height, p[2] * height, 0 }
-    end
-    shapes[#shapes + 1] = { kind = "tube", points = points, radius = height * (weight or 0.12) / 2,
-                            smooth = s.smooth, loop = s.loop, tolerance = height * 0.01 }
-  end
-  return shapes
+-- A label in the face of a piece (the face toward -z): bold serif type `size` units to the em,
+-- centred on its object, lit as the face is.
+function P.label(text, size, color)
+  return { type = "TextMesh", text = text, font = "serif", bold = true, fontSize = size,
+           align = 1, verticalAlign = 1, color = color, lit = true }
 end
 
 return P

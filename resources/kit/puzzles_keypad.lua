@@ -124,26 +124,16 @@ local function lamps(color)
   }
 end
 
--- A key types its name. Keys and the lock resolve their references from the keypad's root, as
--- event steps do from the object that holds them.
+-- A key types its name, which its label shows. Keys and the lock resolve their references from
+-- the keypad's root, as event steps do from the object that holds them.
 local function key(kind, text, i)
   local x, y = keyPosition(i)
   local flashing = kind == 4
-  local label = P.glyph(text, 0.2, 0.15)
   local button = { type = "Puzzle_S" .. kind .. "_Locker_Button",
                    manager = events.own("Lock", "Puzzle_S" .. kind .. "_Locker_Manager") }
-  local children = {}
-  if label then
-    local components = { P.mesh(label, flashing and { color = P.colors.mustard, smooth = 0.5 }
-                                  or { color = P.colors.ink, smooth = 0.4 }) }
-    if flashing then
-      components[2] = { type = "MeshColor", color = P.colors.mustard, glow = 0.35 }
-      button.tmp_num = events.own(text .. "/Label", "MeshColor")
-    end
-    children[1] = { name = "Label", position = { 0, 0, -keyDepth / 2 - 0.002 },
-                    components = components }
-  end
-  assert(not flashing or label, "the study's keys flash their labels: no glyph for " .. text)
+  if flashing then button.tmp_num = events.own(text .. "/Label", "TextMesh") end
+  -- The star sits high and small in the face: larger and lower, it reads as the others do.
+  local star = text == "*"
   return {
     name = text, ["$step"] = true, position = { x, y, z.key },
     components = {
@@ -152,7 +142,11 @@ local function key(kind, text, i)
       P.mesh(P.box({ keySize, keySize, keyDepth }, nil, P.bevel.key),
              flashing and P.materials.darkKey or P.materials.key),
     },
-    children = children,
+    children = {
+      { name = "Label", position = { 0, star and -0.07 or 0.012, -keyDepth / 2 - 0.003 },
+        components = { P.label(text, star and 0.42 or 0.27,
+                               flashing and P.colors.mustard or P.colors.ink) } },
+    },
   }
 end
 
