@@ -42,7 +42,7 @@ TEST_F(KeypadPicture, ZoomedKeypadShowsWhatWasTyped) {
     local room = require "kit.room"
     local keypad = require("kit.puzzles_keypad").keypad
     return room.room { stage = 6, back = {
-      { name = "Wall", position = { 0, 10, -12.25 },
+      { name = "Wall", position = { 0, 10, -11.95 },  -- its face where the dressing would be
         components = { { type = "MeshRenderer", color = "#4F7C7C", smoothness = 0.2,
                          shape = { kind = "box", size = { 24, 20, 0.5 }, bevel = 0.1 } } } },
       keypad { kind = 6, wall = "right", along = -2, height = 9, answer = "4172" },
