@@ -2,7 +2,9 @@
 // Plain values shared by the physics world and its users. Distances are world units, times
 // seconds, angles radians inside the physics module (the scene converts degrees at its edge).
 #include <cstdint>
+
 #include <limits>
+#include "core/layers.h"
 
 #include "core/math.h"
 
@@ -15,7 +17,6 @@ inline constexpr ColliderId kNoCollider = 0;
 // Bit n selects layer n (0..31).
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
-inline constexpr int kLayerCount = 32;
 
 // Names the space a rigid body is simulated in: the world, or one parent's frame. Bodies with the
 // same frame share a simulation; the value means nothing to the physics world.
