@@ -2,10 +2,9 @@
 // Plain values shared by the physics world and its users. Distances are world units, times
 // seconds, angles radians inside the physics module (the scene converts degrees at its edge).
 #include <cstdint>
-
 #include <limits>
-#include "core/layers.h"
 
+#include "core/layers.h"
 #include "core/math.h"
 
 namespace hf {
