@@ -1,8 +1,8 @@
 -- Kitchen. Garden door (back) is locked <- its key has rolled far under the range (front), out of
 -- reach <- the broom by the door (back) sweeps it out. So: take the broom, select it, use it on
 -- the range; take the key, select it, use it on the door; the door opens onto the garden.
--- Broom 101, garden key 102. Tock sits on the dresser (back); the gold bag hides behind the flour
--- sack under the pans (front).
+-- Broom 101, garden key 102. Tock sits on the dresser (back); the gold bag hides behind the basket
+-- of onions left of the chimney (front).
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
@@ -248,15 +248,15 @@ local front = {
   kitchen.herbs { palette = c, wall = "left", along = -10.5, height = 13.5, seed = 7, size = 2.4 },
   kitchen.herbs { palette = c, wall = "left", along = -8.7, height = 13.5, seed = 9, size = 2,
                   leaf = "#8BA36A" },
-  kitchen.basket { palette = c, position = { 10.3, 0, 9.6 }, fill = "onions", size = 0.95 },
-  kitchen.stool { palette = c, position = { 8.6, 0, 8.8 }, size = 2.6 },
+  kitchen.basket { palette = c, position = { 10.1, 0, 9.7 }, fill = "onions", size = 0.95 },
+  props.goldBag { palette = c, position = { 11.2, 0, 8.1 }, turn = 200, size = 0.85 },
+  room.gold { position = { 11.2, 0.6, 8.1 } },
 
   props.wallLamp { palette = c, wall = "left", along = 7.6, height = 10.2 },
   props.picture { palette = c, wall = "left", along = 7.6, height = 14.8, size = { 2.6, 2.2 },
                   motif = "sunset", wood = true },
   kitchen.sack { palette = c, position = { 10.2, 0, -8.2 }, turn = 20 },
-  props.goldBag { palette = c, position = { 10.4, 0, -10 }, turn = 200, size = 0.85 },
-  room.gold { position = { 10.4, 0.6, -10 } },
+
 
   -- The right wall: the pantry cupboard and its shelves of jars, the window with herb pots, the
   -- kitchen clock.
@@ -295,7 +295,7 @@ local shared = {
       kitchen.basket { palette = c, position = { 1.8, 4.6, 0.3 }, fill = "apples", size = 0.7 },
     } },
   events.object {
-    name = "Teacups", size = { 6.6, 3.6, 4.4 }, center = { 0, 5.4, 0 },
+    name = "Teacups", size = { 5, 3.2, 3.6 }, center = { 0, 5.4, 0 },
     steps = {
       events.shake { target = "Teacups/Cups", by = { 0, 0.12, 0 }, position = true, seconds = 0.05,
                      sfx = "sfx_button_plastic_light" },
