@@ -1,8 +1,9 @@
 -- Kitchen. Garden door (back) is locked <- its key has rolled far under the range (front), out of
 -- reach <- the broom by the door (back) sweeps it out. So: take the broom, select it, use it on
 -- the range; take the key, select it, use it on the door; the door opens onto the garden.
--- Broom 101, garden key 102. Tock sits on the dresser (back); the gold bag hides behind the basket
--- of onions left of the chimney (front).
+-- Each use only frees the next step and raises a flag; the show it starts is played from the
+-- shared part, which no turn hides. Broom 101, garden key 102. Tock sits on the dresser (back);
+-- the gold bag hides behind the basket of onions left of the chimney (front).
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
@@ -67,15 +68,11 @@ local back = {
     name = "GardenDoor", size = { 6, 12.2, 3.6 }, center = { -4.5, 6.1, -10.2 }, wants = { key },
     hint = { "Back/GardenDoor/Door" },
     children = { kitchen.gardenDoor { palette = c, wall = "right", along = 4.5, name = "Door" } },
+    -- The key's use only raises a flag: the opening is played from the shared part, so that
+    -- turning the room away in the middle of it cannot stop it half done.
     steps = {
-      events.show { show = { "Back/GardenDoor/Door/Leaf/KeyInLock" }, sfx = "sfx_equip_normal" },
-      events.turn { target = "Back/GardenDoor/Door/Leaf/KeyInLock", by = { 0, 0, -90 },
-                    seconds = 0.4, sfx = "sfx_door_metal" },
-      events.turn_to { target = "Back/GardenDoor/Door/Leaf", to = { 0, 78, 0 }, seconds = 1.1,
-                       sfx = "sfx_door_open" },
-      events.show { show = { "Back/GardenDoor/Door/Patch" } },
-      events.say(109),
-      events.clear(),
+      events.show { show = { "Unlocked" } },
+      colliders { off = { "Back/GardenDoor" } },
     },
     missing = {
       events.shake { target = "Back/GardenDoor/Door/Leaf", by = { 0, 1.2, 0 }, seconds = 0.06,
@@ -178,14 +175,10 @@ local front = {
       { name = "Sweep", active = false, position = { 6.4, 0, 2.2 }, children = {
         kitchen.broom { palette = c, name = "Model", rotation = { 0, 0, -62 } } } },
     },
+    -- As at the door: the key is free at once, and the sweep plays from the shared part.
     steps = {
-      events.show { show = { "Front/UnderRange/Sweep" }, sfx = "sfx_swoosh" },
-      events.move { target = "Front/UnderRange/Sweep", by = { 2.2, 0, 0 }, seconds = 0.35,
-                    back = true, sfx = "sfx_rolling_rough" },
-      events.move { target = "Front/Key", by = { -2.6, 0, 0.5 }, seconds = 0.6 },
-      events.show { hide = { "Front/UnderRange/Sweep" } },
       colliders { on = { "Front/Key" }, off = { "Front/UnderRange" } },
-      events.say(103),
+      events.show { show = { "Swept" } },
     },
     missing = { events.say(102) },
   },
@@ -207,7 +200,7 @@ local front = {
     return o
   end)(),
   tappable {
-    name = "Kettle", size = { 3.6, 3.4, 3.6 }, center = { 10, 6.8, 3.5 },
+    name = "Kettle", size = { 3.6, 3.6, 3.6 }, center = { 10, 6.8, 3.5 },
     children = { kitchen.kettle { palette = c, name = "Model", position = { 10, 5.34, 3.54 },
                                   turn = 90 } },
     steps = {
@@ -286,6 +279,38 @@ local front = {
 
 local shared = {
   kitchen.tileFloor { palette = c },
+
+  -- What the two uses set going: flags, and the lists they start, which no turn can cut short.
+  { name = "Swept", active = false },
+  { name = "Unlocked", active = false },
+  room.conditions {
+    { when = { "Swept" }, play = "SweepOut" },
+    { when = { "Unlocked" }, play = "DoorOpens" },
+  },
+  events.object {
+    name = "SweepOut",
+    steps = {
+      events.show { show = { "Front/UnderRange/Sweep" }, sfx = "sfx_swoosh" },
+      events.move { target = "Front/UnderRange/Sweep", by = { 2.2, 0, 0 }, seconds = 0.35,
+                    back = true, sfx = "sfx_rolling_rough" },
+      events.move { target = "Front/Key", by = { -2.6, 0, 0.5 }, seconds = 0.6 },
+      events.show { hide = { "Front/UnderRange/Sweep" } },
+      events.say(103),
+    },
+  },
+  events.object {
+    name = "DoorOpens",
+    steps = {
+      events.show { show = { "Back/GardenDoor/Door/Leaf/KeyInLock" }, sfx = "sfx_equip_normal" },
+      events.turn { target = "Back/GardenDoor/Door/Leaf/KeyInLock", by = { 0, 0, -90 },
+                    seconds = 0.4, sfx = "sfx_door_metal" },
+      events.turn_to { target = "Back/GardenDoor/Door/Leaf", to = { 0, 78, 0 }, seconds = 1.1,
+                       sfx = "sfx_door_open" },
+      events.show { show = { "Back/GardenDoor/Door/Patch" } },
+      events.say(109),
+      events.clear(),
+    },
+  },
   props.rug { palette = c, position = { 0, 0, 0 }, size = { 11, 8 }, turn = 90 },
   props.table { palette = c, position = { 0, 0, 0 }, size = { 6.6, 4.6, 4.4 }, cloth = c.cream,
     children = {
@@ -295,7 +320,7 @@ local shared = {
       kitchen.basket { palette = c, position = { 1.8, 4.6, 0.3 }, fill = "apples", size = 0.7 },
     } },
   events.object {
-    name = "Teacups", size = { 5, 3.2, 3.6 }, center = { 0, 5.4, 0 },
+    name = "Teacups", size = { 5, 3.6, 3.6 }, center = { 0, 5.4, 0 },
     steps = {
       events.shake { target = "Teacups/Cups", by = { 0, 0.12, 0 }, position = true, seconds = 0.05,
                      sfx = "sfx_button_plastic_light" },

@@ -786,10 +786,11 @@ function kitchen.key(t)
     -- A ribbon tied through the bow, its two ends hanging.
     S.part("Ribbon", S.cloth(t.ribbon or c.accent), {
       S.torus(0.12 * k, 0.035 * k, { -0.82 * k, 0, 0 }, { rotation = { 0, 0, 0 }, segments = 12 }),
-      S.tube({ { -0.9 * k, -0.05 * k, 0 }, { -1.0 * k, -0.25 * k, -0.02 * k },
-               { -0.95 * k, -0.5 * k, -0.03 * k } }, 0.03 * k, { smooth = true }),
-      S.tube({ { -0.9 * k, -0.05 * k, 0 }, { -1.12 * k, -0.15 * k, 0.02 * k },
-               { -1.25 * k, -0.38 * k, 0.03 * k } }, 0.03 * k, { smooth = true }),
+      S.ellipsoid({ 0.09 * k, 0.07 * k, 0.06 * k }, { -0.92 * k, -0.06 * k, 0 }),
+      S.box({ 0.09 * k, 0.34 * k, 0.02 * k }, { -0.97 * k, -0.26 * k, -0.01 * k }, 0.008,
+            { rotation = { 0, 0, -12 } }),
+      S.box({ 0.09 * k, 0.3 * k, 0.02 * k }, { -1.08 * k, -0.2 * k, 0.01 * k }, 0.008,
+            { rotation = { 0, 0, -42 } }),
     }),
   })
 end
