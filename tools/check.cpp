@@ -25,6 +25,7 @@ const std::vector<Check>& checks() {
       {"JSON files", checkJsonFiles},
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
+      {"puzzles", checkPuzzles},
   };
   return list;
 }

@@ -40,3 +40,4 @@ std::vector<std::string> filesWithExtension(const CheckReport& report, const std
 void checkJsonFiles(CheckReport& report);
 void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
+void checkPuzzles(CheckReport& report);
