@@ -69,6 +69,9 @@ void ItemView_Manager::Close_ItemView() {
   for (auto& [id, item] : dic_stageItems) {
     if (item) item->object().setActive(false);
   }
+  // The close-up's camera clears the whole screen, so its root goes with the models; left shown,
+  // it would hide the room for good.
+  obj_root->setActive(false);
 }
 
 HF_REGISTER_COMPONENT(ItemView_Manager);

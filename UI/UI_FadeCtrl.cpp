@@ -19,11 +19,14 @@ hf::Sequence fadeImage(hf::Ref<hf::ImageView> image, float from, float to, float
   image->object().setActive(true);
   image->color = hf::Color(0, 0, 0, from);
   double t = 0;
-  // Each frame until the end value is reached: the opacity follows t, clamped to 0..1.
-  while (image->color.a != to) {
+  float alpha = from;
+  // Each frame until its own end value is reached: the opacity follows t, clamped to 0..1. The
+  // fade keeps its own count, so another fade of the same image cannot hold it open.
+  while (alpha != to) {
     t += hf::frameTime().delta / seconds;
     float k = float(std::clamp(t, 0.0, 1.0));
-    image->color.a = from + (to - from) * k;
+    alpha = from + (to - from) * k;
+    image->color.a = alpha;
     co_await hf::nextFrame();
   }
 }

@@ -22,7 +22,7 @@ class SegmentDisplay : public hf::Component {
   static constexpr int kSegments = 7;
 
   std::vector<hf::Ref<hf::MeshRenderer>> segments;  // kSegments per place
-  hf::Color lit{0.12f, 1.5f, 1.25f, 1};            // emission of a lit segment, HDR
+  hf::Color lit{0.12f, 1.5f, 1.25f, 1};             // emission of a lit segment, HDR
   float placeholder = 0.3f;  // share of `lit` for the dash of an empty place; 0 for none
 
   const std::string& text() const { return text_; }

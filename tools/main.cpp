@@ -9,6 +9,7 @@
 #include "device/locale.h"
 #include "tools/check.h"
 #include "tools/play.h"
+#include "tools/solve.h"
 
 namespace {
 
@@ -70,8 +71,36 @@ int main(int argc, char** argv) {
   play->add_option("--date", date, "The local date of the stepped clock (default 2025-01-01)")
       ->type_name("YYYY-MM-DD");
 
+  // ---- solve ----
+  SolveOptions solveOptions;
+  std::string solveSize;
+  CLI::App* solveCommand = app.add_subcommand(
+      "solve", "Play each room's walkthrough through touches and check that it is cleared");
+  solveCommand->add_option("N", solveOptions.stages, "The stages to play")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
+  solveCommand->add_flag("--rough", solveOptions.rough,
+                         "Imprecise fingers: off-centre taps, wandering drags, pauses");
+  solveCommand->add_option("--size", solveSize, "The game's screen in pixels (default 540x960)")
+      ->type_name("WxH");
+  solveCommand->add_option("--fps", solveOptions.fps, "Frames a second (default 60)")
+      ->check(CLI::IsMember({30, 60}));
+  solveCommand->add_option("--shots", solveOptions.shots, "Write a picture of every step here")
+      ->type_name("DIR");
+  solveCommand->add_option("--resources", solveOptions.resources, "The resources folder to play")
+      ->type_name("DIR");
+  solveCommand
+      ->add_option("--walkthroughs", solveOptions.walkthroughs,
+                   "The folder of the walkthroughs (default: assets/walkthroughs)")
+      ->type_name("DIR");
+  solveCommand->add_flag("--steps", solveOptions.listSteps,
+                         "Also print every step and where the finger went");
+
   try {
     app.parse(argc, argv);
+    if (!solveSize.empty() && !parseSize(solveSize, solveOptions.width, solveOptions.height)) {
+      throw CLI::ValidationError("--size", "takes WIDTHxHEIGHT, each 240 to 4096, such as 540x960");
+    }
     if (!size.empty() && !parseSize(size, options.width, options.height)) {
       throw CLI::ValidationError("--size", "takes WIDTHxHEIGHT, each 240 to 4096, such as 540x960");
     }
@@ -87,5 +116,6 @@ int main(int argc, char** argv) {
   if (stage >= 0) options.stage = stage;
 
   if (*check) return runCheck(checkResourcesFolder);
+  if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);
 }

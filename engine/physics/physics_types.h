@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/layers.h"
 #include "core/math.h"
 
 namespace hf {
@@ -15,7 +16,6 @@ inline constexpr ColliderId kNoCollider = 0;
 // Bit n selects layer n (0..31).
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
-inline constexpr int kLayerCount = 32;
 
 // Names the space a rigid body is simulated in: the world, or one parent's frame. Bodies with the
 // same frame share a simulation; the value means nothing to the physics world.

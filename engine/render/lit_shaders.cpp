@@ -189,8 +189,10 @@ void main() {
     // bright band around the horizon and the cooler sky above, tinted by the metal.
     vec3 r = reflect(-view, n);
     vec3 horizon = vec3(1.0, 0.86, 0.68) * 1.1;
-    vec3 env = r.y < 0.0 ? mix(horizon * 0.55, u_ground * 0.6, smoothstep(0.0, 0.5, -r.y))
-                         : mix(horizon, u_sky * 1.6, smoothstep(0.05, 0.7, r.y));
+    // The band darkens smoothly into the floor, so flat brass shows no seam at eye height.
+    vec3 band = horizon * mix(0.55, 1.0, smoothstep(-0.15, 0.1, r.y));
+    vec3 env = r.y < 0.0 ? mix(band, u_ground * 0.6, smoothstep(0.0, 0.5, -r.y))
+                         : mix(band, u_sky * 1.6, smoothstep(0.05, 0.7, r.y));
     env *= occlusion;
     vec3 metal = base.rgb * (env + diffuse * 0.6);
     vec3 dielectric = base.rgb * (diffuse + ambient);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/layers.h"
 // What the renderer draws: mesh instances, sprite sets, lights and cameras, each held by id. Scene
 // objects keep the ids and push changes; the world keeps the resources. An id never comes back
 // after removal, so a stale id finds nothing (calls with it do nothing and lookups return nullptr).
@@ -19,7 +20,6 @@ namespace hf {
 class Mesh;
 
 using RenderId = std::uint32_t;  // 0 is no instance, light or camera
-inline constexpr int kLayerCount = 32;
 
 struct MeshInstance {
   std::shared_ptr<const Mesh> mesh;  // may be empty: draws nothing

@@ -1,7 +1,7 @@
 #include "puzzles/Puzzle/Puzzle_S4_Locker_Button.h"
 
-#include "puzzles/MeshColor.h"
 #include "puzzles/PuzzleFrame.h"
+#include "render/text_mesh.h"
 
 HF_REGISTER_COMPONENT(Puzzle_S4_Locker_Button);
 
@@ -12,7 +12,7 @@ void Puzzle_S4_Locker_Button::start() {
 hf::Sequence Puzzle_S4_Locker_Button::OnPress() {
   puzzle::playSfx(sound_);
   isPress = true;
-  hf::Ref<MeshColor> label = tmp_num;
+  hf::Ref<hf::TextMesh> label = tmp_num;
   hf::Color origin = color_origin;
   co_await puzzle::fadeOver(kFlashSeconds, [label, origin](float t) {
     label->setColor(hf::lerp(origin, puzzle::kWhite, t));

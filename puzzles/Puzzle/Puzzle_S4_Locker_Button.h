@@ -4,7 +4,9 @@
 #include "core/math.h"
 #include "puzzles/Puzzle/KeypadButton.h"
 
-class MeshColor;
+namespace hf {
+class TextMesh;
+}
 
 class Puzzle_S4_Locker_Button : public KeypadButton {
   HF_COMPONENT(Puzzle_S4_Locker_Button)
@@ -12,7 +14,7 @@ class Puzzle_S4_Locker_Button : public KeypadButton {
  public:
   static constexpr float kFlashSeconds = 0.1f;  // each way
 
-  hf::Ref<MeshColor> tmp_num;  // the key's own label
+  hf::Ref<hf::TextMesh> tmp_num;  // the key's own label, showing its text
   hf::Color color_origin{1, 1, 1, 1};
 
   Puzzle_S4_Locker_Button() : KeypadButton(AudioData::SFX_data::sfx_button_metal_normal) {}

@@ -69,8 +69,9 @@ end
 
 -- Switches colliders on, then others off, each after `every` seconds.
 function events.colliders(t)
-  return { type = "MyEvent_Collider", col_active = refs(t.on, "Collider"),
-           col_inactive = refs(t.off, "Collider"), activeSec = t.every or 0 }
+  -- No component name: the field takes whichever collider the object has (box, sphere...).
+  return { type = "MyEvent_Collider", col_active = refs(t.on),
+           col_inactive = refs(t.off), activeSec = t.every or 0 }
 end
 
 -- Plays animations (paths of objects with an Animation) one after another.

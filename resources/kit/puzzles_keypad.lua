@@ -11,9 +11,10 @@
 -- answer; 4 and 6 open for `answer`, four key texts in a row. 0 and 6 press their keys into the
 -- wall along world z, so they hang on the right wall; 4 flashes its keys' labels and may hang
 -- anywhere. Other fields: name ("Keypad"), wall, along, height (or position and rotation),
--- offset (from the wall face, 0.02), keys (the texts, three to a row from the top left;
--- 1..9, *, 0, # unless given), solved (the steps played once it opens), hint (paths the search
--- hint shows), lamp (the lamps' colour at rest).
+-- offset (from the wall face; clear of its dressing unless given), keys (the texts, three to a
+-- row from the top left; 1..9, *, 0, # unless given), solved (the steps played once it opens),
+-- hint (paths the search hint shows), lamp (the lamps' colour at rest).
+local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
 
@@ -47,38 +48,33 @@ local function keyPosition(i)
 end
 
 local function body(keys)
-  local brass = { P.box({ 1.42, 0.62, 0.05 }, { 0, displayY, z.frame }, 0.03) }
-  local socket = { P.box({ 0.8, 0.27, 0.06 }, { 0, lampY, z.socket }, 0.03) }
+  local brass = { S.box({ 1.42, 0.62, 0.05 }, { 0, displayY, z.frame }, 0.03) }
+  local socket = { S.box({ 0.8, 0.27, 0.06 }, { 0, lampY, z.socket }, 0.03) }
   for i = 1, #keys do
     local x, y = keyPosition(i)
-    brass[#brass + 1] = P.box({ 0.48, 0.48, 0.05 }, { x, y, z.frame }, 0.025)
+    brass[#brass + 1] = S.box({ 0.48, 0.48, 0.05 }, { x, y, z.frame }, 0.025)
   end
   for _, x in ipairs({ -0.24, 0, 0.24 }) do
-    brass[#brass + 1] = { kind = "torus", radius = 0.088, thickness = 0.017,
-                          position = { x, lampY, z.lamp }, rotation = { 90, 0, 0 } }
+    brass[#brass + 1] = S.torus(0.088, 0.017, { x, lampY, z.lamp }, { rotation = { 90, 0, 0 } })
   end
   local screws = { { -0.8, 1.6, 30 }, { 0.8, 1.6, -60 }, { -0.8, -1.62, -20 }, { 0.8, -1.62, 75 } }
   for _, s in ipairs(screws) do
-    brass[#brass + 1] = { kind = "cylinder", radius = 0.06, height = 0.03, bevel = 0.012,
-                          position = { s[1], s[2], z.screw }, rotation = { 90, 0, 0 } }
-    socket[#socket + 1] = P.box({ 0.1, 0.018, 0.012 }, { s[1], s[2], z.screw - 0.014 }, 0.004,
+    brass[#brass + 1] = S.cylinder(0.06, 0.03, { s[1], s[2], z.screw }, 0.012,
+                                   { rotation = { 90, 0, 0 } })
+    socket[#socket + 1] = S.box({ 0.1, 0.018, 0.012 }, { s[1], s[2], z.screw - 0.014 }, 0.004,
                                 { rotation = { 0, 0, s[3] } })
   end
-  local function part(name, shape, material)
-    return { name = name, components = { P.mesh(shape, material) } }
-  end
-  return {
-    name = "Body",
-    children = {
-      part("Board", P.box({ M.size[1], M.size[2], 0.14 }, { 0, 0, z.board }, 0.07,
-                          { sharp = { "back" } }), P.materials.wood),
-      part("Plate", P.box({ 1.97, 3.42, 0.08 }, { 0, 0, z.plate }, 0.05), P.materials.plate),
-      part("Brass", brass, P.materials.brass),
-      part("Inset", P.box({ 1.64, 2.84, 0.05 }, { 0, -0.12, z.inset }, 0.035), P.materials.slate),
-      part("Socket", socket, P.materials.socket),
-      part("Glass", P.box({ 1.3, 0.5, 0.03 }, { 0, displayY, z.glass }, 0.015), P.materials.glass),
-    },
-  }
+  return S.node("Body", { children = {
+    S.part("Board", P.materials.wood, { S.box({ M.size[1], M.size[2], 0.14 }, { 0, 0, z.board },
+                                              S.bevel.furniture, { sharp = { "back" } }) }),
+    S.part("Plate", P.materials.plate, { S.box({ 1.97, 3.42, 0.08 }, { 0, 0, z.plate }, 0.05) }),
+    S.part("Brass", P.materials.brass, brass),
+    S.part("Inset", P.materials.slate,
+           { S.box({ 1.64, 2.84, 0.05 }, { 0, -0.12, z.inset }, 0.035) }),
+    S.part("Socket", P.materials.socket, socket),
+    S.part("Glass", P.materials.glass,
+           { S.box({ 1.3, 0.5, 0.03 }, { 0, displayY, z.glass }, 0.015) }),
+  } })
 end
 
 -- Four places of seven segments: a top, b top right, c bottom right, d bottom, e bottom left,
@@ -98,8 +94,8 @@ local function display()
     for _, b in ipairs(bars) do
       children[#children + 1] = {
         name = b[1], position = { b[2], b[3], 0 },
-        components = { P.mesh(P.box({ b[4], b[5], 0.012 }, nil, 0.01),
-                              { color = { 0.006, 0.022, 0.024 }, unlit = true }) },
+        components = { S.mesh({ color = { 0.006, 0.022, 0.024 }, unlit = true },
+                              { S.box({ b[4], b[5], 0.012 }, nil, 0.01) }) },
       }
       segments[#segments + 1] = events.own("P" .. p .. "/" .. b[1], "MeshRenderer")
     end
@@ -115,44 +111,38 @@ end
 local function lamps(color)
   local spheres = {}
   for _, x in ipairs({ -0.24, 0, 0.24 }) do
-    spheres[#spheres + 1] = { kind = "sphere", radius = 0.072, position = { x, 0, 0 } }
+    spheres[#spheres + 1] = S.sphere(0.072, { x, 0, 0 })
   end
   return {
     name = "Lamps", position = { 0, lampY, z.lamp },
-    components = { P.mesh(spheres, { color = color, smooth = 0.9 }),
+    components = { S.mesh(S.paint(color, 0.9), spheres),
                    { type = "MeshColor", color = color, glow = 2.5 } },
   }
 end
 
--- A key types its name. Keys and the lock resolve their references from the keypad's root, as
--- event steps do from the object that holds them.
+-- A key types its name, which its label shows. Keys and the lock resolve their references from
+-- the keypad's root, as event steps do from the object that holds them.
 local function key(kind, text, i)
   local x, y = keyPosition(i)
   local flashing = kind == 4
-  local label = P.glyph(text, 0.2, 0.15)
   local button = { type = "Puzzle_S" .. kind .. "_Locker_Button",
                    manager = events.own("Lock", "Puzzle_S" .. kind .. "_Locker_Manager") }
-  local children = {}
-  if label then
-    local components = { P.mesh(label, flashing and { color = P.colors.mustard, smooth = 0.5 }
-                                  or { color = P.colors.ink, smooth = 0.4 }) }
-    if flashing then
-      components[2] = { type = "MeshColor", color = P.colors.mustard, glow = 0.35 }
-      button.tmp_num = events.own(text .. "/Label", "MeshColor")
-    end
-    children[1] = { name = "Label", position = { 0, 0, -keyDepth / 2 - 0.002 },
-                    components = components }
-  end
-  assert(not flashing or label, "the study's keys flash their labels: no glyph for " .. text)
+  if flashing then button.tmp_num = events.own(text .. "/Label", "TextMesh") end
+  -- The star sits high and small in the face: larger and lower, it reads as the others do.
+  local star = text == "*"
   return {
     name = text, ["$step"] = true, position = { x, y, z.key },
     components = {
       button,
       { type = "BoxCollider", size = { keyPitch, keyPitch, 0.24 } },
-      P.mesh(P.box({ keySize, keySize, keyDepth }, nil, P.bevel.key),
-             flashing and P.materials.darkKey or P.materials.key),
+      S.mesh(flashing and P.materials.darkKey or P.materials.key,
+             { S.box({ keySize, keySize, keyDepth }, nil, S.bevel.key) }),
     },
-    children = children,
+    children = {
+      { name = "Label", position = { 0, star and -0.07 or 0.012, -keyDepth / 2 - 0.003 },
+        components = { P.label(text, star and 0.42 or 0.27,
+                               flashing and P.colors.mustard or P.colors.ink) } },
+    },
   }
 end
 
@@ -191,11 +181,11 @@ function M.keypad(t)
     children[#children + 1] = key(kind, k, i)
   end
 
-  local position, rotation = P.place(t, 0.02)
+  local position, rotation = S.place(t, 0)
   return events.spot({
     name = t.name or "Keypad", position = position, rotation = rotation, active = t.active,
     -- Deep into the room, so that seen from the side in the room view it is still a tap wide.
-    size = { P.roomTap, 3.8, P.roomTap }, center = { 0, 0, -P.roomTap / 2 },
+    size = { S.tap, 3.8, S.tap }, center = { 0, 0, -S.tap / 2 },
     camera = { 0, -0.35, -4.8 }, target = { 0, -0.35, 0 },
     hint = t.hint, children = children,
   })

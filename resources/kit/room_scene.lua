@@ -28,7 +28,7 @@ function room_scene.objects()
       name = "MainCamera", position = { -36.7, 36.6, 36.7 }, rotation = { 30, 135, 0 },
       components = {
         { type = "Camera", orthographic = true, orthographicSize = 32, nearClipPlane = 1,
-          farClipPlane = 200, cullingMask = allButCloseUp, backgroundColor = { 0, 0, 0 } },
+          farClipPlane = 200, cullingMask = allButCloseUp, backgroundColor = "#1B2633" },
         { type = "CameraResolution", onPreCull = true },
         { type = "Touch_Control", camera_main = ref("MainCamera", "Camera"),
           camera_view = ref("ViewRig/ViewCamera", "Camera"), viewCtrl = ref("ViewRig", "ViewCtrl"),

@@ -95,9 +95,11 @@ TEST_F(Inventory, TapsSelectOpenTheCloseUpAndMoveTheSelection) {
   EXPECT_TRUE(ItemView_Manager::instance->isShow);
   EXPECT_TRUE(shown("Interface/ItemView/Panel"));
   EXPECT_EQ(text("Interface/ItemView/Panel/Plate/Name"), "Item A");
+  EXPECT_TRUE(shown("ItemView3D/Root"));
   tap("Interface/ItemView/Panel/Close");
   EXPECT_FALSE(ItemView_Manager::instance->isShow);
   EXPECT_FALSE(shown("Interface/ItemView/Panel"));
+  EXPECT_FALSE(shown("ItemView3D/Root"));  // its camera would hide the room
   EXPECT_EQ(inventory().selectItemId, 1);  // closing the close-up keeps the selection
 
   tapSlot(1);

@@ -2,10 +2,9 @@
 // segments of what was typed, the keys and the plate read as what they are. HALFTURN_PUZZLE_SHOT
 // names a PNG to write the picture to.
 #include <cstdlib>
-#include <memory>
 
+#include "../render/render_fixture.h"
 #include "puzzle_room_fixture.h"
-#include "render/headless_context.h"
 #include "render/image.h"
 #include "render/render_system.h"
 #include "render/renderer.h"
@@ -13,11 +12,20 @@
 namespace hf::test {
 namespace {
 
+// The render tests' context, made once and current for the rest of the run: a context of this
+// test's own would leave none current once it went.
+struct SharedContext : RenderTest {
+  static HeadlessContext& get() {
+    SetUpTestSuite();
+    return *context_;
+  }
+};
+
 class KeypadPicture : public PuzzleRoom {
  protected:
   void SetUp() override {
-    context = std::make_unique<HeadlessContext>();
-    ASSERT_TRUE(context->valid()) << context->error();
+    HeadlessContext& context = SharedContext::get();
+    ASSERT_TRUE(context.valid()) << context.error();
     RenderSystem::of(runtime).setScreenSize(540, 960);
     RenderSystem::of(runtime).startDrawing();
     PuzzleRoom::SetUp();
@@ -33,8 +41,6 @@ class KeypadPicture : public PuzzleRoom {
     const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
     return Vec3(px[0], px[1], px[2]) / 255.0f;
   }
-
-  std::unique_ptr<HeadlessContext> context;
 };
 
 TEST_F(KeypadPicture, ZoomedKeypadShowsWhatWasTyped) {
@@ -42,7 +48,7 @@ TEST_F(KeypadPicture, ZoomedKeypadShowsWhatWasTyped) {
     local room = require "kit.room"
     local keypad = require("kit.puzzles_keypad").keypad
     return room.room { stage = 6, back = {
-      { name = "Wall", position = { 0, 10, -12.25 },
+      { name = "Wall", position = { 0, 10, -11.95 },  -- its face where the dressing would be
         components = { { type = "MeshRenderer", color = "#4F7C7C", smoothness = 0.2,
                          shape = { kind = "box", size = { 24, 20, 0.5 }, bevel = 0.1 } } } },
       keypad { kind = 6, wall = "right", along = -2, height = 9, answer = "4172" },

@@ -1,0 +1,192 @@
+#include "tools/solve.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <ostream>
+
+#include "core/log.h"
+#include "device/files.h"
+#include "foundation/JsonSaveData.h"
+#include "render/image.h"
+#include "room/RoomCtrl.h"
+#include "tools/solve_game.h"
+#include "tools/solve_player.h"
+#include "tools/walkthrough.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder of its own for one stage, removed afterwards.
+class ThrowAwayFolder {
+ public:
+  ThrowAwayFolder() {
+    std::string pattern = (fs::temp_directory_path() / "halfturn-solve-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ThrowAwayFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+const char* fingerWord(FingerMark::Kind kind) {
+  switch (kind) {
+    case FingerMark::Kind::tap:
+      return "tap";
+    case FingerMark::Kind::drag:
+      return "drag";
+    case FingerMark::Kind::hold:
+      return "hold";
+  }
+  return "?";
+}
+
+// "tap (270, 480) Back/Door", pixels from the top left as in the pictures.
+std::string describe(const FingerMark& m, float height) {
+  auto at = [&](hf::Vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, height - p.y); };
+  if (m.kind == FingerMark::Kind::drag)
+    return fmt::format("drag {} to {} {}", at(m.from), at(m.to), m.what);
+  return fmt::format("{} {} {}", fingerWord(m.kind), at(m.from), m.what);
+}
+
+class StageRun {
+ public:
+  StageRun(int stage, const SolveOptions& options, std::ostream& out)
+      : stage_(stage), options_(options), out_(out) {}
+
+  // Prints the stage's line; true when it was cleared.
+  bool run(const Walkthrough& walk) {
+    ThrowAwayFolder data;
+    if (data.path.empty()) return failed("cannot make a data folder");
+    std::string firstError;
+    hf::log::setListener([&firstError](hf::log::Level level, std::string_view text) {
+      if (level == hf::log::Level::error && firstError.empty()) firstError = text;
+    });
+    std::size_t errorsBefore = hf::log::errorCount();
+    bool cleared = play(walk, data.path);
+    hf::log::setListener({});
+    std::size_t errors = hf::log::errorCount() - errorsBefore;
+    if (cleared && errors > 0) {
+      return failed(fmt::format("the run logged {} error{}; the first: {}", errors,
+                                errors == 1 ? "" : "s", firstError));
+    }
+    return cleared;
+  }
+
+  bool failed(const std::string& why) {
+    out_ << fmt::format("stage {}: {}\n", stage_, why) << std::flush;
+    return false;
+  }
+
+ private:
+  bool play(const Walkthrough& walk, const fs::path& data) {
+    SolveGameConfig config;
+    config.data = data;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.fps = options_.fps;
+    config.draft = options_.shots.empty();
+    SolveGame game(config);
+    std::string error;
+    if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);
+    StepPlayer player(game, {options_.rough, 0x5EEDull + std::uint64_t(stage_)});
+    if (!player.settle(error)) return failed("as the room opened, " + error);
+    double start = game.now();
+    shot(game, 0);
+
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+      const WalkStep& step = walk.steps[i];
+      StepResult r = player.play(step);
+      if (options_.listSteps) list(i + 1, step, r, game);
+      shot(game, int(i + 1));
+      if (!r.ok) return failed(fmt::format("step {} ({}): {}", i + 1, step.text(), r.error));
+    }
+    const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
+                                                 : std::map<int, SaveData_Stage>{};
+    auto record = records.find(stage_);
+    if (record == records.end() || !record->second.isClear) {
+      return failed(fmt::format("the walkthrough ended after {} steps without clearing the stage",
+                                walk.steps.size()));
+    }
+    out_ << fmt::format("stage {}: cleared in {} steps ({:.1f} s)\n", stage_, walk.steps.size(),
+                        game.now() - start)
+         << std::flush;
+    return true;
+  }
+
+  void list(std::size_t number, const WalkStep& step, const StepResult& r, SolveGame& game) {
+    out_ << fmt::format("  {:>3} {} [{:.1f} s, {}]\n", number, step.text(), r.end - r.start,
+                        viewName(r.view));
+    for (const auto& m : r.fingers)
+      out_ << "        " << describe(m, game.screen().y) << '\n';
+  }
+
+  void shot(SolveGame& game, int number) {
+    if (options_.shots.empty()) return;
+    hf::Image picture = game.picture();
+    if (picture.empty()) return;
+    hf::writePng((options_.shots / fmt::format("STAGE_{}_{:02}.png", stage_, number)).string(),
+                 picture);
+  }
+
+  int stage_;
+  const SolveOptions& options_;
+  std::ostream& out_;
+};
+
+}  // namespace
+
+fs::path defaultWalkthroughs() {
+#ifdef HALFTURN_WALKTHROUGHS
+  return HALFTURN_WALKTHROUGHS;
+#else
+  return {};
+#endif
+}
+
+int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
+  SolveOptions options = given;
+  if (!options.resources.empty()) hf::setResourcesFolder(options.resources);
+  fs::path resources = hf::resourcesFolder();
+  if (options.walkthroughs.empty()) options.walkthroughs = defaultWalkthroughs();
+  if (!options.shots.empty()) {
+    std::error_code ec;
+    fs::create_directories(options.shots, ec);
+    if (ec) {
+      err << "halfturn-tool solve: cannot make " << options.shots.string() << ": " << ec.message()
+          << "\n";
+      return 1;
+    }
+  }
+  bool all = true;
+  for (int stage : options.stages) {
+    StageRun run(stage, options, out);
+    std::vector<std::string> errors;
+    Walkthrough walk;
+    fs::path file = walkthroughFile(options.walkthroughs, stage);
+    if (!fs::is_regular_file(file)) {
+      run.failed(fmt::format("there is no walkthrough (no {} in {})", file.filename().string(),
+                             options.walkthroughs.string()));
+      all = false;
+      continue;
+    }
+    if (!readWalkthrough(file, stage, resources, walk, errors)) {
+      for (const auto& e : errors)
+        run.failed(fmt::format("{}: {}", file.filename().string(), e));
+      all = false;
+      continue;
+    }
+    if (resources.empty() ||
+        !fs::is_regular_file(resources / (RoomCtrl::RoomTemplate(stage) + ".lua"))) {
+      run.failed(fmt::format("there is no room (no template {} in the resources)",
+                             RoomCtrl::RoomTemplate(stage)));
+      all = false;
+      continue;
+    }
+    all = run.run(walk) && all;
+  }
+  return all ? 0 : 1;
+}

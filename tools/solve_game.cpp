@@ -1,0 +1,98 @@
+#include "tools/solve_game.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+
+#include "UI/UI_FadeCtrl.h"
+#include "device/input.h"
+#include "foundation/Manager_Game.h"
+#include "render/render_system.h"
+#include "room/RoomCtrl.h"
+#include "scene/runtime.h"
+
+namespace {
+constexpr std::uint64_t kSeed = 1;
+constexpr double kEnterSeconds = 10;  // at most, to reach the title and then to open a room
+}  // namespace
+
+SolveGame::~SolveGame() {
+  if (inputInstalled_) hf::input().setSource(nullptr);
+}
+
+bool SolveGame::boot(std::string& error) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto seam = std::make_unique<hf::SteppedSeam>(hf::LocalDateTime{2025, 1, 1, 12, 0, 0}, kSeed);
+  seam_ = seam.get();
+  hf::setSeam(std::move(seam));
+
+  HostConfig config;
+  config.data = config_.data;
+  config.width = config_.width;
+  config.height = config_.height;
+  config.offscreen = true;
+  config.sound = false;
+  config.language = "en";
+  if (!host_.start(config, error)) return false;
+  hf::input().reset();
+  hf::input().setScreenSize(host_.window().screenSize());
+  hf::input().setSource(&finger_);
+  inputInstalled_ = true;
+  if (config_.draft) {
+    hf::Quality draft;
+    draft.renderScale = 0.25f;
+    draft.hdr = false;
+    draft.shadows = hf::ShadowMode::none;
+    draft.bloom = false;
+    hf::RenderSystem::of(runtime()).setQuality(draft);
+  }
+  frame();
+  return true;
+}
+
+void SolveGame::frame() {
+  double dt = frameSeconds();
+  seam_->advance(dt);
+  host_.frame(dt);
+  ++frames_;
+  if (afterFrame) afterFrame();
+}
+
+void SolveGame::run(double seconds) {
+  for (long n = std::lround(seconds * config_.fps); n > 0; --n)
+    frame();
+}
+
+bool SolveGame::enterRoom(int stage, std::string& error) {
+  hf::Runtime& rt = runtime();
+  auto until = [&](auto done) {
+    for (double t = 0; t < kEnterSeconds && !done(); t += frameSeconds())
+      frame();
+    return done();
+  };
+  if (!until([&] { return rt.sceneName() == "Title"; })) {
+    error = "the game never reached its title";
+    return false;
+  }
+  rt.loadScene("Play");
+  frame();
+  if (Manager_Game* game = Manager_Game::instance.get())
+    game->state = Manager_Game::PlayState::Menu;
+  // The main scene opens with a fade of its own, which a stage button never meets.
+  until([] {
+    return !UI_FadeCtrl::instance || !UI_FadeCtrl::instance->img_fade->object().activeSelf();
+  });
+  if (!RoomCtrl::instance) {
+    error = "the main scene has no room loader";
+    return false;
+  }
+  RoomCtrl::instance->Load_Room(stage);
+  if (!until([] {
+        return Manager_Game::instance &&
+               Manager_Game::instance->state == Manager_Game::PlayState::Play;
+      })) {
+    error = "the room was never handed to the player";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Plays a walkthrough one step at a time, only through a finger on the screen, as a player
+// would: it finds the target's point through the camera the touch loop uses, and before touching
+// it closes tips, dialogue and cards, turns the room to the target's half and zooms back out of
+// views the target is not in, each by a tap or a drag of its own. It never calls the room's code
+// or sets game state. A step fails, with a message naming the target, when the target is off the
+// screen, covered by another object or by the interface, or its tap area is under the size a
+// finger needs (3.6 units each way in the world view, 10 % of the screen's width each way in a
+// zoom or close-up).
+//
+// A step may also name the narration line (say) or the speech bubble (talk) it brings up; the
+// step fails when that text was not on the screen during it.
+//
+// After each step the game is left to come to rest: no fade, blocker, turn or fly-in, and the
+// event lists, tweens and delayed calls the step started have ended.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/solve_view.h"
+#include "tools/walkthrough.h"
+
+class SolveGame;
+
+// Where the finger went: screen pixels from the bottom left, as the game's touches are.
+struct FingerMark {
+  enum class Kind { tap, drag, hold };
+  Kind kind = Kind::tap;
+  hf::Vec2 from{0}, to{0};  // to == from for a tap or a hold
+  double at = 0;            // seconds of game time when it went down
+  double seconds = 0;       // how long it stayed down
+  std::string what;         // what it was for: a path, "the zoom back button", "turning the room"
+};
+
+struct StepResult {
+  bool ok = true;
+  std::string error;  // why it failed: one sentence naming the target
+  std::vector<FingerMark> fingers;
+  double start = 0, end = 0;          // game seconds
+  SolveView view = SolveView::world;  // the view at the end
+};
+
+struct StepPlayerOptions {
+  // Imprecise fingers: taps off-centre within the tap area, drags that wander, a short wait
+  // now and then. The result must be the same.
+  bool rough = false;
+  std::uint64_t seed = 1;  // of the rough fingers; the game's own randomness is untouched
+};
+
+class StepPlayer {
+ public:
+  StepPlayer(SolveGame& game, StepPlayerOptions options);
+
+  // Plays one step, then lets the game come to rest.
+  StepResult play(const WalkStep& step);
+  // Runs frames until the game is at rest; false, with the reason, when it stays busy.
+  bool settle(std::string& error);
+
+  // The least a room object's tap area may be.
+  static constexpr float kWorldTapUnits = 3.6f;  // each way, in the world view
+  static constexpr float kZoomTapShare = 0.1f;   // of the screen's width, each way, elsewhere
+  static constexpr float kTapSlack = 0.005f;     // a measured edge lies within this share
+  static constexpr double kBusySeconds = 30;     // the longest the game may stay busy
+  static constexpr double kQuietSeconds = 4;     // the longest to wait for lists to end
+
+ private:
+  // Reaching a target.
+  hf::Object& find(const std::string& path);
+  hf::Vec2 reachTarget(hf::Object& target, const std::string& path);
+  std::string whyNotTappable(hf::Object& target, const std::string& path, hf::Vec2& aim);
+  hf::Vec2 reachClue(hf::Object& clue, const std::string& path);
+  bool bringHalf(hf::Object& target, const std::string& path);
+  bool insideView(const hf::Object& target) const;
+  hf::Vec2 roughen(hf::Vec2 aim, hf::Object& target);
+
+  // The game's own controls, each by a touch.
+  void closeOverlays();
+  void goBack();
+  void zoomOutFully();
+  void turnRoom(bool toFront);
+  void selectItem(int item);
+  void tapElement(hf::Object& element, const std::string& what);
+
+  // The finger.
+  void tap(hf::Vec2 at, const std::string& what);
+  void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
+  void hold(hf::Vec2 at, double seconds, const std::string& what);
+  void rest();
+  double uniform();
+
+  // What the screen said during a step: narration lines as they came up, bubble lines once typed.
+  struct Heard {
+    std::vector<std::string> narration, talk;
+    std::string lastNarration;
+    bool narrating = false;
+  };
+  void listen(Heard& heard);
+  void checkHeard(const WalkStep& step, Heard& heard);  // the rough fingers' own numbers, 0 to 1
+
+  SolveGame& game_;
+  SolveScreen screen_;
+  StepPlayerOptions options_;
+  std::uint64_t random_;
+  std::size_t sequencesAtRest_ = 0;
+  std::size_t tweensAtRest_ = 0;
+  StepResult* current_ = nullptr;
+};
