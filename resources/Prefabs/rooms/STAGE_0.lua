@@ -251,7 +251,7 @@ return room.room {
     -- A runner from door to door, and the round table on it with the flowers.
     hall.runner(with { position = { -1, 0, 0 }, size = { 5.2, 17 }, outer = c.accent,
                        inner = c.cloth, motif = c.cream }),
-    props.sideTable(with { position = { -1, 0, 0.6 }, size = { 4.4, 3.6, 4.4 }, children = {
+    props.sideTable(with { position = { -1, 0, -2.2 }, size = { 4.4, 3.6, 4.4 }, children = {
       hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.4 }),
     } }),
   },
