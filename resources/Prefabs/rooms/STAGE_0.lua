@@ -28,10 +28,10 @@ local function with(t)
 end
 
 -- An events.object standing where a wall prop stands, so its tap area sits over the prop.
-local function onWall(t, spec)
+local function onWall(t, object)
   local position, rotation = S.place(t, 0, t.offset or 0)
-  spec.position, spec.rotation = position, rotation
-  return events.object(spec)
+  object.position, object.rotation = position, rotation
+  return events.object(object)
 end
 
 -- Moves a zoom spot's camera and the point it looks at (in the spot's own frame).
