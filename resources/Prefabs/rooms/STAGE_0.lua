@@ -28,10 +28,10 @@ local function with(t)
 end
 
 -- An events.object standing where a wall prop stands, so its tap area sits over the prop.
-local function onWall(t, spec)
+local function onWall(t, object)
   local position, rotation = S.place(t, 0, t.offset or 0)
-  spec.position, spec.rotation = position, rotation
-  return events.object(spec)
+  object.position, object.rotation = position, rotation
+  return events.object(object)
 end
 
 -- Moves a zoom spot's camera and the point it looks at (in the spot's own frame).
@@ -251,7 +251,7 @@ return room.room {
     -- A runner from door to door, and the round table on it with the flowers.
     hall.runner(with { position = { -1, 0, 0 }, size = { 5.2, 17 }, outer = c.accent,
                        inner = c.cloth, motif = c.cream }),
-    props.sideTable(with { position = { -1, 0, 0.6 }, size = { 4.4, 3.6, 4.4 }, children = {
+    props.sideTable(with { position = { -1, 0, -2.2 }, size = { 4.4, 3.6, 4.4 }, children = {
       hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.4 }),
     } }),
   },

@@ -619,9 +619,9 @@ function hall.keyBowl(t)
   t = t or {}
   local c = t.palette or palettes.hall
   local keys = {}
-  for i, spec in ipairs({ { -0.3, 0.1, 30 }, { 0.25, -0.15, -50 }, { 0.05, 0.3, 100 },
+  for i, at in ipairs({ { -0.3, 0.1, 30 }, { 0.25, -0.15, -50 }, { 0.05, 0.3, 100 },
                           { -0.1, -0.3, 160 } }) do
-    S.append(keys, keyShapes(0.55, { spec[1], 0.36 + 0.05 * i, spec[2] }, spec[3], true))
+    S.append(keys, keyShapes(0.55, { at[1], 0.36 + 0.05 * i, at[2] }, at[3], true))
   end
   S.append(keys, keyShapes(0.6, { 0.95, 0.5, 0 }, 0))
   return S.prop(t, "KeyBowl", 0, {
