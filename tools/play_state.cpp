@@ -1,6 +1,9 @@
 #include "tools/play_state.h"
 
+#include "UI/UI_Block.h"
+#include "UI/UI_Inventory.h"
 #include "device/preferences.h"
+#include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
 #include "scene/runtime.h"
 
@@ -28,5 +31,18 @@ hf::Json describeState(hf::Runtime& runtime) {
     out["stage"] = game->myStage;
   }
   if (hf::preferences().hasKey("my.gold")) out["gold"] = hf::preferences().getInt("my.gold");
+  if (UI_Block* block = UI_Block::instance.get()) out["blocked"] = block->isBlock;
+  if (UI_Inventory* inventory = UI_Inventory::instance.get()) {
+    hf::Json items = hf::Json::array();
+    for (const ItemData& item : inventory->list_getItemData)
+      items.push_back(item.id);
+    out["inventory"] = std::move(items);
+  }
+  JsonSaveData* save = JsonSaveData::instance.get();
+  Manager_Game* game = Manager_Game::instance.get();
+  if (save && game) {
+    auto record = save->dic_stageSaveData.find(game->myStage);
+    if (record != save->dic_stageSaveData.end()) out["cleared"] = record->second.isClear;
+  }
   return out;
 }
