@@ -536,8 +536,10 @@ StepResult StepPlayer::play(const WalkStep& step) {
         break;
       case WalkStep::Kind::tap: {
         hf::Object& target = find(step.target);
-        tap(reachTarget(target, step.target), step.target);
-        rest();
+        for (int i = 0; i < step.times; ++i) {
+          tap(reachTarget(target, step.target), step.target);
+          rest();
+        }
         break;
       }
       case WalkStep::Kind::zoom: {
