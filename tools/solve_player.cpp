@@ -124,7 +124,9 @@ StepPlayer::StepPlayer(SolveGame& game, StepPlayerOptions options)
     : game_(game),
       screen_(game.runtime(), game.screen()),
       options_(options),
-      random_(options.seed) {}
+      random_(options.seed),
+      sequencesAtRest_(game.runtime().sequences().count()),
+      tweensAtRest_(hf::tweenerOf(game.runtime()).count()) {}
 
 // ---- rest -----------------------------------------------------------------------------------
 
