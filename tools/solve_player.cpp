@@ -124,7 +124,9 @@ StepPlayer::StepPlayer(SolveGame& game, StepPlayerOptions options)
     : game_(game),
       screen_(game.runtime(), game.screen()),
       options_(options),
-      random_(options.seed) {}
+      random_(options.seed),
+      sequencesAtRest_(game.runtime().sequences().count()),
+      tweensAtRest_(hf::tweenerOf(game.runtime()).count()) {}
 
 // ---- rest -----------------------------------------------------------------------------------
 
@@ -137,8 +139,11 @@ bool StepPlayer::settle(std::string& error) {
     if (busy.empty()) {
       bool quiet = runtime.sequences().count() <= sequencesAtRest_ &&
                    hf::tweenerOf(runtime).count() <= tweensAtRest_ && !pendingCalls(runtime);
-      // A list that runs on for good (a watcher, a speech bubble waiting) is the new rest.
-      if (quiet || shownOverlay() || game_.now() - start > kQuietSeconds) break;
+      // Waiting for the player: the rest is measured again once it has been closed, so that a
+      // list going on behind it is waited for.
+      if (!quiet && shownOverlay()) return true;
+      // A list that runs on for good (a watcher, say) is the new rest.
+      if (quiet || game_.now() - start > kQuietSeconds) break;
     } else if (game_.now() - start > kBusySeconds) {
       error = fmt::format("the game stayed busy with {} for {:g} s", busy, kBusySeconds);
       return false;
@@ -536,8 +541,10 @@ StepResult StepPlayer::play(const WalkStep& step) {
         break;
       case WalkStep::Kind::tap: {
         hf::Object& target = find(step.target);
-        tap(reachTarget(target, step.target), step.target);
-        rest();
+        for (int i = 0; i < step.times; ++i) {
+          tap(reachTarget(target, step.target), step.target);
+          rest();
+        }
         break;
       }
       case WalkStep::Kind::zoom: {

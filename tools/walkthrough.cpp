@@ -19,7 +19,7 @@ const std::vector<KindInfo>& kinds() {
   static const std::vector<KindInfo> list = {
       {Kind::look, "look", {"seconds"}},
       {Kind::turn, "turn", {}},
-      {Kind::tap, "tap", {}},
+      {Kind::tap, "tap", {"times"}},
       {Kind::zoom, "zoom", {}},
       {Kind::select, "select", {}},
       {Kind::use, "use", {"on"}},
@@ -109,8 +109,17 @@ WalkStep readStep(const hf::Json& s) {
       step.front = v == "front";
       break;
     case Kind::tap:
+      step.target = path(v, "tap");
+      if (s.contains("times")) {
+        const hf::Json& n = s["times"];
+        if (!n.is_number() || std::floor(n.get<double>()) != n.get<double>() ||
+            n.get<double>() < 1 || n.get<double>() > 20)
+          throw Fault{"'times' should be a whole number, 1 to 20"};
+        step.times = int(n.get<double>());
+      }
+      break;
     case Kind::zoom:
-      step.target = path(v, info->word);
+      step.target = path(v, "zoom");
       break;
     case Kind::select:
       step.item = item(v, "select");
@@ -166,6 +175,9 @@ std::string WalkStep::text() const {
     case Kind::drag:
       if (!to.empty()) return fmt::format("drag {} to {}", target, to);
       return fmt::format("drag {} by ({:g}, {:g})", target, by.x, by.y);
+    case Kind::tap:
+      return times == 1 ? fmt::format("tap {}", target)
+                        : fmt::format("tap {} {} times", target, times);
     case Kind::back:
       return "back";
     case Kind::wait:

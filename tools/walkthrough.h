@@ -21,6 +21,7 @@ struct WalkStep {
   std::string to;      // drag: the object it ends on; empty when `by` is given
   hf::Vec2 by{0};      // drag: the finger's travel in screen widths, x right, y up
   int item = -1;       // select, use: the item's id
+  int times = 1;       // tap: how many taps, each played to its end (a dial turned three steps)
   bool front = false;  // turn: to the front half (else the back)
   double seconds = 0;  // look: the pause; drag, hold: the finger's time; wait: the wait
   std::string note;    // why the step is there, for readers; may be empty
