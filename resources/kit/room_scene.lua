@@ -12,6 +12,31 @@ local function ref(path, component)
   return { ["$ref"] = path, component = component }
 end
 
+-- The backdrop behind the room: a few dark gears, as on the title, hung far down the room
+-- camera's view so that they keep their place on the screen while the room turns and sink behind
+-- the walls when the camera zooms in. Positions are camera units (36 wide, 64 high on a 9:16
+-- screen); the outer two fill the bands a tall screen adds.
+local backdropGears = {
+  { "large", -11.5, 19.5, 21, 8 }, { "small", -22.5, 25, 11, -12 },
+  { "large", 19.5, 7, 27, -5 }, { "small", -17.5, -15.5, 15, 20 },
+  { "large", 13, -18, 23, 14 }, { "small", 16, 34, 13, 3 }, { "large", -8, -36, 22, -9 },
+}
+
+local function backdrop()
+  local children = {}
+  for i, g in ipairs(backdropGears) do
+    children[#children + 1] = {
+      name = "Gear" .. i, position = { g[2], g[3], 150 }, rotation = { 0, 0, g[5] },
+      components = {
+        { type = "SpriteRenderer", sprite = "Image/Title/title_gear_" .. g[1],
+          size = { g[4], g[4] }, color = { 0.5, 0.55, 0.62, 0.42 }, lit = false,
+          resolution = 512 },
+      },
+    }
+  end
+  return { name = "Backdrop", children = children }
+end
+
 function room_scene.objects()
   return {
     -- Rooms are made under Room, its only child, and turn with it.
@@ -34,6 +59,7 @@ function room_scene.objects()
           camera_view = ref("ViewRig/ViewCamera", "Camera"), viewCtrl = ref("ViewRig", "ViewCtrl"),
           tr_objectView = ref("ViewRig/Anchor", "Transform") },
       },
+      children = { backdrop() },
     },
     -- The close-up: far above the room, seen only by its own camera, over the blurred room.
     {
