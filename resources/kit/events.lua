@@ -161,11 +161,18 @@ end
 
 -- ---- objects ------------------------------------------------------------------------------
 
+-- Marks a child whose own references (events.own) name its siblings, the other children of its
+-- parent, as a step's do: a keypad's keys point at the "Lock" beside them. Returns the object.
+function events.ownedByParent(object)
+  object["$fromParent"] = true
+  return object
+end
+
 local function stepObjects(list, prefix, children)
   local out = {}
   for i, step in ipairs(list or {}) do
     local name = prefix .. i
-    children[#children + 1] = { name = name, components = { step }, ["$step"] = true }
+    children[#children + 1] = events.ownedByParent({ name = name, components = { step } })
     out[i] = own(name, step.type)
   end
   return out

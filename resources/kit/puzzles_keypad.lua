@@ -130,8 +130,8 @@ local function key(kind, text, i)
   if flashing then button.tmp_num = events.own(text .. "/Label", "TextMesh") end
   -- The star sits high and small in the face: larger and lower, it reads as the others do.
   local star = text == "*"
-  return {
-    name = text, ["$step"] = true, position = { x, y, z.key },
+  return events.ownedByParent({
+    name = text, position = { x, y, z.key },
     components = {
       button,
       { type = "BoxCollider", size = { keyPitch, keyPitch, 0.24 } },
@@ -143,7 +143,7 @@ local function key(kind, text, i)
         components = { P.label(text, star and 0.42 or 0.27,
                                flashing and P.colors.mustard or P.colors.ink) } },
     },
-  }
+  })
 end
 
 function M.keypad(t)
@@ -175,7 +175,7 @@ function M.keypad(t)
   end
 
   local children = { body(keys), lamps(t.lamp or { 0.05, 0.017, 0.004 }), display(),
-                     { name = "Lock", ["$step"] = true, components = { manager } },
+                     events.ownedByParent({ name = "Lock", components = { manager } }),
                      events.object({ name = "Solved", steps = t.solved }) }
   for i, k in ipairs(keys) do
     children[#children + 1] = key(kind, k, i)
@@ -184,8 +184,9 @@ function M.keypad(t)
   local position, rotation = S.place(t, 0)
   return events.spot({
     name = t.name or "Keypad", position = position, rotation = rotation, active = t.active,
-    -- Deep into the room, so that seen from the side in the room view it is still a tap wide.
-    size = { S.tap, 3.8, S.tap }, center = { 0, 0, -S.tap / 2 },
+    -- A tap wide, and 1.8 out into the room: seen from the corner in the room view that gives it
+    -- a tap's width on the screen ((3.6 + 1.8) / sqrt 2) without reaching over a door beside it.
+    size = { S.tap, 3.8, 1.8 }, center = { 0, 0, -0.9 },
     camera = { 0, -0.35, -4.8 }, target = { 0, -0.35, 0 },
     hint = t.hint, children = children,
   })

@@ -42,8 +42,8 @@ local function resolveValue(v, base)
 end
 
 resolve = function(object, path, parentPath)
-  local base = object["$step"] and parentPath or path
-  object["$step"] = nil
+  local base = object["$fromParent"] and parentPath or path
+  object["$fromParent"] = nil
   for i, c in ipairs(object.components or {}) do
     object.components[i] = resolveValue(c, base)
   end
