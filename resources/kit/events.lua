@@ -10,6 +10,8 @@
 -- list played when a wanted item is missing), so a step's parent is the object tapped: that is the
 -- object a pickup hides and whose name the analytics events carry. Paths to other objects are
 -- from the room's root ("Back/Drawer/Box"). room.room resolves the steps' own references.
+local S = require "kit.shape"
+
 local events = {}
 
 events.cursor = { empty = 0, dont = 1, get = 2, use = 3, interact = 4, zoom = 5 }
@@ -137,6 +139,17 @@ function events.shake(t)
   return step
 end
 
+-- A locked leaf tried: it turns a degree or two about its hinges (local y) and back.
+function events.rattle(target)
+  return events.shake { target = target, by = { 0, 1.5, 0 }, seconds = 0.05, sfx = "sfx_locked" }
+end
+
+-- Something hanging knocked: it swings by `degrees` about its local z and back.
+function events.sway(target, degrees, seconds, sound)
+  return events.shake { target = target, by = { 0, 0, degrees }, seconds = seconds or 0.18,
+                        sfx = sound }
+end
+
 -- Speech bubbles (an event-dialogue id) over an object; a line of narration; the ending card.
 function events.talk(id, at)
   return { type = "MyEvent_DialogueEvent", id = id, tr_pos = ref(at, "Transform") }
@@ -178,12 +191,15 @@ local function stepObjects(list, prefix, children)
   return out
 end
 
--- A tappable object with its event lists. Fields: name, position, rotation, scale, active,
--- size (its box collider, at least 3.6 units across in the world view), center, steps,
--- missing (played when wants names items and none of them is selected), wants (item ids),
--- cursor (a name of events.cursor; "interact" by default), hint (paths the search hint
--- highlights), components (more components), children.
+-- A tappable object with its event lists. Fields: name; position, rotation, or instead wall,
+-- along, height and offset (default 0), to stand where a wall prop placed so stands, its tap area
+-- then over the prop; scale, active; size (its box collider, at least 3.6 units across in the
+-- world view), center; steps; missing (played when wants names items and none of them is
+-- selected); wants (item ids); cursor (a name of events.cursor, "interact" by default); hint
+-- (paths the search hint highlights); components (more components); children.
 function events.object(t)
+  local position, rotation = t.position, t.rotation
+  if t.wall then position, rotation = S.place(t, 0, t.offset or 0) end
   local children = {}
   for _, c in ipairs(t.children or {}) do
     children[#children + 1] = c
@@ -204,7 +220,7 @@ function events.object(t)
   for _, c in ipairs(t.components or {}) do
     components[#components + 1] = c
   end
-  return { name = t.name, position = t.position, rotation = t.rotation, scale = t.scale,
+  return { name = t.name, position = position, rotation = rotation, scale = t.scale,
            active = t.active, components = components, children = children }
 end
 

@@ -187,7 +187,9 @@ function M.keypad(t)
     -- A tap wide, and 1.8 out into the room: seen from the corner in the room view that gives it
     -- a tap's width on the screen ((3.6 + 1.8) / sqrt 2) without reaching over a door beside it.
     size = { S.tap, 3.8, 1.8 }, center = { 0, 0, -0.9 },
-    camera = { 0, -0.35, -4.8 }, target = { 0, -0.35, 0 },
+    -- Zoomed, the face stands a little high on the screen, so that its bottom keys stay clear
+    -- of a line of narration still showing.
+    camera = { 0, -0.55, -5.4 }, target = { 0, -0.55, 0 },
     hint = t.hint, children = children,
   })
 end

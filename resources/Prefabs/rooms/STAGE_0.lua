@@ -27,38 +27,13 @@ local function with(t)
   return t
 end
 
--- An events.object standing where a wall prop stands, so its tap area sits over the prop.
-local function onWall(t, object)
-  local position, rotation = S.place(t, 0, t.offset or 0)
-  object.position, object.rotation = position, rotation
-  return events.object(object)
-end
-
--- Moves a zoom spot's camera and the point it looks at (in the spot's own frame).
-local function zoomFrom(spot, camera, target)
-  for _, child in ipairs(spot.children) do
-    if child.name == "Camera" then child.position = camera end
-    if child.name == "Target" then child.position = target end
-  end
-  return spot
-end
-
--- A locked leaf tried: it turns a degree or two on its hinges and back.
-local function rattle(target)
-  return events.shake { target = target, by = { 0, 1.5, 0 }, seconds = 0.05, sfx = "sfx_locked" }
-end
-
-local function sway(target, degrees, seconds, sound)
-  return events.shake { target = target, by = { 0, 0, degrees }, seconds = seconds or 0.18,
-                        sfx = sound }
-end
-
 -- ---- the back half: the way on ---------------------------------------------------------------
 
-local exitDoor = onWall({ wall = "right", along = 1 }, {
+local exitDoor = events.object({
+  wall = "right", along = 1,
   name = "ExitDoor", size = { 6.4, 12.6, 2.4 }, center = { 0, 6.3, -1.2 },
   hint = { "Back/ExitDoor" },
-  steps = { rattle("Back/ExitDoor/Door/Leaf"), events.say(say.locked) },
+  steps = { events.rattle("Back/ExitDoor/Door/Leaf"), events.say(say.locked) },
   children = {
     props.door(with { color = c.accent, hinge = "right", handle = "lever", columns = 2,
                       rowWeights = { 1, 1.6 }, children = {
@@ -81,9 +56,7 @@ local back = S.append(hall.walls { palette = c }, {
   hall.conduit(with { wall = "right", points = { { -4, 9.0 }, { -4, 13.7 }, { 0.3, 13.7 } } }),
   -- On the handle's side, left of the door: the keypad's tap area reaches into the room, and
   -- seen from the camera it then falls on the wall beside the door, not on the door.
-  -- Zoomed, the keypad stands a little higher and further than the kit has it, so that its
-  -- bottom keys stay clear of a line of narration still showing.
-  zoomFrom(keypad {
+  keypad {
     kind = 0, wall = "right", along = -4, height = 7.2, hint = { "Back/Keypad" },
     solved = {
       events.zoom_out(),
@@ -95,15 +68,15 @@ local back = S.append(hall.walls { palette = c }, {
       events.say(say.opened),
       events.clear(),
     },
-  }, { 0, -0.55, -5.4 }, { 0, -0.55, 0 }),
+  },
   props.wallLamp(with { wall = "right", along = -6.6, height = 10.8 }),
   props.wallLamp(with { wall = "right", along = 6.6, height = 10.8 }),
   props.picture(with { wall = "right", along = -9.2, height = 12.2, size = { 2.6, 3.2 },
                        motif = "sunset", wood = true }),
   hall.react(hall.umbrellaStand(with { name = "UmbrellaStand", position = { 9.9, 0, -10.4 } }),
              events.object { steps = {
-               sway("Back/UmbrellaStand/Umbrella1", 6, 0.08, "sfx_equip_normal"),
-               sway("Back/UmbrellaStand/Cane", -6, 0.08),
+               events.sway("Back/UmbrellaStand/Umbrella1", 6, 0.08, "sfx_equip_normal"),
+               events.sway("Back/UmbrellaStand/Cane", -6, 0.08),
                events.say(say.umbrellas),
              } }),
   props.chair(with { position = { -9.2, 0, -10 }, turn = 200, cushion = c.accent2 }),
@@ -117,18 +90,20 @@ local back = S.append(hall.walls { palette = c }, {
                                    { name = "Voice", position = { 0, 3.4, 0 } } } }),
                events.object { steps = {
                  events.talk(tockLines, "Back/CoatRack/Tock/Voice"),
-                 sway("Back/CoatRack/Tock/Owl/Head", 18, 0.15),
+                 events.sway("Back/CoatRack/Tock/Owl/Head", 18, 0.15),
                  events.shake { target = "Back/CoatRack/Tock/Owl/LeftWing", by = { 0, 0, 30 },
                                 seconds = 0.12 },
                } }),
   } }),
-  onWall({ wall = "left", along = -7.6, height = 8.2, offset = 0.8 }, {
+  events.object({
+    wall = "left", along = -7.6, height = 8.2, offset = 0.8,
     name = "Coats", size = { 4.4, 5.2, 1.6 },
-    steps = { sway("Back/CoatRack/Coat1", 5, 0.2, "sfx_cloth"), events.say(say.coats) },
+    steps = { events.sway("Back/CoatRack/Coat1", 5, 0.2, "sfx_cloth"), events.say(say.coats) },
   }),
-  onWall({ wall = "left", along = -7.8, height = 13.2, offset = 1.1 }, {
+  events.object({
+    wall = "left", along = -7.8, height = 13.2, offset = 1.1,
     name = "Hat", size = { 3.6, 3.6, 2 },
-    steps = { sway("Back/CoatRack/Hat", 12, 0.12, "sfx_cloth") },
+    steps = { events.sway("Back/CoatRack/Hat", 12, 0.12, "sfx_cloth") },
   }),
   hall.react(hall.hatBoxes(with { name = "HatBoxes", wall = "left", along = -0.4, offset = 0.4 }),
              events.object { steps = {
@@ -146,7 +121,7 @@ local back = S.append(hall.walls { palette = c }, {
                                  curtainColor = c.cloth,
                                  patch = { near = 5, far = 11, shift = -1.5 } }),
              events.object { steps = {
-               sway("Back/Window/LeftCurtain", 4, 0.25, "sfx_cloth"),
+               events.sway("Back/Window/LeftCurtain", 4, 0.25, "sfx_cloth"),
                events.say(say.window),
              } }),
   props.wallLamp(with { wall = "left", along = 0.6, height = 10.8 }),
@@ -158,10 +133,11 @@ local back = S.append(hall.walls { palette = c }, {
 
 -- ---- the front half: the way in ---------------------------------------------------------------
 
-local frontDoor = onWall({ wall = "right", along = -1 }, {
+local frontDoor = events.object({
+  wall = "right", along = -1,
   -- The door's lower half: the card pinned over its middle takes the taps there.
   name = "FrontDoor", size = { 6.4, 6, 1.6 }, center = { 0, 3, -0.8 },
-  steps = { rattle("Front/FrontDoor/Door/Leaf"), events.say(say.frontDoor) },
+  steps = { events.rattle("Front/FrontDoor/Door/Leaf"), events.say(say.frontDoor) },
   children = {
     props.door(with { color = c.wood, hinge = "right", handle = "knob", columns = 1,
                       rowWeights = { 1, 1, 1.4 }, children = {
@@ -196,7 +172,7 @@ local front = S.append(hall.walls { palette = c }, {
   hall.react(hall.barometer(with { name = "Barometer", wall = "right", along = -6.4,
                                    height = 7.6 }),
              events.object { steps = {
-               sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
+               events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
                events.say(say.barometer),
              } }),
   props.wallLamp(with { wall = "right", along = 7.4, height = 10.6 }),
@@ -231,7 +207,7 @@ local front = S.append(hall.walls { palette = c }, {
              events.object { steps = { events.say(say.mirror) } }),
   hall.react(hall.longcaseClock(with { name = "Clock", wall = "left", along = 4, time = { 7, 4 } }),
              events.object { steps = {
-               sway("Front/Clock/Pendulum", 10, 0.3, "sfx_interactive"),
+               events.sway("Front/Clock/Pendulum", 10, 0.3, "sfx_interactive"),
                events.say(say.clock),
              } }),
   props.picture(with { wall = "left", along = 9, height = 12, size = { 2.2, 2.8 },

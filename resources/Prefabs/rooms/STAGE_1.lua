@@ -13,24 +13,6 @@ local S = require "kit.shape"
 local c = kitchen.palette
 local broom, key = 101, 102
 
--- A prop with a tap area and its event lists; the prop stands where the kit puts it in the
--- room, so the object sits at the origin and the area is given in room coordinates.
--- Switches tap areas on and off: events.colliders, for the box colliders events.object makes.
-local function colliders(t)
-  local step = events.colliders(t)
-  for _, list in ipairs({ step.col_active, step.col_inactive }) do
-    for _, r in ipairs(list) do
-      r.component = "BoxCollider"
-    end
-  end
-  return step
-end
-
-local function tappable(t)
-  local o = events.object(S.with(t, { position = t.position or { 0, 0, 0 } }))
-  return o
-end
-
 -- ---- the back half: the garden door, the sink under the window, the dresser ---------------
 
 local back = {
@@ -46,7 +28,7 @@ local back = {
   props.window { palette = c, wall = "right", along = -5.5, height = 7.4, size = { 5, 7 },
                  arched = false, curtainWidth = 1.3, curtainLength = 4.2,
                  curtainColor = c.cream, patch = { near = 7, far = 14, shift = -2.5 } },
-  tappable {
+  events.object {
     name = "Sink", size = { 6.4, 4.2, 3.6 }, center = { 5.5, 6.6, -10.2 },
     children = { kitchen.sink { palette = c, wall = "right", along = -5.5 } },
     steps = {
@@ -64,7 +46,7 @@ local back = {
   props.plateClock { palette = c, wall = "right", along = 0.2, height = 15.6, radius = 0.9,
                      time = { 4, 50 } },
 
-  tappable {
+  events.object {
     name = "GardenDoor", size = { 6, 12.2, 3.6 }, center = { -4.5, 6.1, -10.2 }, wants = { key },
     hint = { "Back/GardenDoor/Door" },
     children = { kitchen.gardenDoor { palette = c, wall = "right", along = 4.5, name = "Door" } },
@@ -72,7 +54,7 @@ local back = {
     -- turning the room away in the middle of it cannot stop it half done.
     steps = {
       events.show { show = { "Unlocked" } },
-      colliders { off = { "Back/GardenDoor" } },
+      events.colliders { off = { "Back/GardenDoor" } },
     },
     missing = {
       events.shake { target = "Back/GardenDoor/Door/Leaf", by = { 0, 1.2, 0 }, seconds = 0.06,
@@ -91,7 +73,7 @@ local back = {
       props.vase { palette = c, position = { 1.9, 0.1, 0 }, size = 1.0, shape = 3,
                    color = c.copper },
     } },
-  tappable {
+  events.object {
     name = "Broom", cursor = "get", size = { 3.6, 8, 3.6 }, center = { -9.7, 4, -10.4 },
     hint = { "Back/Broom/Model" },
     children = { kitchen.broom { palette = c, name = "Model", position = { -9.7, 0, -10.3 },
@@ -102,7 +84,7 @@ local back = {
   kitchen.wateringCan { palette = c, position = { 0.4, 0, -10.6 }, turn = 160 },
 
   -- The left wall: the dresser with Tock on top, the clock over the jar shelf, herbs drying.
-  tappable {
+  events.object {
     name = "Dresser", size = { 3.6, 9, 8.4 }, center = { 10.4, 9.6, 1.5 },
     children = { kitchen.dresser { palette = c, wall = "left", along = -1.5 } },
     steps = {
@@ -111,7 +93,7 @@ local back = {
       events.say(104),
     },
   },
-  tappable {
+  events.object {
     name = "Tock", size = { 3.6, 4.2, 3.6 }, center = { 10.4, 16.3, 3.4 },
     children = { props.tock { palette = c, name = "Owl", wall = "left", along = -3.4,
                               height = 14.2, offset = 1.1, turn = -20 } },
@@ -128,7 +110,7 @@ local back = {
   props.vase { palette = c, position = { 10.8, 5.3, 4.9 }, size = 1.3, shape = 1,
                color = c.accent2 },
 
-  tappable {
+  events.object {
     name = "Clock", size = { 3.6, 5.6, 4.2 }, center = { 10.6, 14.4, -7.2 },
     children = { props.wallClock { palette = c, wall = "left", along = 7.2, height = 14.8,
                                    radius = 1.5, gears = false, pendulumLength = 2.2,
@@ -168,7 +150,7 @@ local front = {
   kitchen.chimney { palette = c, wall = "left", along = -2, size = { 10, 11, 1.6 }, opening = 7.6,
                     name = "Chimney" },
   kitchen.range { palette = c, wall = "left", along = -2, name = "Range" },
-  tappable {
+  events.object {
     name = "UnderRange", size = { 4.8, 3.6, 7 }, center = { 9.7, 1.6, 2 }, wants = { broom },
     hint = { "Front/Range", "Front/Key" },
     children = {
@@ -177,13 +159,13 @@ local front = {
     },
     -- As at the door: the key is free at once, and the sweep plays from the shared part.
     steps = {
-      colliders { on = { "Front/Key" }, off = { "Front/UnderRange" } },
+      events.colliders { on = { "Front/Key" }, off = { "Front/UnderRange" } },
       events.show { show = { "Swept" } },
     },
     missing = { events.say(102) },
   },
   (function()
-    local o = tappable {
+    local o = events.object {
       name = "Key", position = { 9.7, 0, 1.8 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
       center = { 0, 1.2, 0 },
       children = {
@@ -199,7 +181,7 @@ local front = {
     o.components[1].isCollider = false
     return o
   end)(),
-  tappable {
+  events.object {
     name = "Kettle", size = { 3.6, 3.6, 3.6 }, center = { 10, 6.8, 3.5 },
     children = { kitchen.kettle { palette = c, name = "Model", position = { 10, 5.34, 3.54 },
                                   turn = 90 } },
@@ -210,7 +192,7 @@ local front = {
     },
   },
 
-  tappable {
+  events.object {
     name = "Pans", size = { 3.6, 5.4, 7.6 }, center = { 10, 14.6, 2 },
     children = { kitchen.panRail { palette = c, wall = "left", along = -2, height = 17.6,
                                    offset = 1.3, width = 7.4, name = "Rail", items = {
