@@ -37,6 +37,28 @@ end
 -- A door of size {width, height} overall, its frame included (default {6, 12.2}).
 -- Parameters: color (the leaf), frameColor, metal, hinge ("left" or "right"), handle ("lever"
 -- or "knob"), columns and rowWeights of the leaf's fields, open (degrees), palette.
+-- A door frame's shapes, its back on the wall: two jambs, a head, a bead and cornice block over
+-- it, and a plinth block at the foot of each jamb. Garden and cellar doors share it.
+function doors.frameShapes(width, height, frame, frameDepth)
+  local shapes = {
+    S.box({ frame, height, frameDepth }, { -(width - frame) / 2, height / 2, -frameDepth / 2 },
+          S.bevel.trim, { sharp = { "back", "bottom" } }),
+    S.box({ frame, height, frameDepth }, { (width - frame) / 2, height / 2, -frameDepth / 2 },
+          S.bevel.trim, { sharp = { "back", "bottom" } }),
+    S.box({ width + 0.5, frame + 0.15, frameDepth + 0.12 },
+          { 0, height - frame / 2 + 0.05, -(frameDepth + 0.12) / 2 }, S.bevel.trim,
+          { sharp = { "back" } }),
+    S.box({ width + 0.8, 0.22, frameDepth + 0.25 }, { 0, height + 0.2, -(frameDepth + 0.25) / 2 },
+          S.bevel.trim, { sharp = { "back" } }),
+  }
+  for _, side in ipairs({ -1, 1 }) do
+    shapes[#shapes + 1] = S.box({ frame + 0.12, 1.1, frameDepth + 0.08 },
+                                { side * (width - frame) / 2, 0.55, -(frameDepth + 0.08) / 2 },
+                                S.bevel.trim, { sharp = { "back", "bottom" } })
+  end
+  return shapes
+end
+
 function doors.door(t)
   t = t or {}
   local c = t.palette or palettes.study
@@ -48,24 +70,7 @@ function doors.door(t)
   local s = t.hinge == "right" and -1 or 1
   local trim = S.paint(t.frameColor or c.trim, 0.35)
 
-  local frameShapes = {
-    S.box({ frame, height, frameDepth }, { -(width - frame) / 2, height / 2, -frameDepth / 2 },
-          S.bevel.trim, { sharp = { "back", "bottom" } }),
-    S.box({ frame, height, frameDepth }, { (width - frame) / 2, height / 2, -frameDepth / 2 },
-          S.bevel.trim, { sharp = { "back", "bottom" } }),
-    S.box({ width + 0.5, frame + 0.15, frameDepth + 0.12 },
-          { 0, height - frame / 2 + 0.05, -(frameDepth + 0.12) / 2 }, S.bevel.trim,
-          { sharp = { "back" } }),
-    -- A bead inside the frame and a cornice block over it.
-    S.box({ width + 0.8, 0.22, frameDepth + 0.25 }, { 0, height + 0.2, -(frameDepth + 0.25) / 2 },
-          S.bevel.trim, { sharp = { "back" } }),
-  }
-  for _, side in ipairs({ -1, 1 }) do
-    frameShapes[#frameShapes + 1] = S.box({ frame + 0.12, 1.1, frameDepth + 0.08 },
-                                          { side * (width - frame) / 2, 0.55,
-                                            -(frameDepth + 0.08) / 2 }, S.bevel.trim,
-                                          { sharp = { "back", "bottom" } })
-  end
+  local frameShapes = doors.frameShapes(width, height, frame, frameDepth)
 
   -- Three hinges on the frame's inner edge, their barrels on the leaf's turning line.
   local hx = -s * leafW / 2

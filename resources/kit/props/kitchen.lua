@@ -10,6 +10,7 @@
 -- copper and enamel this family needs) and stands as the kit's props do (kit/shape.lua).
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
+local doors = require "kit.props.doors"
 
 local kitchen = {}
 
@@ -922,19 +923,10 @@ function kitchen.gardenDoor(t)
   local leafW, leafH, leafD = width - 2 * frame + 0.1, height - frame + 0.05, 0.3
   local leafZ = -0.2
   local trim = S.paint(t.frameColor or c.trim, 0.35)
-  local frameShapes = {
-    S.box({ frame, height, frameDepth }, { -(width - frame) / 2, height / 2, -frameDepth / 2 },
-          S.bevel.trim, { sharp = { "back", "bottom" } }),
-    S.box({ frame, height, frameDepth }, { (width - frame) / 2, height / 2, -frameDepth / 2 },
-          S.bevel.trim, { sharp = { "back", "bottom" } }),
-    S.box({ width + 0.5, frame + 0.15, frameDepth + 0.12 },
-          { 0, height - frame / 2 + 0.05, -(frameDepth + 0.12) / 2 }, S.bevel.trim,
-          { sharp = { "back" } }),
-    S.box({ width + 0.8, 0.22, frameDepth + 0.25 }, { 0, height + 0.2, -(frameDepth + 0.25) / 2 },
-          S.bevel.trim, { sharp = { "back" } }),
-    -- The step under the door.
-    S.box({ width + 0.4, 0.18, 1.0 }, { 0, 0.09, -0.5 }, 0.06, { sharp = { "back", "bottom" } }),
-  }
+  local frameShapes = doors.frameShapes(width, height, frame, frameDepth)
+  -- The step under the door.
+  frameShapes[#frameShapes + 1] = S.box({ width + 0.4, 0.18, 1.0 }, { 0, 0.09, -0.5 }, 0.06,
+                                        { sharp = { "back", "bottom" } })
   -- The garden through the doorway: sky, a far hedge, near beds and a path, flat and unlit.
   local gw, gh = leafW + 0.05, leafH
   local garden = {
