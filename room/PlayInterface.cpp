@@ -8,6 +8,7 @@
 #include "UI/UI_Dialogue_Event.h"
 #include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_EndingText.h"
+#include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_StartPopup.h"
@@ -17,6 +18,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
+#include "room/RoomCtrl.h"
 #include "room/StageManager.h"
 #include "room/TurnRoom.h"
 #include "scene/runtime.h"
@@ -110,19 +112,42 @@ void ShowTip5() {
 
 // ---- later screens and services: the least that lets a room be played and cleared ----------
 
-// The menu controller closes the menus; until it exists the menu canvas is hidden.
+// The menu controller opens and closes the menus; until it exists the menu is shown and hidden
+// here.
 void CloseMenu() {
   if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Menu")) menu->setActive(false);
+    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(false);
   }
 }
 
-// The clear popup saves the clear; until it exists the clear is saved here.
+namespace {
+
+// The clear's moment: the light and the fanfare, then back to the menu behind a fade.
+constexpr double kClearSeconds = 4.5;
+
+hf::Sequence BackToMenu() {
+  co_await hf::waitSeconds(kClearSeconds);
+  if (UI_FadeCtrl::instance)
+    co_await UI_FadeCtrl::instance->FadeOut(RoomCtrl::kFadeSeconds, nullptr);
+  if (RoomCtrl::instance) RoomCtrl::instance->DeletRoom();
+  if (auto* runtime = hf::Runtime::current()) {
+    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(true);
+  }
+  if (Manager_Game::instance) Manager_Game::instance->state = Manager_Game::PlayState::Menu;
+  if (UI_FadeCtrl::instance)
+    co_await UI_FadeCtrl::instance->FadeIn(RoomCtrl::kFadeSeconds, nullptr);
+}
+
+}  // namespace
+
+// The clear popup saves the clear and offers the way on; until it exists the clear is saved here
+// and the player goes back to the menu.
 void ShowClear() {
   if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
   hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
                                   : Manager_Game::instance ? Manager_Game::instance->myStage
                                                            : -1);
+  if (RoomCtrl::instance) RoomCtrl::instance->startSequence(BackToMenu());
 }
 
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}

@@ -1,6 +1,9 @@
 #include "room/RoomCtrl.h"
 
+#include <charconv>
+
 #include "UI/UI_FadeCtrl.h"
+#include "core/log.h"
 #include "foundation/Manager_Game.h"
 #include "room/DissolveManager.h"
 #include "room/PlayInterface.h"
@@ -59,4 +62,14 @@ void RoomCtrl::DeletRoom() {
 void RoomCtrl::describe(hf::Fields& f) {
   f("tr_roomRoot", tr_roomRoot, hf::Fields::required);
   f("isTestMode", isTestMode);
+  // A stage button passes its stage as text.
+  f.method("Load_Room", [this](const std::string& stage) {
+    int n = -1;
+    auto [end, error] = std::from_chars(stage.data(), stage.data() + stage.size(), n);
+    if (error != std::errc{} || end != stage.data() + stage.size() || n < 0) {
+      hf::log::error("Load_Room: \"{}\" is not a stage number", stage);
+      return;
+    }
+    Load_Room(n);
+  });
 }

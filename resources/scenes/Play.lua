@@ -155,19 +155,37 @@ local itemView3D = {
   },
 }
 
+-- ---- The menu: until the chapter pages come, a button for each room there is ----------------
+-- It lies over the in-play interface and under the services, so that the fade and the popups
+-- still cover it.
+local rooms = { 0, 1 }
+
+local function roomButton(stage, i)
+  return ui.button({
+    name = "Room" .. stage, anchor = "bottom", at = { 0, 560 - (i - 1) * 190 }, size = { 560, 150 },
+    sprite = "Image/UI/button_brass", border = panelBorder, borderScale = 1,
+    onClick = ui.call("Room", "RoomCtrl", "Load_Room", tostring(stage)),
+    children = {
+      ui.label({ name = "Text", anchor = "fill", text = string.format("ROOM 1-%d", stage + 1),
+                 fontSize = 60, bold = true, color = c.ink }),
+    },
+  })
+end
+
+local menuChildren = {
+  ui.image({ name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
+             raycast = true }),
+  ui.image({ name = "Emblem", at = { 0, 260 }, size = { 620, 620 },
+             sprite = "Image/Title/title_emblem", preserveAspect = true }),
+}
+for i, stage in ipairs(rooms) do
+  menuChildren[#menuChildren + 1] = roomButton(stage, i)
+end
+local menu = ui.node({ name = "Menu", anchor = "fill", children = menuChildren })
+
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
-  ui.canvas({
-    name = "Menu",
-    children = {
-      ui.image({
-        name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
-      }),
-      ui.image({ name = "Emblem", at = { 0, 220 }, size = { 620, 620 },
-                 sprite = "Image/Title/title_emblem", preserveAspect = true }),
-    },
-  }),
   ui.canvas({
     name = "Interface", sortOrder = 10,
     components = {
@@ -175,7 +193,8 @@ local objects = {
       { type = "UI_Block", obj_block = ui.ref("Interface/Block") },
     },
     children = {
-      inPlay[1], inPlay[2], inPlay[3], inPlay[4], inPlay[5], inPlay[6], inPlay[7], inPlay[8],
+      inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
+      inPlay[8],
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene with a game state (made by the title scene in the game), a stage's items in the
-// item table, and the opening fade cleared, so that the in-play interface takes taps.
+// item table, the opening fade cleared and the menu closed, as entering a room leaves it, so that
+// the in-play interface takes taps.
 #include <string>
 
 #include "foundation/JsonDataGame.h"
@@ -17,6 +18,7 @@ class HudScene : public PlayScene {
     PlayScene::SetUp();
     game = Object::create(runtime, "Game")->addComponent<Manager_Game>();
     game->myChapter = 1;
+    if (Object* menu = runtime.find("Interface/Menu")) menu->setActive(false);
     frames(35);
   }
   void TearDown() override {

@@ -30,7 +30,7 @@ class PuzzleRoom : public PlayScene {
   void SetUp() override {
     PlayScene::SetUp();
     frames(40);  // the opening fade
-    if (Object* menu = runtime.find("Menu")) menu->setActive(false);
+    if (Object* menu = runtime.find("Interface/Menu")) menu->setActive(false);
   }
 
   // Builds the room that the Lua text returns (it may require the kit) under the turning root.
