@@ -1,6 +1,7 @@
 #include "room/RoomCtrl.h"
 
 #include "UI/UI_FadeCtrl.h"
+#include "core/log.h"
 #include "foundation/Manager_Game.h"
 #include "room/DissolveManager.h"
 #include "room/PlayInterface.h"
@@ -36,8 +37,15 @@ hf::Sequence RoomCtrl::LoadSequence(int stage) {
 
   isTweenObject = false;
   obj_prefab = RoomTemplate(stage);
-  if (hf::Object* room = hf::instantiate(runtime(), obj_prefab))
-    room->setParent(&tr_roomRoot->object(), true);
+  hf::Object* room = hf::instantiate(runtime(), obj_prefab);
+  if (!room) {
+    // The loader has said what is wrong with the template; the menu stays and comes back to light.
+    hf::log::error("stage {} cannot be opened: its room {} is missing or faulty", stage,
+                   obj_prefab);
+    if (UI_FadeCtrl::instance) startSequence(UI_FadeCtrl::instance->FadeIn(kFadeSeconds, nullptr));
+    co_return;
+  }
+  room->setParent(&tr_roomRoot->object(), true);
   PlayInterface::SetStageItems();
   PlayInterface::InitInventory();
   PlayInterface::CloseMenu();

@@ -86,6 +86,10 @@ bool Touch_Control::Holds(const Touch_Event* target) const {
 }
 
 void Touch_Control::TouchBegan(int index, hf::Vec3 point, Finder find) {
+  // A release over the interface is never seen here, so the target it left behind goes now: the
+  // new touch must not release on it.
+  dic_touchTarget_.erase(index);
+  dic_isTarget_.erase(index);
   isTouch = true;
   hf::Ray ray = ray_camera->screenPointToRay({point.x, point.y});
   bool inView = ray_camera == camera_view;
@@ -221,7 +225,6 @@ void Touch_Control::OnFlyInComplete() {
   hf::log::info("블락 해제");
   isView = false;
   PlayInterface::SetViewButton(true);
-  PlayInterface::SetButtonZoom();
   int stage = StageManager::instance ? StageManager::instance->myStage : -1;
   if (stage == kTipStage && !isShowTip) {
     PlayInterface::ShowTip5();
@@ -245,6 +248,9 @@ void Touch_Control::Set_ObjectView_Close() {
     ChangeLayerRecursively(*target, 0);
   }
   myCameraState = list_zoomInfo.empty() ? MyCameraState::World : MyCameraState::Zoom;
+  // The zoom-back button waits under the back panel while the close-up is open, and comes back
+  // with it closed, even with no zoom level left: it is what unlocks turning again.
+  PlayInterface::SetButtonZoom();
   if (viewCtrl) viewCtrl->Off();
   ChangeCam();
 }
