@@ -59,7 +59,7 @@ void Touch_Control::ReadTouches(Finder find) {
   const auto& touches = hf::input().touches();
   for (int i = 0; i < int(touches.size()); ++i) {
     const hf::Touch& t = touches[std::size_t(i)];
-    if (widgets.isPointerOverInterface(t.fingerId)) continue;
+    if (OverInterface(widgets, t)) continue;
     hf::Vec3 p = point3(t.position);
     switch (t.phase) {
       case hf::TouchPhase::began:
@@ -76,6 +76,14 @@ void Touch_Control::ReadTouches(Finder find) {
         break;
     }
   }
+}
+
+// The interface has let go of a lifted finger by the time this loop runs, so a release is
+// judged by where it lands: one on a button or a blocker is the interface's, not the room's.
+bool Touch_Control::OverInterface(hf::WidgetSystem& widgets, const hf::Touch& t) {
+  bool lifted = t.phase == hf::TouchPhase::ended || t.phase == hf::TouchPhase::cancelled;
+  return widgets.isPointerOverInterface(t.fingerId) ||
+         (lifted && widgets.isPointerOverInterface(t.position));
 }
 
 bool Touch_Control::Holds(const Touch_Event* target) const {
