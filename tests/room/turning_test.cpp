@@ -8,6 +8,7 @@
 #include "UI/UI_Inventory.h"
 #include "foundation/JsonSaveData.h"
 #include "room/ClearLightCtrl.h"
+#include "room/MyEventCtrl.h"
 #include "room/RoomCtrl.h"
 #include "room_fixture.h"
 
@@ -18,8 +19,10 @@ namespace {
 class Turning : public RoomTouches {
  public:
   // For the cases' lambdas.
+  using RoomTouches::at;
   using RoomTouches::frames;
   using RoomTouches::move;
+  using RoomTouches::seconds;
   using RoomTouches::turnRoom;
   using RoomTouches::up;
 
@@ -81,6 +84,16 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
          t.turn().ZoomoutUnLockTurn();
          t.move({300, 200});
          t.up({300, 200});
+       },
+       0},
+      {"a list starting during the drag",
+       [](Turning& t) {
+         t.halfwayDrag();
+         // as a puzzle piece under the finger is solved and plays its list
+         t.at("Back/Lamp").getComponent<MyEventCtrl>()->DoPuzzleClearEvent();
+         t.move({200, 200});
+         t.up({200, 200});
+         t.seconds(1.5);
        },
        0},
       {"a forced turn after a turn by hand",
@@ -193,6 +206,24 @@ TEST_F(Turning, TheEndOfADialogueLeavesAZoomsLockAlone) {
   EXPECT_FALSE(turn().isZoom);
   turnRoom();
   EXPECT_NEAR(roomAngle(), 180, 1e-3);
+}
+
+// A "<" that no ">" closes is a character like any other: typed with its delay, and drawn.
+TEST_F(Turning, AnUnclosedAngleBracketInADialogueIsTypedAsText) {
+  UI_Dialogue_Event& bubble = *UI_Dialogue_Event::instance;
+  bubble.Show_Talk({{"Tock", "1 <2"}}, at("Back/Door").transform().position());
+  std::vector<std::string> seen{bubble.tmp_text->text()};
+  for (int i = 0; i < 20; ++i) {
+    frames(1);
+    if (bubble.tmp_text->text() != seen.back()) seen.push_back(bubble.tmp_text->text());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "1 ", "1 <", "1 <2"}));
+  hf::WidgetSystem::of(runtime).layout();
+  int drawn = 0;
+  for (auto& c : bubble.tmp_text->layout().chars)
+    drawn += c.visible && c.codePoint == U'<';
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(shown("Interface/HUD/Dialogue/Root/Box/Text/Next"));
 }
 
 // In the close-up the back panel covers the zoom-back button: a press there must not take the
