@@ -1,6 +1,7 @@
 #include "UI/UI_Dialogue_Event.h"
 
 #include "UI/screen_points.h"
+#include "room/Touch_Control.h"
 #include "room/TurnRoom.h"
 #include "widgets/widget_system.h"
 
@@ -71,14 +72,9 @@ hf::Sequence UI_Dialogue_Event::OnTalk(std::vector<DialogueEventData> list) {
     const std::string& text = line.text;
     std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '<') {
-        // A tag enters whole and costs no delay; an unclosed one takes the rest of the line.
-        std::size_t close = text.find('>', i);
-        if (close == std::string::npos) {
-          shown += text.substr(i);
-          tmp_text->setText(shown);
-          break;
-        }
+      std::size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
+      if (close != std::string::npos) {
+        // A tag enters whole and costs no delay. An unclosed "<" is typed as a character.
         shown += text.substr(i, close - i + 1);
         i = close;
         tmp_text->setText(shown);
@@ -99,7 +95,11 @@ hf::Sequence UI_Dialogue_Event::OnTalk(std::vector<DialogueEventData> list) {
       co_await hf::nextFrame();
   }
   obj_root->setActive(false);
-  if (TurnRoom::instance) TurnRoom::instance->ZoomoutUnLockTurn();
+  // A zoom or close-up opened before or during the talk keeps its own lock.
+  bool zoomed =
+      Touch_Control::instance && (Touch_Control::instance->view_check ||
+                                  Touch_Control::instance->myCameraState != MyCameraState::World);
+  if (TurnRoom::instance && !zoomed) TurnRoom::instance->ZoomoutUnLockTurn();
 }
 
 // Beside the bottom-right corner of the last character with ink; at the label's bottom-right

@@ -8,15 +8,6 @@ hf::Ref<UI_Gold_InMenu> UI_Gold_InMenu::instance;
 
 namespace {
 int counting = 0;  // counts running on the menu counter
-
-// Waits for the wallet to exist and load, then shows its amount.
-hf::Sequence ShowWhenLoaded(hf::Ref<hf::Label> label) {
-  while (!Manager_Gold::instance)
-    co_await hf::nextFrame();
-  while (!Manager_Gold::instance->isLoadGold)
-    co_await hf::nextFrame();
-  if (counting == 0) label->setText(GoldText(Manager_Gold::instance->myGold));
-}
 }  // namespace
 
 void UI_Gold_InMenu::awake() {
@@ -24,7 +15,7 @@ void UI_Gold_InMenu::awake() {
 }
 
 void UI_Gold_InMenu::start() {
-  startSequence(ShowWhenLoaded(tmp_gold));
+  startSequence(ShowWhenLoaded(tmp_gold, counting));
 }
 
 void UI_Gold_InMenu::describe(hf::Fields& f) {
@@ -35,8 +26,7 @@ void UI_Gold_InMenu::describe(hf::Fields& f) {
 }
 
 void UI_Gold_InMenu::RefleshGold() {
-  if (counting > 0 || !Manager_Gold::instance) return;
-  tmp_gold->setText(GoldText(Manager_Gold::instance->myGold));
+  ShowWalletAmount(*tmp_gold, counting);
 }
 
 void UI_Gold_InMenu::Show() {
@@ -56,19 +46,12 @@ void UI_Gold_InMenu::UseGold(int useGold) {
   startSequence(OnUseGold_Animation(useGold));
 }
 
-// +1 a frame from the wallet's amount to amount + gain; the wallet holds the sum from the start.
+// +1 a frame from the wallet's amount to amount + gain.
 hf::Sequence UI_Gold_InMenu::OnAddGold_Animation(int addGold) {
   {
-    auto& wallet = *Manager_Gold::instance;
-    int shown = wallet.myGold;
-    int target = shown + addGold;
     CountGuard guard(counting);
-    wallet.SaveGold(target);
-    while (shown < target) {
-      ++shown;
-      tmp_gold->setText(GoldText(shown));
-      co_await hf::nextFrame();
-    }
+    SavedChange c = SaveChange(addGold);
+    co_await CountLabel(tmp_gold, c.from, c.to, 1);
   }
   RefleshGold();
 }
@@ -76,16 +59,9 @@ hf::Sequence UI_Gold_InMenu::OnAddGold_Animation(int addGold) {
 // −10 a frame from the wallet's amount until at or below amount − price; then the exact amount.
 hf::Sequence UI_Gold_InMenu::OnUseGold_Animation(int useGold) {
   {
-    auto& wallet = *Manager_Gold::instance;
-    int shown = wallet.myGold;
-    int target = shown - useGold;
     CountGuard guard(counting);
-    wallet.SaveGold(target);
-    while (target < shown) {
-      shown -= 10;
-      tmp_gold->setText(GoldText(shown));
-      co_await hf::nextFrame();
-    }
+    SavedChange c = SaveChange(-std::int64_t(useGold));
+    co_await CountLabel(tmp_gold, c.from, c.to, -10);
   }
   RefleshGold();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's gold counter. Shows the wallet's amount, and counts gains up by 1 and prices
-// down by 10 a frame before the wallet is saved with the exact result.
+// down by 10 a frame; the wallet has the exact result from the count's start.
 #include "core/sequence.h"
 #include "scene/component.h"
 #include "widgets/image_view.h"

@@ -9,14 +9,6 @@ hf::Ref<UI_Gold_InPlay> UI_Gold_InPlay::instance;
 
 namespace {
 int counting = 0;  // counts running on the in-play counter
-
-hf::Sequence ShowWhenLoaded(hf::Ref<hf::Label> label) {
-  while (!Manager_Gold::instance)
-    co_await hf::nextFrame();
-  while (!Manager_Gold::instance->isLoadGold)
-    co_await hf::nextFrame();
-  if (counting == 0) label->setText(GoldText(Manager_Gold::instance->myGold));
-}
 }  // namespace
 
 void UI_Gold_InPlay::awake() {
@@ -25,7 +17,7 @@ void UI_Gold_InPlay::awake() {
 
 void UI_Gold_InPlay::onEnable() {
   // A count stopped by hiding the counter has given its guard back; its sum is in the wallet.
-  startSequence(ShowWhenLoaded(tmp_gold));
+  startSequence(ShowWhenLoaded(tmp_gold, counting));
 }
 
 void UI_Gold_InPlay::describe(hf::Fields& f) {
@@ -35,8 +27,7 @@ void UI_Gold_InPlay::describe(hf::Fields& f) {
 }
 
 void UI_Gold_InPlay::RefleshGold() {
-  if (counting > 0 || !Manager_Gold::instance) return;
-  tmp_gold->setText(GoldText(Manager_Gold::instance->myGold));
+  ShowWalletAmount(*tmp_gold, counting);
 }
 
 void UI_Gold_InPlay::AddGold(int addGold, hf::Ref<hf::Transform> startTransform,
@@ -56,21 +47,14 @@ hf::Sequence UI_Gold_InPlay::OnAddGold_Animation(int addGold, hf::Ref<hf::Transf
                                                  bool isHideTrasform) {
   {
     CountGuard guard(counting);
-    auto& wallet = *Manager_Gold::instance;
-    int shown = wallet.myGold;
-    int target = shown + addGold;
-    wallet.SaveGold(target);
+    SavedChange c = SaveChange(addGold);
     if (particleImage_gold) {
       particleImage_gold->object().setActive(true);
       if (startTransform) particleImage_gold->setStart(*startTransform);
       particleImage_gold->play();
     }
     co_await hf::waitSeconds(1);
-    while (shown < target) {
-      ++shown;
-      tmp_gold->setText(GoldText(shown));
-      co_await hf::nextFrame();
-    }
+    co_await CountLabel(tmp_gold, c.from, c.to, 1);
   }
   RefleshGold();
   if (particleImage_gold) {
@@ -86,13 +70,8 @@ void UI_Gold_InPlay::UseGold(int useGold) {
 }
 
 hf::Sequence UI_Gold_InPlay::OnUseGold_Animation(int useGold) {
-  int shown = Manager_Gold::instance->myGold;
-  int target = shown - useGold;
-  while (shown > target) {
-    --shown;
-    tmp_gold->setText(GoldText(shown));
-    co_await hf::nextFrame();
-  }
+  int amount = Manager_Gold::instance->myGold;
+  co_await CountLabel(tmp_gold, amount, Manager_Gold::Sum(amount, -std::int64_t(useGold)), -1);
 }
 
 void UI_Gold_InPlay::Click_Shop() {

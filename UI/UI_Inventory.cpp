@@ -41,6 +41,7 @@ void UI_Inventory::Init_Inventory() {
   list_getItemData.clear();
   selectItemId = -1;
   Selected = false;
+  itemNum = 0;  // a puzzle of the new room must not see the last room's item as used
   obj_select->setActive(false);
   Reflesh_Slots();
 }

@@ -1,5 +1,8 @@
 #include "foundation/Manager_Gold.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "UI/UI_Gold_InMenu.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "foundation/SecurePreferences.h"
@@ -40,13 +43,17 @@ void Manager_Gold::SaveGold(int gold) {
 }
 
 void Manager_Gold::AddGold(int addGold) {
-  myGold += addGold;
-  SaveGold(myGold);
+  SaveGold(Sum(myGold, addGold));
 }
 
 void Manager_Gold::UseGold(int useGold) {
-  myGold -= useGold;
-  SaveGold(myGold);
+  SaveGold(Sum(myGold, -std::int64_t(useGold)));
+}
+
+int Manager_Gold::Sum(int amount, std::int64_t change) {
+  std::int64_t sum = std::int64_t(amount) + change;
+  return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
 }
 
 void Manager_Gold::RefleshCounters() {

@@ -3,6 +3,7 @@
 // "my.gold" with an integrity record beside it (see SecurePreferences); every change is written
 // through and refreshes both gold counters. The prices and rewards the rest of the game reads are
 // scene data here.
+#include <cstdint>
 #include <string>
 
 #include "scene/component.h"
@@ -34,6 +35,8 @@ class Manager_Gold : public hf::Component {
   // Takes gold without asking: callers check IsAvailableGold first, or the amount goes below 0.
   void UseGold(int useGold);
   bool IsAvailableGold(int useGold) const { return myGold >= useGold; }
+  // amount + change, held at the ends of the 32-bit range instead of wrapping round.
+  static int Sum(int amount, std::int64_t change);
 
   void awake() override;
   void onEnable() override;

@@ -53,6 +53,7 @@ void MyEventCtrl::Set_Collider(bool active) {
 }
 
 hf::Sequence MyEventCtrl::PlayEvents(std::vector<hf::Ref<MyEvents>> list) {
+  PassCount pass;
   block(true);
   if (cusorType == CusorType::empty || cusorType == CusorType::interact ||
       cusorType == CusorType::zoom)
@@ -63,6 +64,7 @@ hf::Sequence MyEventCtrl::PlayEvents(std::vector<hf::Ref<MyEvents>> list) {
 }
 
 hf::Sequence MyEventCtrl::PlayEvents_UseItem(std::vector<hf::Ref<MyEvents>> list, int useItemId) {
+  PassCount pass;
   block(true);
   if (AudioCtrl::instance) AudioCtrl::instance->Play_EFFECT(AudioData::EFFECT_data::effect_useItem);
   PlayInterface::PlayCursor(CusorType::use, useItemId);

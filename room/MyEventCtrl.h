@@ -34,6 +34,10 @@ class MyEventCtrl : public Touch_Event {
   // Switches the object's collider; without one nothing changes.
   void Set_Collider(bool active);
 
+  // True while a pass of any list plays, from its opening to its last step (or until it is
+  // stopped). Room turning waits for it: a turn hides a half, and with it any list living there.
+  static bool AnyPassPlaying() { return playingPasses_ > 0; }
+
   hf::Sequence PlayEvents(std::vector<hf::Ref<MyEvents>> list);
   hf::Sequence PlayEvents_UseItem(std::vector<hf::Ref<MyEvents>> list, int useItemId);
 
@@ -42,4 +46,14 @@ class MyEventCtrl : public Touch_Event {
 
  private:
   hf::Sequence PlaySteps(std::vector<hf::Ref<MyEvents>> list);
+
+  // Counts a pass for as long as its sequence lives; a stopped sequence is destroyed, and so
+  // gives its count back.
+  struct PassCount {
+    PassCount() { ++playingPasses_; }
+    ~PassCount() { --playingPasses_; }
+    PassCount(const PassCount&) = delete;
+    PassCount& operator=(const PassCount&) = delete;
+  };
+  static inline int playingPasses_ = 0;
 };

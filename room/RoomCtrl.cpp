@@ -7,6 +7,7 @@
 #include "foundation/Manager_Game.h"
 #include "room/DissolveManager.h"
 #include "room/PlayInterface.h"
+#include "room/StageManager.h"
 #include "scene/object.h"
 #include "scene/template.h"
 
@@ -39,8 +40,15 @@ hf::Sequence RoomCtrl::LoadSequence(int stage) {
 
   isTweenObject = false;
   obj_prefab = RoomTemplate(stage);
-  if (hf::Object* room = hf::instantiate(runtime(), obj_prefab))
-    room->setParent(&tr_roomRoot->object(), true);
+  hf::Object* room = MakeRoom();
+  if (!room) {
+    // The menu stays, and comes back to light.
+    hf::log::error("stage {} cannot be opened: its room {} is missing or faulty", stage,
+                   obj_prefab);
+    if (UI_FadeCtrl::instance) startSequence(UI_FadeCtrl::instance->FadeIn(kFadeSeconds, nullptr));
+    co_return;
+  }
+  room->setParent(&tr_roomRoot->object(), true);
   PlayInterface::SetStageItems();
   PlayInterface::InitInventory();
   PlayInterface::CloseMenu();
@@ -52,6 +60,21 @@ hf::Sequence RoomCtrl::LoadSequence(int stage) {
   } else {
     PlayInterface::ShowTitleCard();
   }
+}
+
+// The room of obj_prefab, or nullptr when the template is missing, has errors or holds no stage;
+// the reasons are in the log. A room built with errors is destroyed at the end of the frame.
+hf::Object* RoomCtrl::MakeRoom() {
+  std::vector<hf::TemplateError> errors;
+  auto tpl = hf::templates().load(obj_prefab, &errors);
+  for (auto& e : errors)
+    hf::log::error("{}", e.text());  // asked for, the loader leaves the logging to its caller
+  if (!tpl) return nullptr;
+  hf::Object* room = hf::instantiate(runtime(), tpl->root, nullptr, tpl->path, &errors);
+  if (room && errors.empty() && room->getComponent<StageManager>()) return room;
+  if (room) hf::destroy(room);
+  if (errors.empty()) hf::log::error("{} holds no StageManager", obj_prefab);
+  return nullptr;
 }
 
 void RoomCtrl::DeletRoom() {

@@ -1,6 +1,7 @@
 #pragma once
 // Loads the room of a stage into the main scene behind a fade to black and starts its reveal;
-// removes it on request.
+// removes it on request. A room whose template is missing or faulty is not opened: the error is
+// logged and the menu stays.
 #include <string>
 
 #include "core/sequence.h"
@@ -35,4 +36,5 @@ class RoomCtrl : public hf::Component {
 
  private:
   hf::Sequence LoadSequence(int stage);
+  hf::Object* MakeRoom();
 };

@@ -59,7 +59,7 @@ void Touch_Control::ReadTouches(Finder find) {
   const auto& touches = hf::input().touches();
   for (int i = 0; i < int(touches.size()); ++i) {
     const hf::Touch& t = touches[std::size_t(i)];
-    if (widgets.isPointerOverInterface(t.fingerId)) continue;
+    if (OverInterface(widgets, t)) continue;
     hf::Vec3 p = point3(t.position);
     switch (t.phase) {
       case hf::TouchPhase::began:
@@ -78,6 +78,14 @@ void Touch_Control::ReadTouches(Finder find) {
   }
 }
 
+// The interface has let go of a lifted finger by the time this loop runs, so a release is
+// judged by where it lands: one on a button or a blocker is the interface's, not the room's.
+bool Touch_Control::OverInterface(hf::WidgetSystem& widgets, const hf::Touch& t) {
+  bool lifted = t.phase == hf::TouchPhase::ended || t.phase == hf::TouchPhase::cancelled;
+  return widgets.isPointerOverInterface(t.fingerId) ||
+         (lifted && widgets.isPointerOverInterface(t.position));
+}
+
 bool Touch_Control::Holds(const Touch_Event* target) const {
   for (auto& [index, held] : dic_touchTarget_) {
     if (held.get() == target) return true;
@@ -86,6 +94,10 @@ bool Touch_Control::Holds(const Touch_Event* target) const {
 }
 
 void Touch_Control::TouchBegan(int index, hf::Vec3 point, Finder find) {
+  // A release over the interface is never seen here, so the target it left behind goes now: the
+  // new touch must not release on it.
+  dic_touchTarget_.erase(index);
+  dic_isTarget_.erase(index);
   isTouch = true;
   hf::Ray ray = ray_camera->screenPointToRay({point.x, point.y});
   bool inView = ray_camera == camera_view;
@@ -221,7 +233,6 @@ void Touch_Control::OnFlyInComplete() {
   hf::log::info("블락 해제");
   isView = false;
   PlayInterface::SetViewButton(true);
-  PlayInterface::SetButtonZoom();
   int stage = StageManager::instance ? StageManager::instance->myStage : -1;
   if (stage == kTipStage && !isShowTip) {
     PlayInterface::ShowTip5();
@@ -245,6 +256,9 @@ void Touch_Control::Set_ObjectView_Close() {
     ChangeLayerRecursively(*target, 0);
   }
   myCameraState = list_zoomInfo.empty() ? MyCameraState::World : MyCameraState::Zoom;
+  // The zoom-back button waits under the back panel while the close-up is open, and comes back
+  // with it closed, even with no zoom level left: it is what unlocks turning again.
+  PlayInterface::SetButtonZoom();
   if (viewCtrl) viewCtrl->Off();
   ChangeCam();
 }

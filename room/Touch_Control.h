@@ -19,6 +19,10 @@
 #include "scene/component.h"
 #include "scene/transform.h"
 
+namespace hf {
+class WidgetSystem;
+struct Touch;
+}  // namespace hf
 class MyEventCtrl;
 class Touch_Event;
 class ViewCtrl;
@@ -125,6 +129,7 @@ class Touch_Control : public hf::Component {
   void TouchMoved(int index, hf::Vec3 point);
   void TouchEnded(int index, hf::Vec3 point);
   bool Holds(const Touch_Event* target) const;
+  static bool OverInterface(hf::WidgetSystem& widgets, const hf::Touch& t);
 
   // Held targets by touch index, for the loop's life.
   std::map<int, hf::Ref<Touch_Event>> dic_touchTarget_;

@@ -7,6 +7,7 @@
 #include "device/input.h"
 #include "foundation/AudioCtrl.h"
 #include "motion/object_tweens.h"
+#include "room/MyEventCtrl.h"
 #include "scene/object.h"
 #include "widgets/widget_system.h"
 
@@ -27,40 +28,63 @@ void TurnRoom::StartTurnRoom() {
   loop_ = startSequence(TurnLoop());
 }
 
+// Leaving the loop mid-drag must not leave the room askew.
 void TurnRoom::StopTurnRoom() {
   loop_.stop();
+  start_drag_room = false;
+  isDragging = false;
+  if (followed_ && !turning_) SnapBack();
 }
 
 void TurnRoom::Init_StageRoom(hf::Transform& front, hf::Transform& back) {
+  turnTween_.kill();
+  turning_ = false;
+  followed_ = false;
+  isDragging = false;
   tr_front = &front;
   tr_back = &back;
   view = VIEW::Back;
   front.object().setActive(false);
-  isMoving = true;
+  float y = std::fmod(std::nearbyint(tr_roomRoot->eulerAngles().y), 360.0f);
+  restBase_ = y < 0 ? y + 360 : y;
+  SetLocked(false);
+}
+
+void TurnRoom::SetLocked(bool locked) {
+  locked_ = locked;
+  isMoving = !locked_ && !turning_;
 }
 
 void TurnRoom::LockTurn() {
-  isMoving = false;
+  SetLocked(true);
   isDragging = false;
 }
 
 void TurnRoom::UnLockTurn() {
-  isMoving = true;
+  SetLocked(false);
 }
 
 void TurnRoom::ZoominLockTurn() {
-  isMoving = false;
+  SetLocked(true);
   isZoom = true;
   isDragging = false;
 }
 
 void TurnRoom::ZoomoutUnLockTurn() {
-  isMoving = true;
+  SetLocked(false);
   isZoom = false;
 }
 
 hf::Transform* TurnRoom::ShownHalf() const {
   return view == VIEW::Front ? tr_front.get() : tr_back.get();
+}
+
+float TurnRoom::RestAngle() const {
+  return std::fmod(restBase_ + (view == VIEW::Front ? 180.0f : 0.0f), 360.0f);
+}
+
+bool TurnRoom::FollowAllowed() const {
+  return isMoving && !isZoom && !MyEventCtrl::AnyPassPlaying();
 }
 
 void TurnRoom::WallDown() {
@@ -77,12 +101,15 @@ hf::Sequence TurnRoom::TurnLoop() {
 }
 
 void TurnRoom::Step() {
+  if (isDragging && !FollowAllowed()) isDragging = false;
+  if (followed_ && !isDragging && !turning_) SnapBack();
+
   const auto& touches = hf::input().touches();
   if (touches.empty()) return;
   const hf::Touch& t = touches.front();
   hf::Vec3 point{t.position.x, t.position.y, 0};
 
-  if (t.phase == hf::TouchPhase::began && isMoving && !isZoom &&
+  if (t.phase == hf::TouchPhase::began && FollowAllowed() &&
       !hf::WidgetSystem::of(runtime()).isPointerOverInterface(t.fingerId)) {
     startTouchPosition = point;
     dragPreviousPos = point;
@@ -93,6 +120,7 @@ void TurnRoom::Step() {
 
   if (isDragging && ShouldStartRotation(CalculateDragDistance(point))) {
     start_drag_room = true;
+    followed_ = true;
     float turn = -(point.x - dragPreviousPos.x) * power * float(hf::frameTime().delta);
     tr_roomRoot->rotate({0, turn, 0}, true);
     dragPreviousPos = point;
@@ -102,30 +130,30 @@ void TurnRoom::Step() {
     if (downscale < -30) downscale = -std::fabs((y + startPos.y) * 0.1f - 36);
     WallDown();
 
-    int k = int(std::floor(y / 45));
+    // Measured from the rest, so that a room set up at any angle turns alike.
+    float fromRest = std::fmod(y - RestAngle() + 720.0f, 360.0f);
+    int k = int(std::floor(fromRest / 45));
     if (k == 1 || k == 5) {
       Rotation_Right();
+      isTurn = true;
     } else if (k == 2 || k == 6) {
       Rotation_Left();
-    }
-    if (k == 1 || k == 5 || k == 2 || k == 6) {
-      isDragging = false;
       isTurn = true;
     }
   }
 
-  if (t.phase == hf::TouchPhase::ended) {
+  // A cancelled touch ends the drag as a release does; it must not leave the room where it was.
+  if (t.phase == hf::TouchPhase::ended || t.phase == hf::TouchPhase::cancelled) {
     start_drag_room = false;
     downscale = 0;
-    if (isDragging && !isTurn && isMoving) {
-      isDragging = false;
-      isMoving = false;
-      hf::tween::rotate(*tr_roomRoot, hf::Vec3(0, std::trunc(startPos.y), 0), kTurnSeconds)
-          .ease(hf::Ease::OutCirc)
-          .onComplete([this] { RotationComplete(); });
-      if (hf::Transform* half = ShownHalf()) half->setLocalPosition(hf::Vec3(0));
-    }
+    if (isDragging && !isTurn) SnapBack();
   }
+}
+
+// Back to the rest of the half shown, whatever the drag read back on the way.
+void TurnRoom::SnapBack() {
+  TurnTo(RestAngle());
+  if (hf::Transform* half = ShownHalf()) half->setLocalPosition(hf::Vec3(0));
 }
 
 float TurnRoom::CalculateDragDistance(hf::Vec3 point) const {
@@ -138,22 +166,31 @@ bool TurnRoom::ShouldStartRotation(float distance) const {
 
 // ---- commits -------------------------------------------------------------------------------
 
+// Both land half a turn from the rest they leave, which a forced turn takes from the half shown,
+// not from the last touch-down; the tween goes the short way from wherever the drag left the root.
 void TurnRoom::Rotation_Right() {
-  if (AudioCtrl::instance) AudioCtrl::instance->Play_SFX(AudioData::SFX_data::sfx_swoosh);
-  MoveWall();
-  TurnTo(std::nearbyint(startPos.y - 180));
+  Commit();
 }
 
 void TurnRoom::Rotation_Left() {
+  Commit();
+}
+
+void TurnRoom::Commit() {
   if (AudioCtrl::instance) AudioCtrl::instance->Play_SFX(AudioData::SFX_data::sfx_swoosh);
   MoveWall();
-  TurnTo(std::nearbyint(startPos.y + 180));
+  TurnTo(RestAngle());
 }
 
 void TurnRoom::TurnTo(float y) {
-  hf::tween::rotate(*tr_roomRoot, hf::Vec3(0, y, 0), kTurnSeconds)
-      .ease(hf::Ease::OutCirc)
-      .onComplete([this] { RotationComplete(); });
+  isDragging = false;
+  followed_ = false;
+  turning_ = true;
+  isMoving = false;
+  turnTween_.kill();
+  turnTween_ = hf::tween::rotate(*tr_roomRoot, hf::Vec3(0, y, 0), kTurnSeconds)
+                   .ease(hf::Ease::OutCirc)
+                   .onComplete([this] { RotationComplete(); });
 }
 
 // The half coming in rises from below the floor while the one going out drops at once.
@@ -171,7 +208,8 @@ void TurnRoom::MoveWall() {
 }
 
 void TurnRoom::RotationComplete() {
-  isMoving = true;
+  turning_ = false;
+  isMoving = !locked_;
   hf::Transform* hidden = view == VIEW::Front ? tr_back.get() : tr_front.get();
   if (hidden) hidden->object().setActive(false);
   invoke("UnlockBlock", kUnblockDelay, [this] { UnlockBlock(); });

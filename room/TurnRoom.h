@@ -2,8 +2,16 @@
 // Room turning: a sideways drag turns the room root about the vertical axis under the finger (the
 // camera stays), and once it passes 45 degrees the turn completes by itself to the other half,
 // 180 degrees from where it started. Locks are single flags: the last call wins.
+//
+// The room only ever rests at its start angle (the root's angle when the room was set up, to the
+// whole degree) or half a turn from it, and the angle follows the half shown: every turn and
+// snap-back aims at that rest, never at an angle read back from a drag. A drag that stops being
+// followed for any reason (a lock, a cancelled touch, an event list starting, the loop stopping)
+// snaps back. No drag is followed while an event list plays, since a turn hides the half the
+// list may live on.
 #include "core/math.h"
 #include "core/sequence.h"
+#include "motion/tween.h"
 #include "room/Touch_Event.h"
 #include "scene/transform.h"
 
@@ -57,10 +65,20 @@ class TurnRoom : public Touch_Event {
   void MoveWall();
   void RotationComplete();
   void UnlockBlock();
+  void Commit();
   void TurnTo(float y);
   float CalculateDragDistance(hf::Vec3 point) const;
   bool ShouldStartRotation(float distance) const;
   hf::Transform* ShownHalf() const;
+  float RestAngle() const;
+  bool FollowAllowed() const;
+  void SnapBack();
+  void SetLocked(bool locked);
 
   hf::SequenceHandle loop_;
+  hf::Tween turnTween_;    // the running commit or snap-back
+  float restBase_ = 0;     // the start angle of the current room, whole degrees in [0, 360)
+  bool locked_ = false;    // the last lock call locked
+  bool turning_ = false;   // a commit or snap-back tween runs
+  bool followed_ = false;  // the finger has turned the root since it last rested
 };

@@ -7,6 +7,8 @@
 HF_REGISTER_COMPONENT(MyEvent_Clear);
 
 hf::Sequence MyEvent_Clear::PlayEvent() {
+  if (cleared_) co_return;
+  cleared_ = true;
   if (TurnRoom::instance) TurnRoom::instance->StopTurnRoom();
   if (ClearLightCtrl::instance) ClearLightCtrl::instance->Show_Light();
   PlayInterface::ShowClear();

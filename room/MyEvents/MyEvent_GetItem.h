@@ -15,4 +15,8 @@ class MyEvent_GetItem : public MyEvents {
 
   hf::Sequence PlayEvent() override;
   void describe(hf::Fields& f) override;
+
+ private:
+  static void EndAfter(hf::Object& effect, double seconds);
+  bool given_ = false;  // once per room: the room is made afresh at every load
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "UI/UI_CursorCtrl.h"
 #include "core/log.h"
 #include "device/files.h"
 #include "device/input.h"
@@ -15,9 +16,12 @@
 #include "foundation/Manager_Game.h"
 #include "room/RoomCtrl.h"
 #include "room/Touch_Control.h"
+#include "room/Touch_Event.h"
+#include "room/TurnRoom.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "scene/template.h"
+#include "widgets/rect_transform.h"
 #include "widgets/widget_system.h"
 
 namespace hf::test {
@@ -123,6 +127,15 @@ class RoomTest : public ::testing::Test {
   }
 
   bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
+  // The middle of an interface element on the screen.
+  Vec2 widgetAt(const std::string& path) {
+    auto* rect = at(path).getComponent<RectTransform>();
+    if (!rect) throw std::runtime_error("no element " + path);
+    WidgetSystem::of(runtime).layout();
+    Vec2 c[4];
+    rect->screenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  }
 
   Runtime runtime;
   std::size_t errorsBefore = 0;
@@ -148,6 +161,43 @@ class RoomTest : public ::testing::Test {
 
   std::filesystem::path base_;
   std::string previousRoot_;
+};
+
+// Records what the touch loop calls on it.
+class Probe : public Touch_Event {
+ public:
+  using Touch_Event::DoEvent;
+  std::vector<Vec3> events, drags, ends;
+  void DoEvent(Vec3 p) override { events.push_back(p); }
+  void DoDrag(Vec3 p) override { drags.push_back(p); }
+  void DoEnd(Vec3 p) override { ends.push_back(p); }
+};
+
+// The test room handed to the player, with a probe to touch.
+class RoomTouches : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    loadRoom();
+    // A small tappable box on the room's axis, shown with either half, low enough to be in the
+    // way of nothing.
+    Object* o = Object::create(runtime, "Probe", &at("Room/STAGE_2"));
+    o->transform().setLocalPosition({0, 0.75f, 0});
+    o->transform().setLocalScale(Vec3(1.5f));
+    o->addComponent("BoxCollider");
+    probe = o->addComponent<Probe>();
+    UI_CursorCtrl::instance->_anim.reset();  // the start list's cue
+    frames(1);
+  }
+  Vec2 probeAt() { return screenOf("Probe"); }
+  float roomAngle() { return TurnRoom::instance->tr_roomRoot->eulerAngles().y; }
+  // A sideways drag that turns the room to its other half, and the turn's end.
+  void turnRoom() {
+    drag({420, 200}, {60, 200}, 20);
+    seconds(0.7);
+  }
+
+  Probe* probe = nullptr;
 };
 
 }  // namespace hf::test

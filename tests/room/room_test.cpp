@@ -18,21 +18,9 @@
 #include "room/TurnRoom.h"
 #include "room_fixture.h"
 
+using hf::test::Probe;
 using hf::test::RoomTest;
-
-namespace {
-
-// Records what the touch loop calls on it.
-class Probe : public Touch_Event {
- public:
-  using Touch_Event::DoEvent;
-  std::vector<hf::Vec3> events, drags, ends;
-  void DoEvent(hf::Vec3 p) override { events.push_back(p); }
-  void DoDrag(hf::Vec3 p) override { drags.push_back(p); }
-  void DoEnd(hf::Vec3 p) override { ends.push_back(p); }
-};
-
-}  // namespace
+using hf::test::RoomTouches;
 
 TEST_F(RoomTest, LoadsBehindTheFadeStartsItsEventsInTheDarkAndHandsTheRoomOver) {
   RoomCtrl::instance->Load_Room(kStage);
@@ -57,32 +45,6 @@ TEST_F(RoomTest, LoadsBehindTheFadeStartsItsEventsInTheDarkAndHandsTheRoomOver) 
   EXPECT_FALSE(RoomCtrl::instance->isTweenObject);
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
-
-class RoomTouches : public RoomTest {
- protected:
-  void SetUp() override {
-    RoomTest::SetUp();
-    loadRoom();
-    // A small tappable box on the room's axis, shown with either half, low enough to be in the
-    // way of nothing.
-    hf::Object* o = hf::Object::create(runtime, "Probe", &at("Room/STAGE_2"));
-    o->transform().setLocalPosition({0, 0.75f, 0});
-    o->transform().setLocalScale(hf::Vec3(1.5f));
-    o->addComponent("BoxCollider");
-    probe = o->addComponent<Probe>();
-    UI_CursorCtrl::instance->_anim.reset();  // the start list's cue
-    frames(1);
-  }
-  hf::Vec2 probeAt() { return screenOf("Probe"); }
-  float roomAngle() { return TurnRoom::instance->tr_roomRoot->eulerAngles().y; }
-  // A sideways drag that turns the room to its other half, and the turn's end.
-  void turnRoom() {
-    drag({420, 200}, {60, 200}, 20);
-    seconds(0.7);
-  }
-
-  Probe* probe = nullptr;
-};
 
 TEST_F(RoomTouches, ATapReachesTheObjectAtDownAndReleaseAndEmptySpaceCues) {
   hf::Vec2 p = probeAt();

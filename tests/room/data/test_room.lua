@@ -1,7 +1,8 @@
 -- A small room that exercises the room's machinery. Key (front) -> door (back) -> clear.
 -- Back: the door on the right wall, which wants the key and clears the room; a cabinet on the left
 -- wall to zoom into, holding a box that lifts into the close-up; a lamp whose list runs three
--- steps in order. Front: the key, and the hidden gold.
+-- steps in order; a chest whose list gives the key from the prize inside it and clears the room,
+-- a pickup that leaves the chest itself to be tapped again. Front: the key, and the hidden gold.
 local room = require "kit.room"
 local events = require "kit.events"
 
@@ -45,6 +46,20 @@ return room.room {
         events.show { show = { "Back/Lamp/Glow" }, every = 0.5 },
         events.light(false),
         events.move { target = "Back/Lamp/Shade", by = { 0, 1, 0 }, seconds = 0.3 },
+      },
+    },
+    {
+      name = "Chest", position = { -7, 1, 7 },
+      components = {
+        { type = "MyEventCtrl", cusorType = events.cursor.get,
+          list_myEvent = { events.ref("Back/Chest/Prize/Give", "MyEvent_GetItem"),
+                           events.ref("Back/Chest/Clear", "MyEvent_Clear") } },
+        { type = "BoxCollider", size = { 3.6, 2, 3.6 } },
+      },
+      children = {
+        box("Body", { 0, 0, 0 }, { 2.4, 1.6, 1.6 }, { 0.43, 0.28, 0.2 }),
+        { name = "Prize", children = { { name = "Give", components = { events.get_item(201) } } } },
+        { name = "Clear", components = { events.clear() } },
       },
     },
   },
