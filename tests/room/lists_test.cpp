@@ -85,7 +85,7 @@ TEST_F(RoomTest, ARoomThatCannotBeLoadedLogsAnErrorAndLeavesThePlayerInTheMenu) 
   write(3, "return { name = \"STAGE_3\", components = { { type = \"NoSuchPart\" } } }\n");
   write(4, "return { name = \n");
   write(5, "return { name = \"STAGE_5\", children = { { name = \"Front\" } } }\n");
-  ASSERT_TRUE(shown("Menu"));
+  ASSERT_TRUE(shown("Interface/Menu"));
   hf::log::setTerminalErrors(false);
   struct Case {
     const char* what;
@@ -99,7 +99,7 @@ TEST_F(RoomTest, ARoomThatCannotBeLoadedLogsAnErrorAndLeavesThePlayerInTheMenu) 
     EXPECT_GT(hf::log::errorCount(), errors) << c.what;
     EXPECT_EQ(Manager_Game::instance->state, Manager_Game::PlayState::Menu) << c.what;
     EXPECT_EQ(int(at("Room").childCount()), 0) << c.what;
-    EXPECT_TRUE(shown("Menu")) << c.what;
+    EXPECT_TRUE(shown("Interface/Menu")) << c.what;
     EXPECT_EQ(UI_FadeCtrl::instance->img_fade->color.a, 0.0f) << c.what;
     EXPECT_FALSE(UI_Block::instance->isBlock) << c.what;
   }

@@ -27,7 +27,7 @@ local back = {
                   tile = 0.82 },
   props.window { palette = c, wall = "right", along = -5.5, height = 7.4, size = { 5, 7 },
                  arched = false, curtainWidth = 1.3, curtainLength = 4.2,
-                 curtainColor = c.cream, patch = { near = 7, far = 14, shift = -2.5 } },
+                 curtainColor = c.cream, patch = { near = 2.5, far = 7.5, shift = -1.5 } },
   events.object {
     name = "Sink", size = { 6.4, 4.2, 3.6 }, center = { 5.5, 6.6, -10.2 },
     children = { kitchen.sink { palette = c, wall = "right", along = -5.5 } },
