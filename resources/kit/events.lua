@@ -139,6 +139,12 @@ function events.shake(t)
   return step
 end
 
+-- Holds the list still for about `seconds`, so that what just happened can be seen: a shake of
+-- the target by nothing, out and back.
+function events.hold(target, seconds)
+  return events.shake { target = target, by = { 0, 0, 0 }, seconds = (seconds or 0.6) / 2 }
+end
+
 -- A locked leaf tried: it turns a degree or two about its hinges (local y) and back.
 function events.rattle(target)
   return events.shake { target = target, by = { 0, 1.5, 0 }, seconds = 0.05, sfx = "sfx_locked" }

@@ -19,6 +19,7 @@ local code = "2704"
 local say = {
   locked = 1, frontDoor = 2, mirror = 3, coats = 4, clock = 5, keys = 6, letters = 7,
   barometer = 8, card = 9, window = 10, umbrellas = 11, opened = 12, suitcase = 13,
+  flowers = 14, list = 15, plateClock = 16,
 }
 local tockLines = 1
 
@@ -33,18 +34,18 @@ local exitDoor = events.object({
   wall = "right", along = 1,
   name = "ExitDoor", size = { 6.4, 12.6, 2.4 }, center = { 0, 6.3, -1.2 },
   hint = { "Back/ExitDoor" },
-  steps = { events.rattle("Back/ExitDoor/Door/Leaf"), events.say(say.locked) },
+  steps = { events.say(say.locked), events.rattle("Back/ExitDoor/Door/Leaf") },
   children = {
-    props.door(with { color = c.accent, hinge = "right", handle = "lever", columns = 2,
-                      rowWeights = { 1, 1.6 }, children = {
-      -- The passage beyond, lit, behind the leaf until it swings.
-      hall.passage(with { name = "Beyond", position = { 0, 0, -0.3 }, size = { 4.8, 11.5 },
-                          active = false }),
-    } }),
+    props.door(with { color = c.accent, hinge = "left", handle = "lever", columns = 2,
+                      rowWeights = { 1, 1.6 }, doorway = false }),
+    -- The passage beyond the doorway, lit, hidden behind the leaf until it swings.
+    hall.passage(with { name = "Beyond", size = { 4.8, 11.6 }, active = false }),
   },
 })
 
-local back = S.append(hall.walls { palette = c }, {
+-- The way on is a real doorway: the wall is cut behind the exit door's leaf.
+local doorway = { from = -1.4, to = 3.4, top = 11.6 }
+local back = S.append(hall.walls { palette = c, openings = { right = { doorway } } }, {
   props.dressing(with { wall = "right", pattern = "diamonds", wainscot = 5.2, wallHeight = 19.4,
                         gaps = { { from = -2.4, to = 4.4, top = 12.8 } } }),
   props.dressing(with { wall = "left", pattern = "diamonds", wainscot = 5.2, wallHeight = 19.4,
@@ -59,11 +60,13 @@ local back = S.append(hall.walls { palette = c }, {
   keypad {
     kind = 0, wall = "right", along = -4, height = 7.2, hint = { "Back/Keypad" },
     solved = {
+      -- A moment to see the figures taken before the camera leaves.
+      events.hold("Back/Keypad/Display", 0.7),
       events.zoom_out(),
       events.show { show = { "Back/SignalLamp/Green" }, hide = { "Back/SignalLamp/Red" },
                     sfx = "sfx_beep" },
-      events.show { show = { "Back/ExitDoor/Door/Beyond" } },
-      events.turn { target = "Back/ExitDoor/Door/Leaf", by = { 0, -100, 0 }, seconds = 1.1,
+      events.show { show = { "Back/ExitDoor/Beyond" } },
+      events.turn { target = "Back/ExitDoor/Door/Leaf", by = { 0, 105, 0 }, seconds = 1.1,
                     sfx = "sfx_door_open" },
       events.say(say.opened),
       events.clear(),
@@ -75,9 +78,9 @@ local back = S.append(hall.walls { palette = c }, {
                        motif = "sunset", wood = true }),
   hall.react(hall.umbrellaStand(with { name = "UmbrellaStand", position = { 9.9, 0, -10.4 } }),
              events.object { steps = {
+               events.say(say.umbrellas),
                events.sway("Back/UmbrellaStand/Umbrella1", 6, 0.08, "sfx_equip_normal"),
                events.sway("Back/UmbrellaStand/Cane", -6, 0.08),
-               events.say(say.umbrellas),
              } }),
   props.chair(with { position = { -9.2, 0, -10 }, turn = 200, cushion = c.accent2 }),
   props.picture(with { wall = "right", along = 9.2, height = 12.4, size = { 2.2, 2.6 },
@@ -98,7 +101,7 @@ local back = S.append(hall.walls { palette = c }, {
   events.object({
     wall = "left", along = -7.6, height = 8.2, offset = 0.8,
     name = "Coats", size = { 4.4, 5.2, 1.6 },
-    steps = { events.sway("Back/CoatRack/Coat1", 5, 0.2, "sfx_cloth"), events.say(say.coats) },
+    steps = { events.say(say.coats), events.sway("Back/CoatRack/Coat1", 5, 0.2, "sfx_cloth") },
   }),
   events.object({
     wall = "left", along = -7.8, height = 13.2, offset = 1.1,
@@ -121,14 +124,18 @@ local back = S.append(hall.walls { palette = c }, {
                                  curtainColor = c.cloth,
                                  patch = { near = 5, far = 11, shift = -1.5 } }),
              events.object { steps = {
-               events.sway("Back/Window/LeftCurtain", 4, 0.25, "sfx_cloth"),
                events.say(say.window),
+               events.sway("Back/Window/LeftCurtain", 4, 0.25, "sfx_cloth"),
              } }),
   props.wallLamp(with { wall = "left", along = 0.6, height = 10.8 }),
   props.picture(with { wall = "left", along = -9.6, height = 15.4, size = { 2, 2.4 },
                        motif = "moon", wood = true }),
-  props.plateClock(with { wall = "left", along = 0.6, height = 15.3, radius = 1, wood = true,
-                          time = { 7, 4 } }),
+  hall.react(props.plateClock(with { name = "PlateClock", wall = "left", along = 0.6, height = 15.3,
+                                     radius = 1, wood = true, time = { 7, 4 }, tap = true }),
+             events.object { steps = {
+               events.say(say.plateClock),
+               events.sway("Back/PlateClock", 4, 0.1, "sfx_interactive"),
+             } }),
 })
 
 -- ---- the front half: the way in ---------------------------------------------------------------
@@ -137,7 +144,7 @@ local frontDoor = events.object({
   wall = "right", along = -1,
   -- The door's lower half: the card pinned over its middle takes the taps there.
   name = "FrontDoor", size = { 6.4, 6, 1.6 }, center = { 0, 3, -0.8 },
-  steps = { events.rattle("Front/FrontDoor/Door/Leaf"), events.say(say.frontDoor) },
+  steps = { events.say(say.frontDoor), events.rattle("Front/FrontDoor/Door/Leaf") },
   children = {
     props.door(with { color = c.wood, hinge = "right", handle = "knob", columns = 1,
                       rowWeights = { 1, 1, 1.4 }, children = {
@@ -172,8 +179,8 @@ local front = S.append(hall.walls { palette = c }, {
   hall.react(hall.barometer(with { name = "Barometer", wall = "right", along = -6.4,
                                    height = 7.6 }),
              events.object { steps = {
-               events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
                events.say(say.barometer),
+               events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
              } }),
   props.wallLamp(with { wall = "right", along = 7.4, height = 10.6 }),
   props.picture(with { wall = "right", along = 9.6, height = 13.2, size = { 2, 2.4 },
@@ -184,31 +191,38 @@ local front = S.append(hall.walls { palette = c }, {
   hall.react(hall.suitcase(with { name = "Suitcase", wall = "right", along = 6.6, offset = 0.4,
                                   turn = 12 }),
              events.object { steps = {
+               events.say(say.suitcase),
                events.shake { target = "Front/Suitcase", by = { 0, 0, 3 }, seconds = 0.1,
                               sfx = "sfx_equip_heavy" },
-               events.say(say.suitcase),
              } }),
 
   -- The left wall: the hall table under the mirror, the bowl of keys; the longcase clock.
   props.table(with { wall = "left", along = -5.2, size = { 8.4, 4.6, 2.6 }, cloth = c.cream,
                      children = {
     hall.react(hall.keyBowl(with { name = "KeyBowl", position = { -1.6, 4.6, -0.1 } }),
-               events.object { size = { 3.6, 3.6, 3.6 }, center = { 0, 0.4, -0.6 }, steps = {
+               -- The bowl's tap area leans away from the list beside it, which has its own.
+               events.object { size = { 3.6, 3.6, 3.6 }, center = { 0.6, 0.4, -0.6 }, steps = {
+                 events.say(say.keys),
                  events.shake { target = "Front/Table/KeyBowl/Keys", by = { 0, 0.12, 0 },
                                 position = true, seconds = 0.05, sfx = "sfx_equip_normal" },
-                 events.say(say.keys),
                } }),
     props.tableLamp(with { position = { 2.7, 4.6, 0.3 } }),
     props.vase(with { position = { 0.9, 4.6, 0.5 }, size = 1.5, shape = 2, color = c.accent }),
-    props.papers(with { position = { -3.3, 4.62, -0.2 }, count = 2, turn = -10 }),
+    events.object {
+      name = "List", position = { -3.3, 4.62, -0.2 }, size = { 3.6, 3, 3.6 },
+      center = { -1.3, 0.4, -0.4 },
+      steps = { events.say(say.list),
+                events.sway("Front/Table/List/Papers", 4, 0.1, "sfx_scroll") },
+      children = { props.papers(with { name = "Papers", count = 2, turn = -10 }) },
+    },
   } }),
   hall.react(hall.mirror(with { name = "Mirror", wall = "left", along = -5.2, height = 11,
                                 size = { 3.6, 4.8 } }),
              events.object { steps = { events.say(say.mirror) } }),
   hall.react(hall.longcaseClock(with { name = "Clock", wall = "left", along = 4, time = { 7, 4 } }),
              events.object { steps = {
-               events.sway("Front/Clock/Pendulum", 10, 0.3, "sfx_interactive"),
                events.say(say.clock),
+               events.sway("Front/Clock/Pendulum", 10, 0.3, "sfx_interactive"),
              } }),
   props.picture(with { wall = "left", along = 9, height = 12, size = { 2.2, 2.8 },
                        motif = "moon" }),
@@ -227,8 +241,14 @@ return room.room {
     -- A runner from door to door, and the round table on it with the flowers.
     hall.runner(with { position = { -1, 0, 0 }, size = { 5.2, 17 }, outer = c.accent,
                        inner = c.cloth, motif = c.cream }),
-    props.sideTable(with { position = { -1, 0, -2.2 }, size = { 4.4, 3.6, 4.4 }, children = {
-      hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.4 }),
-    } }),
+    events.object {
+      name = "RoundTable", position = { -1, 0, -2.2 }, size = { 4.4, 6, 4.4 }, center = { 0, 3, 0 },
+      steps = { events.say(say.flowers), events.sway("RoundTable/Table/Bouquet", 6, 0.12) },
+      children = {
+        props.sideTable(with { name = "Table", size = { 4.4, 3.6, 4.4 }, children = {
+          hall.bouquet(with { position = { 0, 3.6, 0 }, size = 1.4 }),
+        } }),
+      },
+    },
   },
 }

@@ -29,14 +29,14 @@ local back = {
                  arched = false, curtainWidth = 1.3, curtainLength = 4.2,
                  curtainColor = c.cream, patch = { near = 2.5, far = 7.5, shift = -1.5 } },
   events.object {
-    name = "Sink", size = { 6.4, 4.2, 3.6 }, center = { 5.5, 6.6, -10.2 },
+    name = "Sink", size = { 6.4, 8.7, 3.6 }, center = { 5.5, 4.35, -10.2 },
     children = { kitchen.sink { palette = c, wall = "right", along = -5.5 } },
     steps = {
+      events.say(106),
       events.show { show = { "Back/Sink/Sink/Drop" } },
       events.move { target = "Back/Sink/Sink/Drop", by = { 0, -1.5, 0 }, seconds = 0.35,
                     back = true },
       events.show { hide = { "Back/Sink/Sink/Drop" } },
-      events.say(106),
     },
   },
   props.pottedPlant { palette = c, position = { 3.2, 5, -10.9 }, kind = "round", size = 0.55 },
@@ -47,7 +47,8 @@ local back = {
                      time = { 4, 50 } },
 
   events.object {
-    name = "GardenDoor", size = { 6, 12.2, 3.6 }, center = { -4.5, 6.1, -10.2 }, wants = { key },
+    -- Shallow, so that the mat before the door is not the door.
+    name = "GardenDoor", size = { 6, 12.2, 2.4 }, center = { -4.5, 6.1, -10.8 }, wants = { key },
     hint = { "Back/GardenDoor/Door" },
     children = { kitchen.gardenDoor { palette = c, wall = "right", along = 4.5, name = "Door" } },
     -- The key's use only raises a flag: the opening is played from the shared part, so that
@@ -57,9 +58,9 @@ local back = {
       events.colliders { off = { "Back/GardenDoor" } },
     },
     missing = {
+      events.say(101),
       events.shake { target = "Back/GardenDoor/Door/Leaf", by = { 0, 1.2, 0 }, seconds = 0.06,
                      sfx = "sfx_locked" },
-      events.say(101),
     },
   },
   props.doormat { palette = c, position = { -4.5, 0, -9.2 }, size = { 4.6, 2.4 } },
@@ -88,9 +89,9 @@ local back = {
     name = "Dresser", size = { 3.6, 9, 8.4 }, center = { 10.4, 9.6, 1.5 },
     children = { kitchen.dresser { palette = c, wall = "left", along = -1.5 } },
     steps = {
+      events.say(104),
       events.shake { target = "Back/Dresser/Dresser/Plates", by = { 0, 0, 0.06 }, position = true,
                      seconds = 0.05, sfx = "sfx_cabinet" },
-      events.say(104),
     },
   },
   events.object {
@@ -116,9 +117,9 @@ local back = {
                                    radius = 1.5, gears = false, pendulumLength = 2.2,
                                    time = { 10, 10 }, name = "WallClock" } },
     steps = {
+      events.say(105),
       events.shake { target = "Back/Clock/WallClock/Pendulum", by = { 0, 0, 14 },
                      seconds = 0.35, sfx = "sfx_interactive" },
-      events.say(105),
     },
   },
   kitchen.jarShelf { palette = c, wall = "left", along = 7.2, height = 6.4,
@@ -170,7 +171,7 @@ local front = {
       center = { 0, 1.2, 0 },
       children = {
         kitchen.key { palette = c, name = "Model", position = { 0, 0.12, 0 }, flat = true,
-                      turn = 30, size = 2.2 },
+                      turn = 30, size = 2.6 },
         -- A glint off the bow, facing the room, so that the key shows in the dark under the range.
         S.part("Glint", S.glow("#FFF1C2", { 4, 3.2, 1.6 }), {
           S.extrude(S.star(4, 0.55, 0.09, 0.02), 0.02, { -0.4, 0.45, -0.2 }, 0,
@@ -186,9 +187,9 @@ local front = {
     children = { kitchen.kettle { palette = c, name = "Model", position = { 10, 5.34, 3.54 },
                                   turn = 90 } },
     steps = {
+      events.say(107),
       events.shake { target = "Front/Kettle/Model/Lid", by = { 0, 0.12, 0 }, position = true,
                      seconds = 0.06, sfx = "sfx_button_metal_normal" },
-      events.say(107),
     },
   },
 
@@ -230,7 +231,16 @@ local front = {
   props.wallLamp { palette = c, wall = "left", along = 7.6, height = 10.2 },
   props.picture { palette = c, wall = "left", along = 7.6, height = 14.8, size = { 2.6, 2.2 },
                   motif = "sunset", wood = true },
-  kitchen.sack { palette = c, position = { 10.2, 0, -8.2 }, turn = 20 },
+  events.object {
+    name = "Sack", size = { 3.6, 4, 3.6 }, center = { 10.2, 2, -8.2 },
+    children = { kitchen.sack { palette = c, name = "Flour", position = { 10.2, 0, -8.2 },
+                                turn = 20 } },
+    steps = {
+      events.say(110),
+      events.shake { target = "Front/Sack/Flour", by = { 0, 0, 3 }, seconds = 0.08,
+                     sfx = "sfx_cloth" },
+    },
+  },
 
 
   -- The right wall: the pantry cupboard and its shelves of jars, the window with herb pots, the
@@ -304,9 +314,9 @@ local shared = {
   events.object {
     name = "Teacups", size = { 5, 3.6, 3.6 }, center = { 0, 5.4, 0 },
     steps = {
+      events.say(108),
       events.shake { target = "Teacups/Cups", by = { 0, 0.12, 0 }, position = true, seconds = 0.05,
                      sfx = "sfx_button_plastic_light" },
-      events.say(108),
     },
     children = { { name = "Cups" } },
   },

@@ -5,7 +5,8 @@
 --
 -- Parts: "Frame", "Hinges", "Doorway" and "Leaf". The leaf's origin lies on its hinge line:
 -- turning it about its local y by +open (hinge on the left, as seen from the room) or -open
--- (hinge on the right) swings it into the room. `open` sets that turn from the start.
+-- (hinge on the right) swings it into the room. `open` sets that turn from the start;
+-- `doorway = false` leaves out the dark behind the leaf, for a wall cut open behind it.
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 
@@ -103,11 +104,14 @@ function doors.door(t)
   local children = {
     S.part("Frame", trim, frameShapes),
     S.part("Hinges", S.metal(t.metal or c.brass), hingeShapes),
-    S.part("Doorway", S.paint(t.darkColor or "#16120F", 0.1),
-           { S.box({ leafW + 0.1, leafH, 0.3 }, { 0, leafH / 2, -0.14 }, 0.03,
-                   { sharp = { "back" } }) }),
     leaf,
   }
+  -- The dark of the doorway, unless a passage is to be seen through it (doorway = false).
+  if t.doorway ~= false then
+    children[#children + 1] = S.part("Doorway", S.paint(t.darkColor or "#16120F", 0.1),
+                                     { S.box({ leafW + 0.1, leafH, 0.3 }, { 0, leafH / 2, -0.14 },
+                                             0.03, { sharp = { "back" } }) })
+  end
   return S.prop(t, "Door", 0, children, nil, 0)
 end
 

@@ -69,20 +69,50 @@ function hall.floor(t)
 end
 
 -- A half's two walls, left (x = +12) and right (z = -12), 0.6 thick and `wallHeight` high (default
--- 19.4), under a capping rail. Parameters: color, cap, palette.
+-- 19.4), under a capping rail. Parameters: color, cap, palette, and openings: doorways cut through
+-- a wall, { left = { { from = a, to = b, top = y } }, right = { ... } }, `from` and `to` along the
+-- wall as a prop's `along` counts, for a passage to be seen through (hall.passage).
+local function wallBoxes(side, h, half, openings)
+  -- The wall as runs along its length (u, from -half to half), each run whole or under an opening.
+  local runs, u = {}, -half
+  table.sort(openings, function(a, b) return math.min(a.from, a.to) < math.min(b.from, b.to) end)
+  for _, o in ipairs(openings) do
+    local a, b = math.min(o.from, o.to), math.max(o.from, o.to)
+    if a > u then runs[#runs + 1] = { u, a, 0 } end
+    runs[#runs + 1] = { a, b, o.top }
+    u = b
+  end
+  if u < half then runs[#runs + 1] = { u, half, 0 } end
+  local boxes = {}
+  for _, r in ipairs(runs) do
+    local len, mid = r[2] - r[1], (r[1] + r[2]) / 2
+    -- A whole run stands from below the floor; the lintel over an opening from its top.
+    local bottom = r[3] > 0 and r[3] or -1
+    local tall = h - bottom
+    local y = bottom + tall / 2
+    local cut = r[3] > 0 and {} or { "bottom" }
+    if side == "left" then
+      -- Along the left wall, `along` runs toward -z.
+      boxes[#boxes + 1] = S.box({ 0.6, tall, len }, { 12.3, y, -mid }, 0.12,
+                                { subdivide = 0.55, sharp = cut })
+    else
+      boxes[#boxes + 1] = S.box({ len, tall, 0.6 }, { -mid, y, -12.3 }, 0.12,
+                                { subdivide = 0.55, sharp = cut })
+    end
+  end
+  return boxes
+end
+
 function hall.walls(t)
   t = t or {}
   local c = t.palette or palettes.hall
   local h = t.wallHeight or 19.4
   local half = 12.6
   local paint = S.paint(t.color or c.wall, 0.2)
+  local openings = t.openings or {}
   return {
-    S.part("LeftWall", paint, {
-      S.box({ 0.6, h + 1, 2 * half }, { 12.3, h / 2 - 0.5, 0 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-    S.part("RightWall", paint, {
-      S.box({ 2 * half, h + 1, 0.6 }, { 0, h / 2 - 0.5, -12.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
+    S.part("LeftWall", paint, wallBoxes("left", h, half, openings.left or {})),
+    S.part("RightWall", paint, wallBoxes("right", h, half, openings.right or {})),
     S.part("Cap", S.wood(t.cap or c.cap), {
       S.box({ 0.95, 0.4, 2 * half + 0.35 }, { 12.3, h + 0.2, 0.17 }, S.bevel.trim),
       S.box({ 2 * half + 0.35, 0.4, 0.95 }, { -0.17, h + 0.2, -12.3 }, S.bevel.trim),
@@ -368,39 +398,62 @@ function hall.signalLamp(t)
   }, nil, t.offset or 0.02)
 end
 
--- What a doorway opens on: a lit passage drawn flat, its walls, floor and ceiling narrowing to
--- a far wall with a window, for behind a door's leaf. size ({width, height}, default {4.8,
--- 11.5}), color (the light), palette. Parts: "Far", "Sides", "Floor", "Light".
+-- What a doorway opens on: a lit passage behind the wall, seen through an opening cut in it
+-- (hall.walls' openings): floorboards and a runner leading off, papered sides with a lamp and a
+-- picture, and the foot of a stair climbing away at its end. Its origin is the doorway's foot at
+-- the wall's face; it runs away along local +z, behind the wall. size ({width, height} of the
+-- opening, default {4.8, 11.5}), depth (default 7), palette. Parts: "Floor", "Runner", "Sides",
+-- "Stair", "StairRunner", "Rods", "Lamp", "Picture", "Light".
 function hall.passage(t)
   t = t or {}
   local c = t.palette or palettes.hall
   local size = t.size or { 4.8, 11.5 }
-  local w, h = size[1] / 2, size[2]
-  local fw, f0, f1 = w * 0.5, h * 0.2, h * 0.72
-  local function flat(points, z)
-    return S.extrude(S.polygon(points), 0.02, { 0, 0, z }, 0)
+  local w, h = size[1], size[2]
+  local d = t.depth or 7
+  local inner = w + 0.6
+  local paper = S.paint(S.mix(c.wall, c.cream, 0.35), 0.2)
+  -- The stair climbs away from the doorway, a runner held down on each tread by a brass rod.
+  local steps, treads, rods = {}, {}, {}
+  local rise, tread = 0.9, 0.9
+  for i = 0, 5 do
+    local top, z = rise * (i + 1), d - 0.6 - (5 - i) * tread
+    steps[#steps + 1] = S.box({ inner, top, tread }, { 0, top / 2, z }, 0.06,
+                              { sharp = { "bottom" } })
+    treads[#treads + 1] = S.box({ w * 0.46, 0.06, tread + 0.02 }, { 0, top + 0.02, z }, 0.02)
+    treads[#treads + 1] = S.box({ w * 0.46, rise, 0.05 },
+                                { 0, top - rise / 2, z - tread / 2 - 0.02 }, 0.02)
+    rods[#rods + 1] = S.cylinder(0.05, w * 0.5, { 0, top - 0.02, z - tread / 2 - 0.04 }, 0,
+                                 { rotation = { 0, 0, 90 } })
   end
-  local light = t.color or "#F4D49A"
   return S.prop(t, "Passage", 0, {
-    S.part("Far", { color = light, unlit = true, emission = { 0.7, 0.5, 0.25 } }, {
-      flat({ { -fw, f0 }, { fw, f0 }, { fw, f1 }, { -fw, f1 } }, 0),
-    }, { children = {
-      S.part("Window", { color = S.mix(c.sky, "#FFFFFF", 0.4), unlit = true }, {
-        flat({ { -fw * 0.45, f0 + 2.2 }, { fw * 0.45, f0 + 2.2 }, { fw * 0.45, f1 - 1.2 },
-               { -fw * 0.45, f1 - 1.2 } }, -0.01),
-      }),
-    } }),
-    S.part("Sides", { color = S.mix(light, c.wood, 0.45), unlit = true }, {
-      flat({ { -w, 0 }, { -fw, f0 }, { -fw, f1 }, { -w, h } }, 0),
-      flat({ { w, 0 }, { w, h }, { fw, f1 }, { fw, f0 } }, 0),
+    S.part("Floor", S.wood(c.floor), {
+      S.box({ inner, 0.3, d + 0.6 }, { 0, -0.15, d / 2 - 0.3 }, 0.04, { sharp = { "bottom" } }),
     }),
-    S.part("Floor", { color = S.mix(c.floor, c.woodDark, 0.3), unlit = true }, {
-      flat({ { -w, 0 }, { w, 0 }, { fw, f0 }, { -fw, f0 } }, -0.005),
-      flat({ { -w, h }, { -fw, f1 }, { fw, f1 }, { w, h } }, -0.005),
+    S.part("Runner", S.cloth(c.cloth), {
+      S.box({ w * 0.46, 0.06, d - 1.2 }, { 0, 0.03, d / 2 - 0.9 }, 0.02),
     }),
-    { name = "Light", position = { 0, h * 0.5, -2.5 },
-      components = { { type = "Light", kind = 1, color = { 1, 0.72, 0.4 }, intensity = 40,
-                       range = 16 } } },
+    S.part("Sides", paper, {
+      S.box({ 0.4, h + 2, d + 0.6 }, { -inner / 2 - 0.2, h / 2 + 0.5, d / 2 - 0.3 }, 0),
+      S.box({ 0.4, h + 2, d + 0.6 }, { inner / 2 + 0.2, h / 2 + 0.5, d / 2 - 0.3 }, 0),
+      S.box({ inner + 0.8, 0.4, d + 0.6 }, { 0, h + 1.2, d / 2 - 0.3 }, 0),
+      S.box({ inner + 0.8, h + 2, 0.4 }, { 0, h / 2 + 0.5, d + 0.2 }, 0),
+    }),
+    S.part("Skirting", S.wood(c.woodDark), {
+      S.box({ 0.12, 0.8, d }, { -inner / 2 + 0.06, 0.4, d / 2 }, 0.04),
+      S.box({ 0.12, 0.8, d }, { inner / 2 - 0.06, 0.4, d / 2 }, 0.04),
+    }),
+    S.part("Stair", S.wood(c.wood), steps),
+    S.part("StairRunner", S.cloth(c.cloth), treads),
+    S.part("Rods", S.metal(c.brass), rods),
+    S.part("Lamp", S.glow("#FFE3A8", { 1, 0.72, 0.4 }), {
+      S.sphere(0.35, { -inner / 2 + 0.4, h * 0.62, d * 0.35 }),
+    }),
+    S.part("Picture", S.paint(c.accent2, 0.3), {
+      S.box({ 0.08, 1.6, 1.3 }, { inner / 2 - 0.05, h * 0.55, d * 0.4 }, 0.03),
+    }),
+    { name = "Light", position = { 0, h * 0.7, d * 0.4 },
+      components = { { type = "Light", kind = 1, color = { 1, 0.74, 0.45 }, intensity = 36,
+                       range = 14 } } },
   }, nil, 0)
 end
 
