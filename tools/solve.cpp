@@ -3,15 +3,20 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
+#include <set>
 
 #include "core/log.h"
 #include "device/files.h"
 #include "foundation/JsonSaveData.h"
 #include "render/image.h"
 #include "room/RoomCtrl.h"
+#include "room/TurnRoom.h"
 #include "tools/solve_game.h"
 #include "tools/solve_player.h"
+#include "tools/solve_view.h"
 #include "tools/walkthrough.h"
 
 namespace {
@@ -88,21 +93,25 @@ class StageRun {
     config.width = options_.width;
     config.height = options_.height;
     config.fps = options_.fps;
+    config.language = options_.language;
     config.draft = options_.shots.empty();
     SolveGame game(config);
     std::string error;
     if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);
-    StepPlayer player(game, {options_.rough, 0x5EEDull + std::uint64_t(stage_)});
+    // Each stage's rough player has numbers of its own, so one room's run does not shift with
+    // another's.
+    std::uint64_t seed = options_.roughSeed.value_or(0) * 1000003ull + std::uint64_t(stage_);
+    StepPlayer player(game, {options_.roughSeed.has_value(), seed});
+    std::size_t step = 0;
+    if (!options_.shots.empty()) player.atRest = [&] { shot(game, step); };
     if (!player.settle(error)) return failed("as the room opened, " + error);
     double start = game.now();
-    shot(game, 0);
 
-    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
-      const WalkStep& step = walk.steps[i];
-      StepResult r = player.play(step);
-      if (options_.listSteps) list(i + 1, step, r, game);
-      shot(game, int(i + 1));
-      if (!r.ok) return failed(fmt::format("step {} ({}): {}", i + 1, step.text(), r.error));
+    for (; step < walk.steps.size(); ++step) {
+      const WalkStep& s = walk.steps[step];
+      StepResult r = player.play(s);
+      if (options_.listSteps) list(step + 1, s, r, game);
+      if (!r.ok) return failed(fmt::format("step {} ({}): {}", step + 1, s.text(), r.error));
     }
     const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
                                                  : std::map<int, SaveData_Stage>{};
@@ -111,7 +120,7 @@ class StageRun {
       return failed(fmt::format("the walkthrough ended after {} steps without clearing the stage",
                                 walk.steps.size()));
     }
-    out_ << fmt::format("stage {}: cleared in {} steps ({:.1f} s)\n", stage_, walk.steps.size(),
+    out_ << fmt::format("stage {}: cleared in {} touches ({:.1f} s)\n", stage_, player.touches(),
                         game.now() - start)
          << std::flush;
     return true;
@@ -124,14 +133,41 @@ class StageRun {
       out_ << "        " << describe(m, game.screen().y) << '\n';
   }
 
-  void shot(SolveGame& game, int number) {
-    if (options_.shots.empty()) return;
+  // The first picture of each half, zoom and close-up, once the game is at rest with nothing
+  // over the room: STAGE_0_00_back.png, STAGE_0_07_zoom_Front_Card.png, numbered by the step
+  // that reached it.
+  void shot(SolveGame& game, std::size_t step) {
+    std::string name = sightName(game);
+    if (name.empty() || !taken_.insert(name).second) return;
     hf::Image picture = game.picture();
     if (picture.empty()) return;
-    hf::writePng((options_.shots / fmt::format("STAGE_{}_{:02}.png", stage_, number)).string(),
-                 picture);
+    hf::writePng(
+        (options_.shots / fmt::format("STAGE_{}_{:02}_{}.png", stage_, step, name)).string(),
+        picture);
   }
 
+  // What the screen shows, as a file name; empty while something is over the room.
+  static std::string sightName(SolveGame& game) {
+    if (overlayShown()) return {};
+    SolveScreen screen(game.runtime(), game.screen());
+    auto plain = [](std::string path) {
+      std::replace(path.begin(), path.end(), '/', '_');
+      return path;
+    };
+    hf::Object* owner = screen.viewOwner();
+    switch (screen.view()) {
+      case SolveView::zoom:
+        return owner ? "zoom_" + plain(roomPath(*owner)) : std::string();
+      case SolveView::closeUp:
+        return owner ? "closeup_" + plain(owner->name()) : std::string();
+      case SolveView::world:
+        break;
+    }
+    TurnRoom* turn = TurnRoom::instance.get();
+    return turn && turn->view == TurnRoom::VIEW::Front ? "front" : "back";
+  }
+
+  std::set<std::string> taken_;
   int stage_;
   const SolveOptions& options_;
   std::ostream& out_;
@@ -147,6 +183,30 @@ fs::path defaultWalkthroughs() {
 #endif
 }
 
+namespace {
+
+// The stages of the files named STAGE_<n>.lua in a folder.
+void stagesIn(const fs::path& folder, std::set<int>& out) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::string name = e.path().filename().string();
+    if (!name.starts_with("STAGE_") || !name.ends_with(".lua")) continue;
+    const char *first = name.data() + 6, *last = name.data() + name.size() - 4;
+    int stage = -1;
+    auto [end, fault] = std::from_chars(first, last, stage);
+    if (fault == std::errc() && end == last && stage >= 0) out.insert(stage);
+  }
+}
+
+}  // namespace
+
+std::vector<int> everyStage(const fs::path& resources, const fs::path& walkthroughs) {
+  std::set<int> stages;
+  if (!resources.empty()) stagesIn((resources / RoomCtrl::RoomTemplate(0)).parent_path(), stages);
+  if (!walkthroughs.empty()) stagesIn(walkthroughs, stages);
+  return {stages.begin(), stages.end()};
+}
+
 int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
   SolveOptions options = given;
   if (!options.resources.empty()) hf::setResourcesFolder(options.resources);
@@ -160,6 +220,11 @@ int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
           << "\n";
       return 1;
     }
+  }
+  if (options.stages.empty()) options.stages = everyStage(resources, options.walkthroughs);
+  if (options.stages.empty()) {
+    err << "halfturn-tool solve: there is no room to play\n";
+    return 1;
   }
   bool all = true;
   for (int stage : options.stages) {

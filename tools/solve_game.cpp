@@ -32,7 +32,7 @@ bool SolveGame::boot(std::string& error) {
   config.height = config_.height;
   config.offscreen = true;
   config.sound = false;
-  config.language = "en";
+  config.language = config_.language;
   if (!host_.start(config, error)) return false;
   hf::input().reset();
   hf::input().setScreenSize(host_.window().screenSize());

@@ -15,7 +15,8 @@ struct SolveGameConfig {
   std::filesystem::path data;  // the saves, preferences and log; must be given
   int width = 540;             // the game's screen in pixels
   int height = 960;
-  int fps = 60;  // frames a second of stepped time
+  int fps = 60;                 // frames a second of stepped time
+  std::string language = "en";  // stored before the boot, as the options screen does
   // Drawn coarsely and without shadows, which is faster and changes nothing that is played.
   bool draft = false;
 };
