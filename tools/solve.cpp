@@ -102,16 +102,16 @@ class StageRun {
     // another's.
     std::uint64_t seed = options_.roughSeed.value_or(0) * 1000003ull + std::uint64_t(stage_);
     StepPlayer player(game, {options_.roughSeed.has_value(), seed});
-    std::size_t step = 0;
-    if (!options_.shots.empty()) player.atRest = [&] { shot(game, step); };
+    std::size_t number = 0;  // of the step being played; 0 as the room opens
+    if (!options_.shots.empty()) player.atRest = [&] { shot(game, number); };
     if (!player.settle(error)) return failed("as the room opened, " + error);
     double start = game.now();
 
-    for (; step < walk.steps.size(); ++step) {
-      const WalkStep& s = walk.steps[step];
-      StepResult r = player.play(s);
-      if (options_.listSteps) list(step + 1, s, r, game);
-      if (!r.ok) return failed(fmt::format("step {} ({}): {}", step + 1, s.text(), r.error));
+    for (const WalkStep& step : walk.steps) {
+      ++number;
+      StepResult r = player.play(step);
+      if (options_.listSteps) list(number, step, r, game);
+      if (!r.ok) return failed(fmt::format("step {} ({}): {}", number, step.text(), r.error));
     }
     const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
                                                  : std::map<int, SaveData_Stage>{};

@@ -77,7 +77,7 @@ class SolveTest : public tool_run::ToolFolderTest {
 TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
   Result first = solve("--steps --shots shots");
   ASSERT_EQ(first.status, 0) << first.out << first.err;
-  EXPECT_NE(first.out.find("\nstage 1: cleared in 12 touches ("), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("\nstage 1: cleared in 14 touches ("), std::string::npos) << first.out;
   for (const char* touch :
        {"tap (111, 464) Back/Cabinet", "closing the speech bubble", "the zoom back button",
         "turning the room", "closing tip 2", "the inventory slot of item 101", "Back/Door"}) {
@@ -89,14 +89,16 @@ TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
     shots.insert(e.path().filename().string());
     EXPECT_EQ(read(e.path()).substr(1, 3), "PNG");
   }
-  EXPECT_EQ(shots, (std::set<std::string>{"STAGE_1_00_back.png", "STAGE_1_01_zoom_Back_Cabinet.png",
-                                          "STAGE_1_03_front.png"}));
+  EXPECT_EQ(shots, (std::set<std::string>{"STAGE_1_00_back.png", "STAGE_1_02_zoom_Back_Cabinet.png",
+                                          "STAGE_1_04_front.png"}));
 
-  // The impatient player does more and lands elsewhere, and clears the room the same, the same
-  // way every time; its seed is no stage.
+  // The impatient player lands elsewhere, swipes and tries the cup on the door, and clears the
+  // room the same, the same way every time; its seed is no stage.
   Result rough = solve("--steps --rough 3");
   ASSERT_EQ(rough.status, 0) << rough.out << rough.err;
-  EXPECT_NE(rough.out.find("\nstage 1: cleared in "), std::string::npos) << rough.out;
+  EXPECT_NE(rough.out.find("\nstage 1: cleared in 17 touches ("), std::string::npos) << rough.out;
+  for (const char* touch : {"a stray swipe", "Back/Door, with the wrong item 102"})
+    EXPECT_NE(rough.out.find(touch), std::string::npos) << touch << " in\n" << rough.out;
   EXPECT_EQ(rough.out.find("stage 3"), std::string::npos) << rough.out;
   EXPECT_EQ(rough.out.find("tap (111, 464) Back/Cabinet"), std::string::npos) << rough.out;
   EXPECT_EQ(solve("--steps --rough 3").out, rough.out);
