@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <ostream>
 #include <set>
 
+#include "UI/UI_Dialogue_Normal.h"
 #include "core/log.h"
 #include "device/files.h"
 #include "foundation/JsonSaveData.h"
@@ -18,6 +20,7 @@
 #include "tools/solve_player.h"
 #include "tools/solve_view.h"
 #include "tools/walkthrough.h"
+#include "widgets/canvas_group.h"
 
 namespace {
 
@@ -134,16 +137,26 @@ class StageRun {
   }
 
   // The first picture of each half, zoom and close-up, once the game is at rest with nothing
-  // over the room: STAGE_0_00_back.png, STAGE_0_07_zoom_Front_Card.png, numbered by the step
-  // that reached it.
+  // over the room: STAGE_0_00_back.png, STAGE_0_08_zoom_Front_Card.png, numbered by the step
+  // that reached it. One taken while a narration line was fading in or out is taken again at
+  // the next rest where it is not, if the view comes to one.
   void shot(SolveGame& game, std::size_t step) {
     std::string name = sightName(game);
-    if (name.empty() || !taken_.insert(name).second) return;
+    if (name.empty()) return;
+    bool clean = !narrationFading();
+    auto [taken, fresh] = taken_.try_emplace(name, Taken{step, clean});
+    if (!fresh && (taken->second.clean || !clean)) return;
+    taken->second.clean = clean;
     hf::Image picture = game.picture();
     if (picture.empty()) return;
-    hf::writePng(
-        (options_.shots / fmt::format("STAGE_{}_{:02}_{}.png", stage_, step, name)).string(),
-        picture);
+    std::string file = fmt::format("STAGE_{}_{:02}_{}.png", stage_, taken->second.step, name);
+    hf::writePng((options_.shots / file).string(), picture);
+  }
+
+  static bool narrationFading() {
+    UI_Dialogue_Normal* n = UI_Dialogue_Normal::instance.get();
+    auto* group = n ? n->object().getComponent<hf::CanvasGroup>() : nullptr;
+    return group && group->alpha > 0.01f && group->alpha < 0.99f;
   }
 
   // What the screen shows, as a file name; empty while something is over the room.
@@ -167,7 +180,11 @@ class StageRun {
     return turn && turn->view == TurnRoom::VIEW::Front ? "front" : "back";
   }
 
-  std::set<std::string> taken_;
+  struct Taken {
+    std::size_t step;  // the step that first reached the sight
+    bool clean;        // no narration line was fading
+  };
+  std::map<std::string, Taken> taken_;
   int stage_;
   const SolveOptions& options_;
   std::ostream& out_;

@@ -656,6 +656,7 @@ StepResult StepPlayer::play(const WalkStep& step) {
       case WalkStep::Kind::look:
         reachClue(find(step.target), step.target);
         game_.run(step.seconds);
+        if (atRest) atRest();  // the clue has been held in view
         break;
       case WalkStep::Kind::turn:
         closeOverlays();

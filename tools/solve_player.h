@@ -66,7 +66,8 @@ class StepPlayer {
   // Touches made so far, by the walkthrough's steps and by the player on the way to them.
   int touches() const { return touches_; }
 
-  // Called each time the game has come to rest (a recorder's pictures); may be empty.
+  // Called each time the game has come to rest, and when a clue has been held in view (a
+  // recorder's pictures); may be empty.
   std::function<void()> atRest;
 
   // The least a tap area may be, each way, as a share of the screen's width.
