@@ -1,5 +1,6 @@
 // halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
-// faults; `play` runs the game without a window on a stepped clock, driven by lines of input.
+// faults; `play` runs the game without a window on a stepped clock, driven by lines of input;
+// `solve` plays the rooms' walkthroughs through touches.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>

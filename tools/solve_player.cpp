@@ -346,8 +346,9 @@ void StepPlayer::selectItem(int item) {
 
 namespace {
 
-// A puzzle's own piece (a key, a dial) counts every press, so the impatient player never adds
-// one; the room's objects run event lists, which a second press must not confuse.
+// A puzzle's own piece (a key, a dial) counts every press, so the impatient player never presses
+// one more often than the walkthrough does; a room object's event lists must take a second press
+// in their stride.
 bool roomObject(const hf::Object& o) {
   return o.getComponent<MyEventCtrl>() || o.getComponent<GoldItem>() ||
          o.getComponent<WorldObject>();
