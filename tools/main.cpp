@@ -1,5 +1,6 @@
 // halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
-// faults; `play` runs the game without a window on a stepped clock, driven by lines of input.
+// faults; `play` runs the game without a window on a stepped clock, driven by lines of input;
+// `solve` plays the rooms' walkthroughs through touches.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -76,16 +77,21 @@ int main(int argc, char** argv) {
   std::string solveSize;
   CLI::App* solveCommand = app.add_subcommand(
       "solve", "Play each room's walkthrough through touches and check that it is cleared");
-  solveCommand->add_option("N", solveOptions.stages, "The stages to play")
-      ->required()
+  solveCommand->add_option("STAGE", solveOptions.stages, "The stages to play (default: every room)")
       ->check(CLI::NonNegativeNumber);
-  solveCommand->add_flag("--rough", solveOptions.rough,
-                         "Imprecise fingers: off-centre taps, wandering drags, pauses");
+  solveCommand
+      ->add_option("--rough", solveOptions.roughSeed,
+                   "Mix in an impatient player, whose moves come from this seed")
+      ->type_name("SEED");
+  solveCommand->add_option("--lang", solveOptions.language, "The game's language (default en)")
+      ->check(CLI::IsMember({"en", "kr", "jp", "ru"}));
   solveCommand->add_option("--size", solveSize, "The game's screen in pixels (default 540x960)")
       ->type_name("WxH");
   solveCommand->add_option("--fps", solveOptions.fps, "Frames a second (default 60)")
       ->check(CLI::IsMember({30, 60}));
-  solveCommand->add_option("--shots", solveOptions.shots, "Write a picture of every step here")
+  solveCommand
+      ->add_option("--shots", solveOptions.shots,
+                   "Write a picture of each half, zoom and close-up here")
       ->type_name("DIR");
   solveCommand->add_option("--resources", solveOptions.resources, "The resources folder to play")
       ->type_name("DIR");

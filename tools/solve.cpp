@@ -3,16 +3,24 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
+#include <map>
 #include <ostream>
+#include <set>
 
+#include "UI/UI_Dialogue_Normal.h"
 #include "core/log.h"
 #include "device/files.h"
 #include "foundation/JsonSaveData.h"
 #include "render/image.h"
 #include "room/RoomCtrl.h"
+#include "room/TurnRoom.h"
 #include "tools/solve_game.h"
 #include "tools/solve_player.h"
+#include "tools/solve_view.h"
 #include "tools/walkthrough.h"
+#include "widgets/canvas_group.h"
 
 namespace {
 
@@ -88,21 +96,25 @@ class StageRun {
     config.width = options_.width;
     config.height = options_.height;
     config.fps = options_.fps;
+    config.language = options_.language;
     config.draft = options_.shots.empty();
     SolveGame game(config);
     std::string error;
     if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);
-    StepPlayer player(game, {options_.rough, 0x5EEDull + std::uint64_t(stage_)});
+    // Each stage's rough player has numbers of its own, so one room's run does not shift with
+    // another's.
+    std::uint64_t seed = options_.roughSeed.value_or(0) * 1000003ull + std::uint64_t(stage_);
+    StepPlayer player(game, {options_.roughSeed.has_value(), seed});
+    std::size_t number = 0;  // of the step being played; 0 as the room opens
+    if (!options_.shots.empty()) player.atRest = [&] { shot(game, number); };
     if (!player.settle(error)) return failed("as the room opened, " + error);
     double start = game.now();
-    shot(game, 0);
 
-    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
-      const WalkStep& step = walk.steps[i];
+    for (const WalkStep& step : walk.steps) {
+      ++number;
       StepResult r = player.play(step);
-      if (options_.listSteps) list(i + 1, step, r, game);
-      shot(game, int(i + 1));
-      if (!r.ok) return failed(fmt::format("step {} ({}): {}", i + 1, step.text(), r.error));
+      if (options_.listSteps) list(number, step, r, game);
+      if (!r.ok) return failed(fmt::format("step {} ({}): {}", number, step.text(), r.error));
     }
     const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
                                                  : std::map<int, SaveData_Stage>{};
@@ -111,7 +123,7 @@ class StageRun {
       return failed(fmt::format("the walkthrough ended after {} steps without clearing the stage",
                                 walk.steps.size()));
     }
-    out_ << fmt::format("stage {}: cleared in {} steps ({:.1f} s)\n", stage_, walk.steps.size(),
+    out_ << fmt::format("stage {}: cleared in {} touches ({:.1f} s)\n", stage_, player.touches(),
                         game.now() - start)
          << std::flush;
     return true;
@@ -124,14 +136,55 @@ class StageRun {
       out_ << "        " << describe(m, game.screen().y) << '\n';
   }
 
-  void shot(SolveGame& game, int number) {
-    if (options_.shots.empty()) return;
+  // The first picture of each half, zoom and close-up, once the game is at rest with nothing
+  // over the room: STAGE_0_00_back.png, STAGE_0_08_zoom_Front_Card.png, numbered by the step
+  // that reached it. One taken while a narration line was fading in or out is taken again at
+  // the next rest where it is not, if the view comes to one.
+  void shot(SolveGame& game, std::size_t step) {
+    std::string name = sightName(game);
+    if (name.empty()) return;
+    bool clean = !narrationFading();
+    auto [taken, fresh] = taken_.try_emplace(name, Taken{step, clean});
+    if (!fresh && (taken->second.clean || !clean)) return;
+    taken->second.clean = clean;
     hf::Image picture = game.picture();
     if (picture.empty()) return;
-    hf::writePng((options_.shots / fmt::format("STAGE_{}_{:02}.png", stage_, number)).string(),
-                 picture);
+    std::string file = fmt::format("STAGE_{}_{:02}_{}.png", stage_, taken->second.step, name);
+    hf::writePng((options_.shots / file).string(), picture);
   }
 
+  static bool narrationFading() {
+    UI_Dialogue_Normal* n = UI_Dialogue_Normal::instance.get();
+    auto* group = n ? n->object().getComponent<hf::CanvasGroup>() : nullptr;
+    return group && group->alpha > 0.01f && group->alpha < 0.99f;
+  }
+
+  // What the screen shows, as a file name; empty while something is over the room.
+  static std::string sightName(SolveGame& game) {
+    if (overlayShown()) return {};
+    SolveScreen screen(game.runtime(), game.screen());
+    auto plain = [](std::string path) {
+      std::replace(path.begin(), path.end(), '/', '_');
+      return path;
+    };
+    hf::Object* owner = screen.viewOwner();
+    switch (screen.view()) {
+      case SolveView::zoom:
+        return owner ? "zoom_" + plain(roomPath(*owner)) : std::string();
+      case SolveView::closeUp:
+        return owner ? "closeup_" + plain(owner->name()) : std::string();
+      case SolveView::world:
+        break;
+    }
+    TurnRoom* turn = TurnRoom::instance.get();
+    return turn && turn->view == TurnRoom::VIEW::Front ? "front" : "back";
+  }
+
+  struct Taken {
+    std::size_t step;  // the step that first reached the sight
+    bool clean;        // no narration line was fading
+  };
+  std::map<std::string, Taken> taken_;
   int stage_;
   const SolveOptions& options_;
   std::ostream& out_;
@@ -147,6 +200,30 @@ fs::path defaultWalkthroughs() {
 #endif
 }
 
+namespace {
+
+// The stages of the files named STAGE_<n>.lua in a folder.
+void stagesIn(const fs::path& folder, std::set<int>& out) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::string name = e.path().filename().string();
+    if (!name.starts_with("STAGE_") || !name.ends_with(".lua")) continue;
+    const char *first = name.data() + 6, *last = name.data() + name.size() - 4;
+    int stage = -1;
+    auto [end, fault] = std::from_chars(first, last, stage);
+    if (fault == std::errc() && end == last && stage >= 0) out.insert(stage);
+  }
+}
+
+}  // namespace
+
+std::vector<int> everyStage(const fs::path& resources, const fs::path& walkthroughs) {
+  std::set<int> stages;
+  if (!resources.empty()) stagesIn((resources / RoomCtrl::RoomTemplate(0)).parent_path(), stages);
+  if (!walkthroughs.empty()) stagesIn(walkthroughs, stages);
+  return {stages.begin(), stages.end()};
+}
+
 int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
   SolveOptions options = given;
   if (!options.resources.empty()) hf::setResourcesFolder(options.resources);
@@ -160,6 +237,11 @@ int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
           << "\n";
       return 1;
     }
+  }
+  if (options.stages.empty()) options.stages = everyStage(resources, options.walkthroughs);
+  if (options.stages.empty()) {
+    err << "halfturn-tool solve: there is no room to play\n";
+    return 1;
   }
   bool all = true;
   for (int stage : options.stages) {

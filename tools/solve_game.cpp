@@ -7,6 +7,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "device/input.h"
 #include "foundation/Manager_Game.h"
+#include "foundation/TitleCtrl.h"
 #include "render/render_system.h"
 #include "room/RoomCtrl.h"
 #include "scene/runtime.h"
@@ -32,7 +33,7 @@ bool SolveGame::boot(std::string& error) {
   config.height = config_.height;
   config.offscreen = true;
   config.sound = false;
-  config.language = "en";
+  config.language = config_.language;
   if (!host_.start(config, error)) return false;
   hf::input().reset();
   hf::input().setScreenSize(host_.window().screenSize());
@@ -70,18 +71,27 @@ bool SolveGame::enterRoom(int stage, std::string& error) {
       frame();
     return done();
   };
-  if (!until([&] { return rt.sceneName() == "Title"; })) {
-    error = "the game never reached its title";
+  // The title takes a tap once its prompt is up, as a player's, and fades into the main scene.
+  auto prompt = [&] {
+    TitleCtrl* title = rt.sceneName() == "Title" ? rt.findComponent<TitleCtrl>() : nullptr;
+    return title && title->obj_button && title->obj_button->activeInHierarchy();
+  };
+  if (!until(prompt)) {
+    error = "the game never reached its title's prompt";
     return false;
   }
-  rt.loadScene("Play");
+  hf::Vec2 middle = screen() * 0.5f;
+  finger_.down(middle);
   frame();
-  if (Manager_Game* game = Manager_Game::instance.get())
-    game->state = Manager_Game::PlayState::Menu;
-  // The main scene opens with a fade of its own, which a stage button never meets.
-  until([] {
-    return !UI_FadeCtrl::instance || !UI_FadeCtrl::instance->img_fade->object().activeSelf();
-  });
+  finger_.up(middle);
+  // The main scene opens with a fade of its own.
+  if (!until([&] {
+        return rt.sceneName() == "Play" && UI_FadeCtrl::instance &&
+               !UI_FadeCtrl::instance->img_fade->object().activeSelf();
+      })) {
+    error = "a tap on the title did not open the main scene";
+    return false;
+  }
   if (!RoomCtrl::instance) {
     error = "the main scene has no room loader";
     return false;

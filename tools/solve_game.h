@@ -15,7 +15,8 @@ struct SolveGameConfig {
   std::filesystem::path data;  // the saves, preferences and log; must be given
   int width = 540;             // the game's screen in pixels
   int height = 960;
-  int fps = 60;  // frames a second of stepped time
+  int fps = 60;                 // frames a second of stepped time
+  std::string language = "en";  // stored before the boot, as the options screen does
   // Drawn coarsely and without shadows, which is faster and changes nothing that is played.
   bool draft = false;
 };
@@ -29,8 +30,9 @@ class SolveGame {
 
   // Starts the game and runs its first frame; false with one sentence in `error`.
   bool boot(std::string& error);
-  // From the title into the main scene and through the room loader, as a stage button goes,
-  // until the room is the player's. False with the reason when it never gets there.
+  // Taps the title once its prompt is up, as a player does, into the main scene, and opens the
+  // room through the room loader, as a stage button does, until the room is the player's. False
+  // with the reason when it never gets there.
   bool enterRoom(int stage, std::string& error);
 
   // Runs one frame of stepped time, then the frame hook.

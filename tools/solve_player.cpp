@@ -20,10 +20,13 @@
 #include "foundation/JsonDataGame.h"
 #include "motion/tween.h"
 #include "motion/tween_system.h"
+#include "room/GoldItem.h"
+#include "room/MyEventCtrl.h"
 #include "room/RoomCtrl.h"
 #include "room/StageManager.h"
 #include "room/Touch_Control.h"
 #include "room/TurnRoom.h"
+#include "room/WorldObject.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "tools/solve_game.h"
@@ -128,6 +131,10 @@ StepPlayer::StepPlayer(SolveGame& game, StepPlayerOptions options)
       sequencesAtRest_(game.runtime().sequences().count()),
       tweensAtRest_(hf::tweenerOf(game.runtime()).count()) {}
 
+bool overlayShown() {
+  return shownOverlay().has_value();
+}
+
 // ---- rest -----------------------------------------------------------------------------------
 
 bool StepPlayer::settle(std::string& error) {
@@ -152,6 +159,7 @@ bool StepPlayer::settle(std::string& error) {
   }
   sequencesAtRest_ = runtime.sequences().count();
   tweensAtRest_ = hf::tweenerOf(runtime).count();
+  if (atRest) atRest();
   return true;
 }
 
@@ -179,6 +187,7 @@ void StepPlayer::tap(hf::Vec2 at, const std::string& what) {
     game_.frame();
   game_.finger().up(at);
   game_.frame();
+  ++touches_;
   if (current_)
     current_->fingers.push_back({FingerMark::Kind::tap, at, at, start, game_.now() - start, what});
 }
@@ -202,6 +211,7 @@ void StepPlayer::drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::str
   }
   game_.finger().up(to);
   game_.frame();
+  ++touches_;
   if (current_)
     current_->fingers.push_back(
         {FingerMark::Kind::drag, from, to, start, game_.now() - start, what});
@@ -214,6 +224,7 @@ void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what) {
   game_.run(seconds);
   game_.finger().up(at);
   game_.frame();
+  ++touches_;
   if (current_)
     current_->fingers.push_back({FingerMark::Kind::hold, at, at, start, game_.now() - start, what});
 }
@@ -224,6 +235,17 @@ void StepPlayer::tapElement(hf::Object& element, const std::string& what) {
   auto p = screen_.pointOn(element);
   if (!p) fail(fmt::format("{} cannot be tapped: it is hidden or covered", what));
   hf::Vec2 at = *p;
+  if (auto rect = screen_.rectOf(element)) {
+    hf::Vec2 across = rect->second - rect->first, size = game_.screen();
+    float least = kButtonTapShare * size.x * (1 - kTapSlack);
+    if (across.x < least || across.y < least) {
+      fail(fmt::format(
+          "{} ({}) is too small to tap: it is {:.1f} % x {:.1f} % of the screen's width, under "
+          "{:g} % each way",
+          what, roomPath(element), 100 * across.x / size.x, 100 * across.y / size.x,
+          100 * kButtonTapShare));
+    }
+  }
   if (options_.rough) {
     if (auto rect = screen_.rectOf(element)) {
       hf::Vec2 half = (rect->second - rect->first) * 0.5f;
@@ -320,6 +342,117 @@ void StepPlayer::selectItem(int item) {
   if (inv->selectItemId != item) fail(fmt::format("tapping {} did not select it", what));
 }
 
+// ---- the impatient player --------------------------------------------------------------------
+
+namespace {
+
+// A puzzle's own piece (a key, a dial) counts every press, so the impatient player never presses
+// one more often than the walkthrough does; a room object's event lists must take a second press
+// in their stride.
+bool roomObject(const hf::Object& o) {
+  return o.getComponent<MyEventCtrl>() || o.getComponent<GoldItem>() ||
+         o.getComponent<WorldObject>();
+}
+
+}  // namespace
+
+std::vector<hf::Object*> StepPlayer::zoomSpots() const {
+  std::vector<hf::Object*> out;
+  if (Touch_Control* touch = Touch_Control::instance.get()) {
+    for (const auto& zoom : touch->list_zoomInfo)
+      out.push_back(zoom.zoomEventCtrl ? &zoom.zoomEventCtrl->object() : nullptr);
+  }
+  return out;
+}
+
+// Zooms in again through the spots a stray back press left, as a player would.
+void StepPlayer::rezoom(const std::vector<hf::Object*>& spots) {
+  std::vector<hf::Object*> now = zoomSpots();
+  if (now.size() >= spots.size() || !std::equal(now.begin(), now.end(), spots.begin())) return;
+  for (std::size_t i = now.size(); i < spots.size(); ++i) {
+    if (!spots[i]) fail("a zoom left by a stray back press has no spot to tap again");
+    std::string path = roomPath(*spots[i]);
+    tap(reachTarget(*spots[i], path), path + ", again after the stray back press");
+    rest();
+  }
+}
+
+// The back button pressed while the game is still busy; what it undid is put back at rest.
+void StepPlayer::strayBack() {
+  UI_Control* ui = UI_Control::instance.get();
+  if (!ui || screen_.view() != SolveView::zoom || !ui->obj_zoomBackButton) return;
+  std::vector<hf::Object*> spots = zoomSpots();
+  auto p = screen_.pointOn(*ui->obj_zoomBackButton);
+  if (!p) return;
+  tap(*p, "the zoom back button, pressed too soon");
+  rest();
+  rezoom(spots);
+}
+
+// A short swipe across the room from a place that takes no touch; a half it turned away is
+// turned back.
+void StepPlayer::straySwipe() {
+  TurnRoom* turn = TurnRoom::instance.get();
+  bool front = turn && turn->view == TurnRoom::VIEW::Front;
+  hf::Vec2 size = game_.screen();
+  for (int tries = 0; tries < 6; ++tries) {
+    hf::Vec2 from{float(0.2 + 0.6 * uniform()) * size.x, float(0.3 + 0.4 * uniform()) * size.y};
+    Landing l = screen_.landing(from);
+    if (l.interface || l.handler) continue;
+    float angle = float(uniform() * 2 * std::numbers::pi);
+    float length = float(0.08 + 0.12 * uniform()) * size.x;
+    hf::Vec2 to = from + length * hf::Vec2(std::cos(angle), std::sin(angle));
+    if (!screen_.onScreen(to)) continue;
+    drag(from, to, 0.1 + 0.2 * uniform(), "a stray swipe");
+    rest();
+    if (turn && (turn->view == TurnRoom::VIEW::Front) != front) turnRoom(front);
+    return;
+  }
+}
+
+void StepPlayer::fidget(hf::Object& target, hf::Vec2 aim, bool piece) {
+  game_.run(uniform() * 0.3);
+  double r = uniform();
+  if (r < 0.3) {
+    // A second tap, if it still lands on the same object.
+    Landing l = screen_.landing(aim);
+    if (!piece && roomObject(target) && l.object == &target && l.handler)
+      tap(aim, roomPath(target) + ", tapped twice");
+  } else if (r < 0.45) {
+    strayBack();
+  } else if (r < 0.6) {
+    straySwipe();
+  } else if (r < 0.75) {
+    game_.run(0.2 + 0.6 * uniform());
+  }
+}
+
+// Another item the player holds, now and then; -1 when none is picked.
+int StepPlayer::wrongItem(int item) {
+  UI_Inventory* inv = UI_Inventory::instance.get();
+  if (!inv || uniform() >= 0.5) return -1;
+  std::vector<int> others;
+  for (const auto& held : inv->list_getItemData) {
+    if (held.id != item) others.push_back(held.id);
+  }
+  if (others.empty()) return -1;
+  return others[std::size_t(uniform() * double(others.size())) % others.size()];
+}
+
+void StepPlayer::selectWrongItem(int item) {
+  if (int wrong = wrongItem(item); wrong >= 0) selectItem(wrong);
+}
+
+// Before the right item, another one the player holds is tried on the target.
+void StepPlayer::tryWrongItem(int item, hf::Object& target, const std::string& path) {
+  if (!roomObject(target)) return;
+  int wrong = wrongItem(item);
+  if (wrong < 0) return;
+  selectItem(wrong);
+  tap(reachTarget(target, path), fmt::format("{}, with the wrong item {}", path, wrong));
+  rest();
+}
+
 // ---- reaching a target ----------------------------------------------------------------------
 
 hf::Object& StepPlayer::find(const std::string& path) {
@@ -387,26 +520,17 @@ std::string StepPlayer::whyNotTappable(hf::Object& target, const std::string& pa
                        pixel(*p, size), view);
   }
   if (!l.handler) return fmt::format("{} takes no touches in {}", path, view);
-  if (screen_.view() == SolveView::world) {
-    // Measured on the collider, whose two larger extents face the camera (a wall thing is thin,
-    // a floor thing low).
-    hf::Vec3 e = solve_ray::colliderExtents(target).value_or(hf::Vec3(0));
-    if (e.y < kWorldTapUnits * (1 - kTapSlack)) {
-      return fmt::format(
-          "{} is too small to tap in the world view: its collider is {:.1f} x {:.1f} units "
-          "across, under {:g} each way",
-          path, e.x, e.y, kWorldTapUnits);
-    }
-  } else {
-    TapArea area = screen_.measure(*p, target);
-    float least = kZoomTapShare * size.x * (1 - kTapSlack);
-    if (area.width() < least || area.height() < least) {
-      return fmt::format(
-          "{} is too small to tap in {}: its tap area is {:.0f} % x {:.0f} % of the screen's "
-          "width, under {:g} % each way",
-          path, view, 100 * area.width() / size.x, 100 * area.height() / size.x,
-          100 * kZoomTapShare);
-    }
+  // The box around the collider as the camera sees it, as far as it is on the screen.
+  auto box = screen_.tapBox(target);
+  if (!box) return fmt::format("{} is partly behind the camera in {}", path, view);
+  hf::Vec2 across = glm::min(box->second, size) - glm::max(box->first, hf::Vec2(0));
+  float least = kObjectTapShare * size.x * (1 - kTapSlack);
+  if (across.x < least || across.y < least) {
+    return fmt::format(
+        "{} is too small to tap in {}: its tap area is {:.1f} % x {:.1f} % of the screen's "
+        "width, under {:g} % each way",
+        path, view, 100 * std::max(across.x, 0.0f) / size.x,
+        100 * std::max(across.y, 0.0f) / size.x, 100 * kObjectTapShare);
   }
   aim = *p;
   return {};
@@ -533,6 +657,7 @@ StepResult StepPlayer::play(const WalkStep& step) {
       case WalkStep::Kind::look:
         reachClue(find(step.target), step.target);
         game_.run(step.seconds);
+        if (atRest) atRest();  // the clue has been held in view
         break;
       case WalkStep::Kind::turn:
         closeOverlays();
@@ -541,8 +666,11 @@ StepResult StepPlayer::play(const WalkStep& step) {
         break;
       case WalkStep::Kind::tap: {
         hf::Object& target = find(step.target);
+        bool piece = step.times > 1 || !roomObject(target);
         for (int i = 0; i < step.times; ++i) {
-          tap(reachTarget(target, step.target), step.target);
+          hf::Vec2 aim = reachTarget(target, step.target);
+          tap(aim, step.target);
+          if (options_.rough) fidget(target, aim, piece);
           rest();
         }
         break;
@@ -554,6 +682,7 @@ StepResult StepPlayer::play(const WalkStep& step) {
         hf::Vec2 aim = reachTarget(spot, step.target);
         int depth = screen_.zoomDepth();
         tap(aim, step.target);
+        if (options_.rough) fidget(spot, aim, false);
         rest();
         if (screen_.view() != SolveView::zoom || screen_.zoomDepth() <= depth)
           fail(fmt::format("tapping {} did not zoom in", step.target));
@@ -561,13 +690,17 @@ StepResult StepPlayer::play(const WalkStep& step) {
       }
       case WalkStep::Kind::select:
         closeOverlays();
+        if (options_.rough) selectWrongItem(step.item);
         selectItem(step.item);
         break;
       case WalkStep::Kind::use: {
         hf::Object& target = find(step.target);
         reachTarget(target, step.target);
+        if (options_.rough) tryWrongItem(step.item, target, step.target);
         selectItem(step.item);
-        tap(reachTarget(target, step.target), step.target);
+        hf::Vec2 aim = reachTarget(target, step.target);
+        tap(aim, step.target);
+        if (options_.rough) fidget(target, aim, !roomObject(target));
         rest();
         if (UI_Inventory::instance && UI_Inventory::instance->selectItemId == step.item)
           fail(
@@ -589,12 +722,15 @@ StepResult StepPlayer::play(const WalkStep& step) {
         }
         if (!screen_.onScreen(to)) fail("the drag would leave the screen");
         drag(from, to, step.seconds, step.target);
+        if (options_.rough) fidget(target, to, true);
         rest();
         break;
       }
       case WalkStep::Kind::hold: {
         hf::Object& target = find(step.target);
-        hold(reachTarget(target, step.target), step.seconds, step.target);
+        hf::Vec2 aim = reachTarget(target, step.target);
+        hold(aim, step.seconds, step.target);
+        if (options_.rough) fidget(target, aim, true);
         rest();
         break;
       }

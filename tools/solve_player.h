@@ -4,9 +4,15 @@
 // it closes tips, dialogue and cards, turns the room to the target's half and zooms back out of
 // views the target is not in, each by a tap or a drag of its own. It never calls the room's code
 // or sets game state. A step fails, with a message naming the target, when the target is off the
-// screen, covered by another object or by the interface, or its tap area is under the size a
-// finger needs (3.6 units each way in the world view, 10 % of the screen's width each way in a
-// zoom or close-up).
+// screen, covered by another object or by the interface, or its tap area (the box around its
+// collider as the camera sees it) is under 10 % of the screen's width either way; an interface
+// button the player taps must be 13 % each way.
+//
+// The rough player is an impatient one mixed in: off-centre taps, wandering drags, pauses, and
+// while the game is still busy with a touch a second tap on the same object, a swipe, a press of
+// the back button or a wait; before using an item it may try a wrong one. It never presses a
+// puzzle piece more than the walkthrough does, and it puts back what it undid (a zoom left, a
+// half turned away), as a player would, so the room must clear all the same.
 //
 // A step may also name the narration line (say) or the speech bubble (talk) it brings up; the
 // step fails when that text was not on the screen during it.
@@ -14,6 +20,7 @@
 // After each step the game is left to come to rest: no fade, blocker, turn or fly-in, and the
 // event lists, tweens and delayed calls the step started have ended.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +48,12 @@ struct StepResult {
 };
 
 struct StepPlayerOptions {
-  // Imprecise fingers: taps off-centre within the tap area, drags that wander, a short wait
-  // now and then. The result must be the same.
-  bool rough = false;
-  std::uint64_t seed = 1;  // of the rough fingers; the game's own randomness is untouched
+  bool rough = false;      // the impatient player is mixed in
+  std::uint64_t seed = 1;  // of the rough player's moves; the game's own randomness is untouched
 };
+
+// Whether a tip, speech bubble, ending card or item close-up is waiting for the player's tap.
+bool overlayShown();
 
 class StepPlayer {
  public:
@@ -55,13 +63,19 @@ class StepPlayer {
   StepResult play(const WalkStep& step);
   // Runs frames until the game is at rest; false, with the reason, when it stays busy.
   bool settle(std::string& error);
+  // Touches made so far, by the walkthrough's steps and by the player on the way to them.
+  int touches() const { return touches_; }
 
-  // The least a room object's tap area may be.
-  static constexpr float kWorldTapUnits = 3.6f;  // each way, in the world view
-  static constexpr float kZoomTapShare = 0.1f;   // of the screen's width, each way, elsewhere
-  static constexpr float kTapSlack = 0.005f;     // a measured edge lies within this share
-  static constexpr double kBusySeconds = 30;     // the longest the game may stay busy
-  static constexpr double kQuietSeconds = 4;     // the longest to wait for lists to end
+  // Called each time the game has come to rest, and when a clue has been held in view (a
+  // recorder's pictures); may be empty.
+  std::function<void()> atRest;
+
+  // The least a tap area may be, each way, as a share of the screen's width.
+  static constexpr float kObjectTapShare = 0.10f;  // a room object
+  static constexpr float kButtonTapShare = 0.13f;  // an interface button
+  static constexpr float kTapSlack = 0.005f;       // a measured edge lies within this share
+  static constexpr double kBusySeconds = 30;       // the longest the game may stay busy
+  static constexpr double kQuietSeconds = 4;       // the longest to wait for lists to end
 
  private:
   // Reaching a target.
@@ -81,12 +95,22 @@ class StepPlayer {
   void selectItem(int item);
   void tapElement(hf::Object& element, const std::string& what);
 
+  // The impatient player, while the game is busy with the touch just made on `target` at `aim`.
+  void fidget(hf::Object& target, hf::Vec2 aim, bool piece);
+  void strayBack();
+  void straySwipe();
+  int wrongItem(int item);
+  void selectWrongItem(int item);
+  void tryWrongItem(int item, hf::Object& target, const std::string& path);
+  std::vector<hf::Object*> zoomSpots() const;
+  void rezoom(const std::vector<hf::Object*>& spots);
+
   // The finger.
   void tap(hf::Vec2 at, const std::string& what);
   void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
   void hold(hf::Vec2 at, double seconds, const std::string& what);
   void rest();
-  double uniform();
+  double uniform();  // the rough player's own numbers, 0 to 1
 
   // What the screen said during a step: narration lines as they came up, bubble lines once typed.
   struct Heard {
@@ -95,7 +119,7 @@ class StepPlayer {
     bool narrating = false;
   };
   void listen(Heard& heard);
-  void checkHeard(const WalkStep& step, Heard& heard);  // the rough fingers' own numbers, 0 to 1
+  void checkHeard(const WalkStep& step, Heard& heard);
 
   SolveGame& game_;
   SolveScreen screen_;
@@ -104,4 +128,5 @@ class StepPlayer {
   std::size_t sequencesAtRest_ = 0;
   std::size_t tweensAtRest_ = 0;
   StepResult* current_ = nullptr;
+  int touches_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "tools/solve_ray.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "physics/box_collider.h"
 #include "physics/capsule_collider.h"
@@ -26,30 +25,36 @@ std::optional<hf::Vec3> colliderCentre(const hf::Object& object) {
   return object.transform().transformPoint(collider->center());
 }
 
-std::optional<hf::Vec3> colliderExtents(const hf::Object& object) {
+std::optional<std::array<hf::Vec3, 8>> colliderCorners(const hf::Object& object) {
   auto* collider = object.getComponent<hf::Collider>();
   if (!collider) return std::nullopt;
-  hf::Vec3 scale = glm::abs(object.transform().lossyScale());
-  hf::Vec3 e{0};
+  hf::Vec3 lo = collider->center(), hi = lo;
   if (auto* box = dynamic_cast<hf::BoxCollider*>(collider)) {
-    e = glm::abs(box->size()) * scale;
+    lo -= glm::abs(box->size()) * 0.5f;
+    hi += glm::abs(box->size()) * 0.5f;
   } else if (auto* sphere = dynamic_cast<hf::SphereCollider*>(collider)) {
-    e = hf::Vec3(2 * sphere->radius() * std::max({scale.x, scale.y, scale.z}));
+    lo -= hf::Vec3(sphere->radius());
+    hi += hf::Vec3(sphere->radius());
   } else if (auto* capsule = dynamic_cast<hf::CapsuleCollider*>(collider)) {
-    float across = 2 * capsule->radius() * std::max(scale.x, scale.z);
-    e = {across, std::max(capsule->height() * scale.y, across), across};
+    hf::Vec3 half(capsule->radius());
+    int axis = std::clamp(capsule->direction(), 0, 2);
+    half[axis] = std::max(capsule->height() * 0.5f, capsule->radius());
+    lo -= half;
+    hi += half;
   } else if (auto* mesh = dynamic_cast<hf::MeshCollider*>(collider);
              mesh && !mesh->points().empty()) {
-    hf::Vec3 lo = mesh->points().front(), hi = lo;
+    lo = hi = mesh->points().front();
     for (const auto& p : mesh->points()) {
       lo = glm::min(lo, p);
       hi = glm::max(hi, p);
     }
-    e = (hi - lo) * scale;
   }
-  float v[3] = {e.x, e.y, e.z};
-  std::sort(v, v + 3, std::greater<float>());
-  return hf::Vec3(v[0], v[1], v[2]);
+  std::array<hf::Vec3, 8> corners;
+  for (int k = 0; k < 8; ++k) {
+    hf::Vec3 local{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+    corners[k] = object.transform().transformPoint(local);
+  }
+  return corners;
 }
 
 bool colliderOn(const hf::Object& object) {

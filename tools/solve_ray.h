@@ -2,6 +2,7 @@
 // The physics half of aiming a finger: what a ray meets first, and where an object's collider
 // is. Kept apart from the camera code, since the physics and render headers cannot meet in one
 // file.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -24,9 +25,9 @@ Hit first(hf::Vec3 origin, hf::Vec3 direction, float length, std::uint32_t mask)
 
 // The world centre of the object's first collider; empty when it has none.
 std::optional<hf::Vec3> colliderCentre(const hf::Object& object);
-// The extents of the object's first collider in world units, largest first; empty when it has
-// none.
-std::optional<hf::Vec3> colliderExtents(const hf::Object& object);
+// The eight world corners of the box around the object's first collider, in its own axes;
+// empty when it has none. What a finger can reach is this box as the camera sees it.
+std::optional<std::array<hf::Vec3, 8>> colliderCorners(const hf::Object& object);
 // Whether the object's first collider takes rays: enabled, and its object shown.
 bool colliderOn(const hf::Object& object);
 

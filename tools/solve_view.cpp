@@ -86,6 +86,20 @@ std::optional<hf::Vec2> SolveScreen::project(const hf::Object& object) const {
   return hf::Vec2(s.x, s.y);
 }
 
+std::optional<std::pair<hf::Vec2, hf::Vec2>> SolveScreen::tapBox(const hf::Object& object) const {
+  Touch_Control* touch = Touch_Control::instance.get();
+  auto corners = solve_ray::colliderCorners(object);
+  if (!touch || !touch->ray_camera || !corners) return std::nullopt;
+  hf::Vec2 lo{INFINITY}, hi{-INFINITY};
+  for (const hf::Vec3& c : *corners) {
+    hf::Vec3 s = touch->ray_camera->worldToScreenPoint(c);
+    if (!(s.z > 0) || !std::isfinite(s.x) || !std::isfinite(s.y)) return std::nullopt;
+    lo = glm::min(lo, hf::Vec2(s));
+    hi = glm::max(hi, hf::Vec2(s));
+  }
+  return std::pair{lo, hi};
+}
+
 bool SolveScreen::onScreen(hf::Vec2 p) const {
   return p.x >= 0 && p.y >= 0 && p.x < size_.x && p.y < size_.y;
 }

@@ -51,6 +51,9 @@ class SolveScreen {
   // centre, or its position when it has none. Empty when it is behind the camera.
   std::optional<hf::Vec2> project(const hf::Object& object) const;
   bool onScreen(hf::Vec2 p) const;
+  // The target's tap area: the box around its collider as the touch loop's camera sees it, as
+  // (min, max) screen points. Empty without a collider, or when part of it is behind the camera.
+  std::optional<std::pair<hf::Vec2, hf::Vec2>> tapBox(const hf::Object& object) const;
 
   Landing landing(hf::Vec2 p) const;
   // Whether a touch-down at p reaches the target's own handler.

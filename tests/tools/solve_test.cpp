@@ -1,69 +1,50 @@
 // halfturn-tool solve run as a program over a small room of its own (tests/tools/data/solve),
 // laid over the game's resources as the template of stage 1, with its item and dialogue rows.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <regex>
+#include <set>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tool_run::read;
+using tool_run::Result;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-class SolveTest : public ::testing::Test {
+class SolveTest : public tool_run::ToolFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("halfturn-solve-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "walkthroughs");
+    ToolFolderTest::SetUp();
     overlay();
+    tipButton(320, 150);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void walkthrough(const std::string& steps) {
-    std::ofstream(dir_ / "walkthroughs" / "STAGE_1.lua")
-        << "return { steps = {" << steps << "} }\n";
+    tool_run::write(dir_ / "walkthroughs" / "STAGE_1.lua", "return { steps = {" + steps + "} }\n");
+  }
+  // The tips' close button, in design pixels of the 1080 x 1920 screen.
+  void tipButton(int width, int height) {
+    static const std::regex button(
+        R"(name = "OK", anchor = "bottom", at = \{ 0, 46 \}, size = \{ \d+, \d+ \})");
+    std::string hud = read(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit" / "hud.lua");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(hud, found, button)) << "the tip's button has moved in the kit";
+    hud.replace(found.position(), found.length(),
+                "name = \"OK\", anchor = \"bottom\", at = { 0, 46 }, size = { " +
+                    std::to_string(width) + ", " + std::to_string(height) + " }");
+    fs::remove(dir_ / "resources" / "kit" / "hud.lua");
+    tool_run::write(dir_ / "resources" / "kit" / "hud.lua", hud);
   }
   Result solve(const std::string& args) {
-    std::string command = "cd '" + dir_.string() +
-                          "' && '" HALFTURN_TOOL
-                          "' solve 1 --resources resources --walkthroughs walkthroughs " +
-                          args + " > out.txt 2> err.txt";
-    int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read(dir_ / "out.txt");
-    r.err = read(dir_ / "err.txt");
-    return r;
+    return tool("solve --resources resources --walkthroughs walkthroughs " + args);
   }
-  static std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // The walkthrough that clears the room.
-  static std::string clearing() { return read(data() / "walkthroughs" / "STAGE_1.lua"); }
-
-  fs::path dir_;
 
  private:
   static fs::path data() {
     return fs::path(HALFTURN_SOURCE_RESOURCES) / ".." / "tests" / "tools" / "data" / "solve";
   }
-  // The game's resources with the test room as stage 1's and the test's own English item and
-  // dialogue tables.
+  // The game's resources with the test room as stage 1's (and no other room), the test's own
+  // English item and dialogue tables, and a kit whose tip button the test sizes.
   void overlay() {
     fs::path from = HALFTURN_SOURCE_RESOURCES, to = dir_ / "resources";
     auto mirror = [](const fs::path& a, const fs::path& b, std::initializer_list<const char*> own) {
@@ -75,7 +56,8 @@ class SolveTest : public ::testing::Test {
         if (!mine) fs::create_symlink(e.path(), b / e.path().filename());
       }
     };
-    mirror(from, to, {"Prefabs", "TextData"});
+    mirror(from, to, {"Prefabs", "TextData", "kit"});
+    mirror(from / "kit", to / "kit", {});
     mirror(from / "Prefabs", to / "Prefabs", {"rooms"});
     mirror(from / "TextData", to / "TextData", {"en"});
     mirror(from / "TextData" / "en", to / "TextData" / "en", {"Item.json", "Dialogue_Event.json"});
@@ -84,47 +66,70 @@ class SolveTest : public ::testing::Test {
     fs::create_symlink(d / "room.lua", to / "Prefabs" / "rooms" / "STAGE_1.lua");
     fs::create_symlink(d / "Item.json", to / "TextData" / "en" / "Item.json");
     fs::create_symlink(d / "Dialogue_Event.json", to / "TextData" / "en" / "Dialogue_Event.json");
-    std::ofstream(dir_ / "walkthroughs" / "STAGE_1.lua") << clearing();
+    tool_run::write(dir_ / "walkthroughs" / "STAGE_1.lua",
+                    read(d / "walkthroughs" / "STAGE_1.lua"));
   }
 };
 
 // The walkthrough's own steps, and the touches the runner adds to reach them: it closes the
-// speech bubble and the tip, zooms back and turns the room by itself.
+// speech bubble and the tip, zooms back and turns the room by itself. With no stage named it
+// plays every room there is, here only stage 1.
 TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
   Result first = solve("--steps --shots shots");
   ASSERT_EQ(first.status, 0) << first.out << first.err;
-  EXPECT_NE(first.out.find("\nstage 1: cleared in 6 steps ("), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("\nstage 1: cleared in 14 touches ("), std::string::npos) << first.out;
   for (const char* touch :
        {"tap (111, 464) Back/Cabinet", "closing the speech bubble", "the zoom back button",
         "turning the room", "closing tip 2", "the inventory slot of item 101", "Back/Door"}) {
     EXPECT_NE(first.out.find(touch), std::string::npos) << touch << " in\n" << first.out;
   }
-  EXPECT_EQ(read(dir_ / "shots" / "STAGE_1_06.png").substr(1, 3), "PNG");
+  // A picture of each half and of the zoom, each the first time it was seen.
+  std::set<std::string> shots;
+  for (const auto& e : fs::directory_iterator(dir_ / "shots")) {
+    shots.insert(e.path().filename().string());
+    EXPECT_EQ(read(e.path()).substr(1, 3), "PNG");
+  }
+  EXPECT_EQ(shots, (std::set<std::string>{"STAGE_1_00_back.png", "STAGE_1_02_zoom_Back_Cabinet.png",
+                                          "STAGE_1_04_front.png"}));
 
-  // Rough fingers land elsewhere and clear the room the same, and the same every time.
-  Result rough = solve("--steps --rough");
+  // The impatient player lands elsewhere, swipes and tries the cup on the door, and clears the
+  // room the same, the same way every time; its seed is no stage.
+  Result rough = solve("--steps --rough 3");
   ASSERT_EQ(rough.status, 0) << rough.out << rough.err;
-  EXPECT_NE(rough.out.find("\nstage 1: cleared in 6 steps ("), std::string::npos) << rough.out;
+  EXPECT_NE(rough.out.find("\nstage 1: cleared in 17 touches ("), std::string::npos) << rough.out;
+  for (const char* touch : {"a stray swipe", "Back/Door, with the wrong item 102"})
+    EXPECT_NE(rough.out.find(touch), std::string::npos) << touch << " in\n" << rough.out;
+  EXPECT_EQ(rough.out.find("stage 3"), std::string::npos) << rough.out;
   EXPECT_EQ(rough.out.find("tap (111, 464) Back/Cabinet"), std::string::npos) << rough.out;
-  EXPECT_EQ(solve("--steps --rough").out, rough.out);
+  EXPECT_EQ(solve("--steps --rough 3").out, rough.out);
+  EXPECT_NE(solve("--steps --rough 4").out, rough.out);
 }
 
 TEST_F(SolveTest, FailsWithTheStepAndWhyItsTargetCannotBeTapped) {
   struct Case {
     const char* steps;
+    int tipHeight;  // of the tips' close button
     const char* line;
   } cases[] = {
       // The lever takes taps only while the cabinet is zoomed into.
-      {"{ tap = \"Back/Cabinet/Lever\" }",
+      {"{ tap = \"Back/Cabinet/Lever\" }", 150,
        "stage 1: step 1 (tap Back/Cabinet/Lever): Back/Cabinet/Lever is covered by Back/Cabinet "
        "at (114, 466) in the world view\n"},
-      {"{ look = \"Back/Door\" }, { tap = \"Back/Bell\" }",
+      {"{ look = \"Back/Door\" }, { tap = \"Back/Bell\" }", 150,
        "stage 1: step 2 (tap Back/Bell): Back/Bell is too small to tap in the world view: its "
-       "collider is 2.0 x 2.0 units across, under 3.6 each way\n"},
+       "tap area is 7.9 % x 8.7 % of the screen's width, under 10 % each way\n"},
+      // The tip on items comes up with the key; 120 of 1920 is 11.1 % of a 540 x 960 screen's
+      // width.
+      {"{ zoom = \"Back/Cabinet\" }, { tap = \"Back/Cabinet/Lever\" }, { tap = \"Front/Key\" }, "
+       "{ turn = \"back\" }",
+       120,
+       "stage 1: step 4 (turn to the back): closing tip 2 (Interface/Tips/Tip2/Window/OK) is too "
+       "small to tap: it is 29.6 % x 11.1 % of the screen's width, under 13 % each way\n"},
   };
   for (const auto& c : cases) {
     walkthrough(c.steps);
-    Result r = solve("");
+    tipButton(320, c.tipHeight);
+    Result r = solve("1");
     EXPECT_EQ(r.status, 1) << c.steps;
     EXPECT_EQ(r.out, c.line);
   }
@@ -134,7 +139,7 @@ TEST_F(SolveTest, ReportsEveryFaultOfAWalkthroughFile) {
   walkthrough(
       "{ tap = 3 }, { use = 1.5, on = \"Back/Door\" }, { turn = \"left\" }, "
       "{ tap = \"Back/Door\", seconds = 2 }, { drag = \"Back/Door\" }, 7");
-  Result r = solve("");
+  Result r = solve("1");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "stage 1: STAGE_1.lua: step 1: 'tap' should be the path of an object, such as "

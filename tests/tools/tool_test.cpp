@@ -1,56 +1,15 @@
 // halfturn-tool run as a program, as developers and scripts run it.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tool_run::read;
+using tool_run::Result;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-class ToolTest : public ::testing::Test {
+class ToolTest : public tool_run::ToolFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("halfturn-tool-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Runs the tool in the test's folder with `input` on its standard input.
-  Result tool(const std::string& args, const std::string& input = "") {
-    write(dir_ / "in.txt", input);
-    std::string command = "cd '" + dir_.string() + "' && '" HALFTURN_TOOL "' " + args +
-                          " < in.txt > out.txt 2> err.txt";
-    int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read(dir_ / "out.txt");
-    r.err = read(dir_ / "err.txt");
-    return r;
-  }
+  void write(const fs::path& file, const std::string& text) { tool_run::write(file, text); }
   // A resources folder whose boot scene holds the game state and a camera.
   fs::path playResources() {
     fs::path root = dir_ / "resources";
@@ -61,8 +20,6 @@ class ToolTest : public ::testing::Test {
     } })");
     return root;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(ToolTest, CheckPassesOnTheGamesResources) {

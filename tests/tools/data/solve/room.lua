@@ -1,5 +1,6 @@
 -- A small room for the walkthrough runner. Cabinet lever (back, zoomed) -> key (front) -> door
--- (back) -> clear. The bell is too small to tap in the world view.
+-- (back) -> clear; a cup on the front is the wrong item for the door. The bell is too small to
+-- tap in the world view.
 local room = require "kit.room"
 local events = require "kit.events"
 
@@ -43,6 +44,11 @@ back[#back + 1] = events.object {
 }
 
 local front = walls({ 0.4, 0.45, 0.52 })
+front[#front + 1] = events.object {
+  name = "Cup", position = { -3, 1.8, -8 }, size = { 3.6, 3.6, 3.6 }, cursor = "get",
+  children = { box("Model", { 0, 0, 0 }, { 1.2, 1.6, 1.2 }, { 0.9, 0.9, 0.85 }) },
+  steps = { events.get_item(102) },
+}
 front[#front + 1] = events.object {
   name = "Key", position = { 4, 1, -4 }, size = { 3.6, 2, 3.6 }, cursor = "get", active = false,
   children = { box("Model", { 0, 0, 0 }, { 1.5, 0.3, 0.6 }, { 0.87, 0.67, 0.36 }) },

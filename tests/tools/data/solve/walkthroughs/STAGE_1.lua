@@ -7,6 +7,7 @@ return {
     { tap = "Back/Cabinet/Lever", talk = 1, note = "the key shows; Tock remarks on it" },
     { turn = "front" },
     { tap = "Front/Key" },
+    { tap = "Front/Cup", note = "of no use: the door takes only the key" },
     { use = 101, on = "Back/Door" },
   },
 }
