@@ -337,32 +337,33 @@ function hud.itemView(t)
   })
 end
 
--- A tip panel over a dim: a picture, a title, a text and a close button.
+-- A tip panel over a dim: an illustration of the gesture, a title, a text and a close button.
 local function tip(here, k, picture)
   return ui.node({
     name = "Tip" .. k, anchor = "fill", active = false,
     children = {
-      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.55 }, raycast = true }),
+      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.66 }, raycast = true }),
       ui.image({
-        name = "Window", size = { 900, 820 }, sprite = "Image/UI/panel", border = sliced,
+        name = "Window", size = { 920, 1120 }, sprite = "Image/UI/panel", border = sliced,
         raycast = true,
         children = {
-          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -44 },
+          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -40 },
                      size = { 520, 78 }, sprite = art .. "ornament" }),
-          ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -126 },
-                     size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 58, bold = true,
-                     color = c.brass }),
-          ui.image({ name = "Picture", at = { 0, 80 }, size = picture.size,
-                     sprite = art .. picture.sprite, preserveAspect = true }),
-          ui.label({ name = "Text", at = { 0, -118 }, size = { 780, 184 },
-                     key = "tip" .. k .. "_text", fontSize = 44, color = c.cream,
-                     lineSpacing = 1.12, autoSize = true, minSize = 26, maxSize = 44 }),
+          ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -112 },
+                     size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 60, bold = true,
+                     color = c.brass, autoSize = true, minSize = 36, maxSize = 60 }),
+          ui.image({ name = "Picture", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -218 },
+                     size = { 800, 474 }, sprite = art .. picture }),
+          ui.label({ name = "Text", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -712 },
+                     size = { 800, 210 }, key = "tip" .. k .. "_text", fontSize = 46,
+                     color = c.cream, lineSpacing = 1.14, autoSize = true, minSize = 28,
+                     maxSize = 46 }),
           ui.button({
-            name = "OK", anchor = "bottom", at = { 0, 46 }, size = { 320, 120 },
+            name = "OK", anchor = "bottom", at = { 0, 54 }, size = { 340, 126 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_TipCtrl", "Click_Close_Tip" .. k),
             children = {
-              ui.label({ name = "Text", anchor = "fill", text = "OK", fontSize = 50, bold = true,
+              ui.label({ name = "Text", anchor = "fill", text = "OK", fontSize = 52, bold = true,
                          color = c.ink }),
             },
           }),
@@ -374,13 +375,9 @@ end
 
 function hud.tips(t)
   local here = path(t.at, t.name)
-  local pictures = {
-    { sprite = "arrows", size = { 420, 110 } },
-    { sprite = "slot_select", size = { 170, 170 } },
-    { sprite = "hand", size = { 170, 170 } },
-    { sprite = "magnifier", size = { 170, 170 } },
-    { sprite = "hand", size = { 170, 170 } },
-  }
+  -- What each tip teaches, in the order the rooms ask for it: turning the room, the pocket and
+  -- using an item, a second tap for the item's close-up, turning an item over, an object close-up.
+  local pictures = { "tip_turn", "tip_pocket", "tip_look", "tip_turnitem", "tip_closeup" }
   local component = { type = "UI_TipCtrl" }
   local children = {}
   for k = 1, 5 do
