@@ -33,6 +33,13 @@ function hud.goldCounter(t)
   local here = path(t.at, t.name)
   local counter = t.component
   counter.tmp_gold = ui.ref(here .. "/Pill/Amount", "Label")
+  -- Flying coins spin on the way and land on the counter's own coin, which bumps at each one.
+  for _, c in ipairs(t.coins and t.coins.components or {}) do
+    if c.type == "ParticleImage" then
+      c.spin = c.spin or 1.4
+      c.landing = ui.ref(here .. "/Coin", "Transform")
+    end
+  end
   return ui.node({
     name = t.name, anchor = "topLeft", at = { 36, -44 }, size = { 420, 140 }, pivot = { 0, 1 },
     active = t.active,
@@ -55,13 +62,15 @@ function hud.goldCounter(t)
   })
 end
 
--- An interface particle burst that flies to this element.
+-- An interface particle burst that flies to this element. spin = turns a second (coins);
+-- landing = a reference to an element that bumps as each particle arrives.
 function hud.burst(t)
   return ui.node({
     name = t.name, anchor = t.anchor, at = t.at, size = t.size or { 10, 10 }, active = t.active,
     components = {
       { type = "ParticleImage", sprite = t.sprite, count = t.count or 12, size = t.particle or 72,
-        duration = t.duration or 1.4, stagger = t.stagger or 0.5, spread = t.spread or 220 },
+        duration = t.duration or 1.4, stagger = t.stagger or 0.5, spread = t.spread or 220,
+        spin = t.spin, landing = t.landing },
     },
   })
 end
@@ -182,7 +191,7 @@ function hud.cursor(t)
           hud.burst({ name = "UseBurst", sprite = art .. "sparkle", count = 8, particle = 44,
                       duration = 0.7, stagger = 0.15, spread = 120 }),
           hud.burst({ name = "GoldBurst", sprite = art .. "coin", count = 8, particle = 60,
-                      duration = 0.9, stagger = 0.25, spread = 160, active = false }),
+                      duration = 0.9, stagger = 0.25, spread = 160, spin = 1.6, active = false }),
         },
       }),
     },

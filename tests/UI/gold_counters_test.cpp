@@ -5,6 +5,9 @@
 #include "foundation/Manager_Gold.h"
 #include "foundation/SecurePreferences.h"
 #include "hud_fixture.h"
+#include "scene/transform.h"
+#include "widgets/rect_transform.h"
+#include "widgets/widget_system.h"
 
 using hf::test::HudScene;
 
@@ -82,6 +85,34 @@ TEST_F(Counters, NoChangeIsLostByOverlapsOrByHidingACounterMidCount) {
   runtime.find("Interface/HUD/GoldInPlay")->setActive(true);
   frames(1);
   EXPECT_EQ(play(), "43");
+}
+
+// Coins from a bag at the screen's left edge fly up to the counter without leaving the screen,
+// and the counter's coin bumps as they land and is left at its own size.
+TEST_F(Counters, FlyingCoinsStayOnTheScreenAndLeaveTheCounterCoinAtItsSize) {
+  auto& coins = *UI_Gold_InPlay::instance->particleImage_gold;
+  coins.object().setActive(true);
+  coins.setStartScreen({20, 400});  // pixels from the bottom left of the 540 x 960 screen
+  coins.play();
+  hf::Transform& coin = runtime.find("Interface/HUD/GoldInPlay/Coin")->transform();
+  float left = 540, right = 0, biggest = 1;
+  for (int i = 0; i < 120 && coins.isPlaying(); ++i) {
+    hf::WidgetSystem::of(runtime).layout();
+    for (const auto& p : coins.object().children()) {
+      hf::Vec2 c[4];
+      p->getComponent<hf::RectTransform>()->screenCorners(c);
+      float x = (c[0].x + c[2].x) / 2;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    biggest = std::max(biggest, coin.localScale().x);
+    frames(1);
+  }
+  EXPECT_FALSE(coins.isPlaying());
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, 540);
+  EXPECT_GT(biggest, 1.05f);
+  EXPECT_FLOAT_EQ(coin.localScale().x, 1);
 }
 
 }  // namespace
