@@ -34,10 +34,10 @@ function hud.goldCounter(t)
   local counter = t.component
   counter.tmp_gold = ui.ref(here .. "/Pill/Amount", "Label")
   -- Flying coins spin on the way and land on the counter's own coin, which bumps at each one.
-  for _, c in ipairs(t.coins and t.coins.components or {}) do
-    if c.type == "ParticleImage" then
-      c.spin = c.spin or 1.4
-      c.landing = ui.ref(here .. "/Coin", "Transform")
+  for _, part in ipairs(t.coins and t.coins.components or {}) do
+    if part.type == "ParticleImage" then
+      part.spin = part.spin or 1.4
+      part.landing = ui.ref(here .. "/Coin", "Transform")
     end
   end
   return ui.node({
