@@ -198,7 +198,8 @@ function hud.cursor(t)
   })
 end
 
--- The room title card: a dim, a bar that wipes in from the left, and the typed title.
+-- The room title card: a dim, a brass-edged bar that wipes in from the left, and the title typed
+-- in spaced capitals.
 function hud.titleCard(t)
   local here = path(t.at, t.name)
   return ui.node({
@@ -218,9 +219,10 @@ function hud.titleCard(t)
             name = "Bar", anchor = "center", at = { 0, 260 }, size = { 1080, 210 },
             sprite = art .. "banner", fill = 0,
             children = {
-              ui.label({ name = "Title", anchor = "fill", text = "", fontSize = 104, bold = true,
-                         color = c.cream, align = 1, verticalAlign = 1,
-                         active = false }),
+              ui.label({ name = "Title", anchor = "fill", at = { 0, 4 }, text = "", font = "serif",
+                         fontSize = 100, bold = true, tracking = 0.12, color = c.cream,
+                         align = 1, verticalAlign = 1, shadowColor = "#0E151D",
+                         shadowOffset = { 0, -5 }, active = false }),
             },
           }),
         },
@@ -254,28 +256,32 @@ function hud.dialogue(t)
         children = {
           ui.button({ name = "Tap", anchor = "fill", color = { 0, 0, 0, 0 },
                       onClick = ui.call(here, "UI_Dialogue_Event", "Click_Next") }),
-          ui.image({ name = "Tail", size = { 80, 64 }, pivot = { 0.5, 1 },
+          ui.image({ name = "Tail", size = { 96, 80 }, pivot = { 0.5, 1 },
                      sprite = art .. "bubble_tail" }),
           ui.image({
-            name = "Box", size = { 980, 330 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
+            name = "Box", size = { 1000, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
             border = sliced, borderScale = 1,
             children = {
-              ui.image({ name = "Portrait", anchor = "topLeft", pivot = { 0, 1 }, at = { -20, 70 },
-                         size = { 170, 170 }, sprite = art .. "tock" }),
+              ui.image({ name = "Portrait", anchor = "left", pivot = { 0, 0.5 }, at = { -18, 14 },
+                         size = { 210, 210 }, sprite = art .. "tock" }),
               ui.image({
-                name = "Plate", anchor = "topLeft", pivot = { 0, 0.5 }, at = { 150, 8 },
-                size = { 240, 76 }, sprite = art .. "pill", border = pillBorder, borderScale = 0.7,
+                name = "Plate", anchor = "topLeft", pivot = { 0, 0.5 }, at = { 206, 4 },
+                size = { 230, 70 }, sprite = art .. "tab", border = { 30, 30, 30, 30 },
+                borderScale = 1,
                 children = {
-                  ui.label({ name = "Name", anchor = "fill", key = "speaker_tock", text = "Tock",
-                             fontSize = 42, bold = true, color = c.brass, align = 1 }),
+                  ui.label({ name = "Name", anchor = "fill", size = { -30, 0 },
+                             key = "speaker_tock", text = "Tock", fontSize = 40, bold = true,
+                             color = c.brass, align = 1, autoSize = true, minSize = 26,
+                             maxSize = 40 }),
                 },
               }),
-              ui.label({ name = "Text", anchor = "fill", size = { -120, -110 }, at = { 0, -26 },
-                         fontSize = 46, color = c.ink, align = 0, verticalAlign = 0,
-                         lineSpacing = 1.15, text = "",
+              ui.label({ name = "Text", anchor = "fill", size = { -290, -84 }, at = { 100, -18 },
+                         fontSize = 44, color = c.ink, align = 0, verticalAlign = 0,
+                         lineSpacing = 1.12, text = "",
                          children = {
-                           ui.image({ name = "Next", size = { 40, 40 }, sprite = art .. "next",
-                                      active = false }),
+                           ui.image({ name = "Next", size = { 44, 44 }, sprite = art .. "next",
+                                      active = false,
+                                      clips = { "Animations/UI/dialogue_next" } }),
                          } }),
             },
           }),
@@ -397,34 +403,43 @@ function hud.tips(t)
                    children = children })
 end
 
--- The full-screen ending card.
+-- The ending card: a page of the clockmaker's letter on the dark, the text in a written hand,
+-- her signature under it, and a button to go on.
 function hud.endingCard(t)
   local here = path(t.at, t.name)
   return ui.node({
     name = t.name, anchor = "fill",
     components = {
       { type = "UI_EndingText", canvas_root = ui.ref(here .. "/Card", "CanvasGroup"),
-        tmp_text = ui.ref(here .. "/Card/Text", "Label") },
+        tmp_text = ui.ref(here .. "/Card/Page/Text", "Label") },
     },
     children = {
       ui.image({
         name = "Card", anchor = "fill", color = c.navyDeep, raycast = true, active = false,
         components = { { type = "CanvasGroup", alpha = 0 } },
         children = {
-          ui.image({ name = "Top", at = { 0, 420 }, size = { 640, 96 },
-                     sprite = art .. "ornament" }),
-          ui.label({ name = "Text", at = { 0, 60 }, size = { 880, 600 }, fontSize = 54,
-                     color = c.cream, lineSpacing = 1.3, autoSize = true, minSize = 30,
-                     maxSize = 54 }),
-          ui.image({ name = "Bottom", at = { 0, -300 }, size = { 640, 96 },
-                     sprite = art .. "ornament" }),
+          ui.image({ name = "Glow", size = { 1400, 1400 }, at = { 0, 120 },
+                     sprite = art .. "lamp_glow" }),
+          ui.image({
+            name = "Page", at = { 0, 110 }, size = { 900, 1320 },
+            sprite = art .. "letter",
+            children = {
+              ui.label({ name = "Text", anchor = "fill", size = { -190, -470 }, at = { 0, 10 },
+                         font = "serif", italic = true, fontSize = 50, color = c.ink, align = 0,
+                         verticalAlign = 0, lineSpacing = 1.32, autoSize = true, minSize = 30,
+                         maxSize = 50 }),
+              ui.image({ name = "Signature", anchor = "bottomRight", pivot = { 1, 0 },
+                         at = { -70, 96 }, size = { 380, 150 }, sprite = art .. "signature" }),
+            },
+          }),
           ui.button({
-            name = "Close", anchor = "bottom", at = { 0, 260 }, size = { 420, 130 },
+            name = "Close", anchor = "bottom", at = { 0, 120 }, size = { 440, 130 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_EndingText", "Click_Close"),
             children = {
-              ui.label({ name = "Text", anchor = "fill", key = "ending_continue", text = "Continue",
-                         fontSize = 50, bold = true, color = c.ink }),
+              ui.label({ name = "Text", anchor = "fill", size = { -40, 0 }, key = "ending_continue",
+                         text = "Continue", fontSize = 50, bold = true, color = c.ink,
+                         autoSize = true, minSize = 30, maxSize = 50 }),
             },
           }),
         },
