@@ -216,7 +216,7 @@ function hud.titleCard(t)
         children = {
           ui.image({ name = "Back", anchor = "fill", color = { 0, 0, 0, 0 } }),
           ui.image({
-            name = "Bar", anchor = "center", at = { 0, 260 }, size = { 1080, 210 },
+            name = "Bar", anchor = "middleStretch", at = { 0, 260 }, size = { 0, 210 },
             sprite = art .. "banner", fill = 0,
             children = {
               ui.label({ name = "Title", anchor = "fill", at = { 0, 4 }, text = "", font = "serif",
@@ -306,9 +306,11 @@ function hud.narration(t)
       ui.image({
         name = "Panel", anchor = "fill", sprite = "Image/UI/panel", border = sliced,
         children = {
-          ui.label({ name = "Text", anchor = "fill", size = { -80, -30 }, fontSize = 44,
+          ui.label({ name = "Text", anchor = "fill", size = { -90, -40 }, fontSize = 44,
                      color = c.cream, align = 1, autoSize = true, minSize = 28,
                      maxSize = 44, lineSpacing = 1.1 }),
+          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 0.5 }, size = { 300, 46 },
+                     sprite = art .. "ornament_tab" }),
         },
       }),
     },

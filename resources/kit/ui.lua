@@ -39,10 +39,12 @@ local anchors = {
   bottomRight = { { 1, 0 }, { 1, 0 } },
   topStretch = { { 0, 1 }, { 1, 1 } },
   bottomStretch = { { 0, 0 }, { 1, 0 } },
+  middleStretch = { { 0, 0.5 }, { 1, 0.5 } },
 }
 
 -- The rectangle of an element: anchor (a name above), at = offset from the anchor point,
--- size = width and height (with "fill", the inset sizes are added to the parent's).
+-- size = width and height (along a side that stretches, as with "fill", the size is added to the
+-- parent's).
 function ui.rect(t)
   local a = anchors[t.anchor or "center"]
   assert(a, "unknown anchor " .. tostring(t.anchor))
