@@ -115,7 +115,7 @@ function hud.inventory(t)
   local step = 168
   local slots = {
     ui.image({ name = "Select", size = { 196, 196 }, sprite = art .. "slot_select",
-               active = false }),
+               active = false, clips = { "Animations/UI/slot_select" } }),
   }
   -- Each slot sits in a well of the tray, which stays when the slot fades out empty.
   local wells = {}
