@@ -84,18 +84,20 @@ void ParticleImage::update() {
 void ParticleImage::place() {
   int n = int(particles_.size());
   float flight = std::max(duration - stagger, 0.05f);
+  // A burst that starts about where it lands (a find at the tap) rises and falls on both sides;
+  // a flight keeps its swing within a fifth of its length.
   float length = glm::length(start_);
-  hf::Vec2 across = length > 1 ? hf::Vec2(-start_.y, start_.x) / length : hf::Vec2(1, 0);
-  // A short hop rises and falls; a long flight keeps its swing within a fifth of its length.
-  float reach = length > 1 ? std::min(spread, length * 0.22f) : spread;
+  bool hop = length < spread;
+  hf::Vec2 across = hop ? hf::Vec2(1, 0) : hf::Vec2(-start_.y, start_.x) / length;
+  float reach = hop ? spread : std::min(spread, length * 0.22f);
   int landed = 0;
   for (int i = 0; i < n; ++i) {
     float delay = n > 1 ? stagger * float(i) / float(n - 1) : 0;
     float t = std::clamp(float((elapsed_ - delay) / flight), 0.0f, 1.0f);
     float eased = 1 - (1 - t) * (1 - t);
-    // Long flights all bend one way, each by its own amount; a short hop fans out both ways.
+    // Flights all bend one way, each by its own amount; a hop fans out both ways.
     float wave = std::sin(float(i) * 2.39996f);
-    float side = (length > 1 ? inward_ * (0.35f + 0.65f * std::abs(wave)) : wave) * reach;
+    float side = (hop ? wave : inward_ * (0.35f + 0.65f * std::abs(wave))) * reach;
     hf::Vec2 mid =
         start_ * 0.5f + across * side + hf::Vec2(0, std::abs(side) * 0.35f + reach * 0.3f);
     hf::Vec2 at = (1 - eased) * (1 - eased) * start_ + 2 * (1 - eased) * eased * mid;

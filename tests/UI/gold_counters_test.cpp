@@ -87,32 +87,50 @@ TEST_F(Counters, NoChangeIsLostByOverlapsOrByHidingACounterMidCount) {
   EXPECT_EQ(play(), "43");
 }
 
+// The screen centres of a burst's particles, frame by frame until it ends, and the largest scale
+// its landing element reached.
+struct Flight {
+  float left = 1e9f, right = -1e9f, biggest = 1;
+};
+Flight Fly(hf::Runtime& runtime, ParticleImage& burst, hf::Vec2 from) {
+  burst.object().setActive(true);
+  burst.setStartScreen(from);
+  burst.play();
+  Flight f;
+  for (int i = 0; i < 120 && burst.isPlaying(); ++i) {
+    hf::WidgetSystem::of(runtime).layout();
+    for (const auto& p : burst.object().children()) {
+      hf::Vec2 c[4];
+      p->getComponent<hf::RectTransform>()->screenCorners(c);
+      f.left = std::min(f.left, (c[0].x + c[2].x) / 2);
+      f.right = std::max(f.right, (c[0].x + c[2].x) / 2);
+    }
+    if (burst.landing) f.biggest = std::max(f.biggest, burst.landing->localScale().x);
+    runtime.frame(1.0 / 60);
+  }
+  EXPECT_FALSE(burst.isPlaying());
+  return f;
+}
+
 // Coins from a bag at the screen's left edge fly up to the counter without leaving the screen,
 // and the counter's coin bumps as they land and is left at its own size.
 TEST_F(Counters, FlyingCoinsStayOnTheScreenAndLeaveTheCounterCoinAtItsSize) {
   auto& coins = *UI_Gold_InPlay::instance->particleImage_gold;
-  coins.object().setActive(true);
-  coins.setStartScreen({20, 400});  // pixels from the bottom left of the 540 x 960 screen
-  coins.play();
-  hf::Transform& coin = runtime.find("Interface/HUD/GoldInPlay/Coin")->transform();
-  float left = 540, right = 0, biggest = 1;
-  for (int i = 0; i < 120 && coins.isPlaying(); ++i) {
-    hf::WidgetSystem::of(runtime).layout();
-    for (const auto& p : coins.object().children()) {
-      hf::Vec2 c[4];
-      p->getComponent<hf::RectTransform>()->screenCorners(c);
-      float x = (c[0].x + c[2].x) / 2;
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-    biggest = std::max(biggest, coin.localScale().x);
-    frames(1);
-  }
-  EXPECT_FALSE(coins.isPlaying());
-  EXPECT_GE(left, 0);
-  EXPECT_LE(right, 540);
-  EXPECT_GT(biggest, 1.05f);
-  EXPECT_FLOAT_EQ(coin.localScale().x, 1);
+  Flight f = Fly(runtime, coins, {20, 400});  // pixels from the bottom left of 540 x 960
+  EXPECT_GE(f.left, 0);
+  EXPECT_LE(f.right, 540);
+  EXPECT_GT(f.biggest, 1.05f);
+  EXPECT_FLOAT_EQ(coins.landing->localScale().x, 1);
+}
+
+// The burst of a find at the tap itself rises and falls on both sides of the tap.
+TEST_F(Counters, AFindAtTheTapBurstsOutOnBothSides) {
+  auto& burst = *runtime.find("Interface/Cursor/Root/GoldBurst")->getComponent<ParticleImage>();
+  runtime.find("Interface/Cursor/Root")->transform().setLocalPosition({0, 0, 0});
+  hf::Vec2 tap{270, 480};  // the cue's root sits in the middle of the screen
+  Flight f = Fly(runtime, burst, tap + hf::Vec2(0, 1));
+  EXPECT_LT(f.left, tap.x - 20);
+  EXPECT_GT(f.right, tap.x + 20);
 }
 
 }  // namespace
