@@ -30,13 +30,9 @@ void ParticleImage::setStartScreen(hf::Vec2 screen) {
   auto* rect = object().getComponent<hf::RectTransform>();
   if (!rect) return;
   if (auto local = rect->screenToLocal(screen)) start_ = *local;
-  // The swing bends toward the middle of the screen, so that a flight along an edge stays on it.
-  inward_ = 1;
+  // The swing leans toward the middle of the screen, so that a burst by an edge stays on it.
   auto middle = rect->screenToLocal(hf::WidgetSystem::of(runtime()).screenSize() * 0.5f);
-  if (middle) {
-    hf::Vec2 across(-start_.y, start_.x);
-    if (glm::dot(across, *middle - start_ * 0.5f) < 0) inward_ = -1;
-  }
+  middle_ = middle ? *middle : start_;
 }
 
 void ParticleImage::setStart(hf::Transform& from) {
@@ -90,14 +86,17 @@ void ParticleImage::place() {
   bool hop = length < spread;
   hf::Vec2 across = hop ? hf::Vec2(1, 0) : hf::Vec2(-start_.y, start_.x) / length;
   float reach = hop ? spread : std::min(spread, length * 0.22f);
+  float inward = glm::dot(across, middle_ - start_ * 0.5f) < 0 ? -1.0f : 1.0f;
   int landed = 0;
   for (int i = 0; i < n; ++i) {
     float delay = n > 1 ? stagger * float(i) / float(n - 1) : 0;
     float t = std::clamp(float((elapsed_ - delay) / flight), 0.0f, 1.0f);
     float eased = 1 - (1 - t) * (1 - t);
-    // Flights all bend one way, each by its own amount; a hop fans out both ways.
+    // Flights all bend inward, each by its own amount; a hop fans out both ways, less outward.
     float wave = std::sin(float(i) * 2.39996f);
-    float side = (hop ? wave : inward_ * (0.35f + 0.65f * std::abs(wave))) * reach;
+    float side =
+        hop ? wave * (wave * inward < 0 ? 0.25f : 1.0f) : inward * (0.35f + 0.65f * std::abs(wave));
+    side *= reach;
     hf::Vec2 mid =
         start_ * 0.5f + across * side + hf::Vec2(0, std::abs(side) * 0.35f + reach * 0.3f);
     hf::Vec2 at = (1 - eased) * (1 - eased) * start_ + 2 * (1 - eased) * eased * mid;

@@ -41,8 +41,8 @@ class ParticleImage : public hf::Component {
  private:
   void place();
   void bumpLanding(int landed);
-  hf::Vec2 start_{0};  // in this element's own space
-  float inward_ = 1;   // which side of the flight faces the middle of the screen
+  hf::Vec2 start_{0};   // in this element's own space
+  hf::Vec2 middle_{0};  // the middle of the screen, in the same space
   double elapsed_ = 0;
   bool playing_ = false;
   std::vector<hf::Object*> particles_;

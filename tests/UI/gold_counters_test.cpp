@@ -123,14 +123,21 @@ TEST_F(Counters, FlyingCoinsStayOnTheScreenAndLeaveTheCounterCoinAtItsSize) {
   EXPECT_FLOAT_EQ(coins.landing->localScale().x, 1);
 }
 
-// The burst of a find at the tap itself rises and falls on both sides of the tap.
-TEST_F(Counters, AFindAtTheTapBurstsOutOnBothSides) {
+// The burst of a find at the tap itself rises and falls on both sides of the tap, leaning away
+// from a near edge of the screen.
+TEST_F(Counters, AFindAtTheTapBurstsOutOnBothSidesAndStaysOnTheScreen) {
   auto& burst = *runtime.find("Interface/Cursor/Root/GoldBurst")->getComponent<ParticleImage>();
-  runtime.find("Interface/Cursor/Root")->transform().setLocalPosition({0, 0, 0});
-  hf::Vec2 tap{270, 480};  // the cue's root sits in the middle of the screen
-  Flight f = Fly(runtime, burst, tap + hf::Vec2(0, 1));
-  EXPECT_LT(f.left, tap.x - 20);
-  EXPECT_GT(f.right, tap.x + 20);
+  hf::Transform& root = runtime.find("Interface/Cursor/Root")->transform();
+  struct Case {
+    hf::Vec2 tap;   // pixels from the bottom left of 540 x 960
+    hf::Vec3 root;  // the cue's root there, in its panel's units (1080 x 1920 from the middle)
+  };
+  for (Case c : {Case{{270, 480}, {0, 0, 0}}, Case{{30, 480}, {-480, 0, 0}}}) {
+    root.setLocalPosition(c.root);
+    Flight f = Fly(runtime, burst, c.tap + hf::Vec2(0, 1));
+    EXPECT_LT(f.left, c.tap.x - 8) << c.tap.x;
+    EXPECT_GT(f.right, c.tap.x + 20) << c.tap.x;
+    EXPECT_GE(f.left, 0) << c.tap.x;
+  }
 }
-
 }  // namespace
