@@ -359,7 +359,8 @@ end
 -- A tip panel over a dim: an illustration of the gesture, a title, a text and a close button.
 local function tip(here, k, picture)
   return ui.node({
-    name = "Tip" .. k, anchor = "fill", active = false,
+    name = "Tip" .. k, anchor = "fill", active = false, alpha = 1,
+    clips = { "Animations/UI/tip_show" },
     children = {
       ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.66 }, raycast = true }),
       ui.image({
