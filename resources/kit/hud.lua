@@ -271,7 +271,7 @@ function hud.dialogue(t)
                 children = {
                   ui.label({ name = "Name", anchor = "fill", size = { -30, 0 },
                              key = "speaker_tock", text = "Tock", fontSize = 40, bold = true,
-                             color = c.brass, align = 1, autoSize = true, minSize = 26,
+                             color = c.brassText, align = 1, autoSize = true, minSize = 26,
                              maxSize = 40 }),
                 },
               }),
@@ -371,7 +371,7 @@ local function tip(here, k, picture)
                      size = { 520, 78 }, sprite = art .. "ornament" }),
           ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -112 },
                      size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 60, bold = true,
-                     color = c.brass, autoSize = true, minSize = 36, maxSize = 60 }),
+                     color = c.brassText, autoSize = true, minSize = 36, maxSize = 60 }),
           ui.image({ name = "Picture", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -218 },
                      size = { 800, 474 }, sprite = art .. picture }),
           ui.label({ name = "Text", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -712 },

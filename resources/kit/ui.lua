@@ -8,6 +8,7 @@ ui.colors = {
   navyLight = "#3A4E64",
   brass = "#DEAA5C",
   brassDark = "#A9783A",
+  brassText = "#EBC27A",  -- brass for text on navy: 5:1 and more on every navy of the interface
   cream = "#F0E0BE",
   ink = "#2B2118",
   red = "#A24C42",
