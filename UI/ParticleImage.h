@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/math.h"
+#include "core/ref.h"
 #include "scene/component.h"
 #include "widgets/sprite.h"
 
@@ -21,6 +22,9 @@ class ParticleImage : public hf::Component {
   float duration = 1.4f;  // seconds from the start point to this element, for the last one
   float stagger = 0.5f;   // seconds between the first particle's start and the last one's
   float spread = 220;     // canvas units of the sideways swing on the way
+  float spin = 0;         // turns a second about the vertical: a coin shows its edge twice a turn
+  // Optional: an element that bumps in scale as each particle lands on it (the counter's coin).
+  hf::Ref<hf::Transform> landing;
 
   // Where the particles start: a screen point (pixels from the bottom left).
   void setStartScreen(hf::Vec2 screen);
@@ -36,8 +40,12 @@ class ParticleImage : public hf::Component {
 
  private:
   void place();
-  hf::Vec2 start_{0};  // in this element's own space
+  void bumpLanding(int landed);
+  hf::Vec2 start_{0};   // in this element's own space
+  hf::Vec2 middle_{0};  // the middle of the screen, in the same space
   double elapsed_ = 0;
   bool playing_ = false;
   std::vector<hf::Object*> particles_;
+  int landed_ = 0;  // particles that have arrived in this burst
+  float bump_ = 0;  // 1 just after an arrival, falling to 0
 };

@@ -33,6 +33,13 @@ function hud.goldCounter(t)
   local here = path(t.at, t.name)
   local counter = t.component
   counter.tmp_gold = ui.ref(here .. "/Pill/Amount", "Label")
+  -- Flying coins spin on the way and land on the counter's own coin, which bumps at each one.
+  for _, part in ipairs(t.coins and t.coins.components or {}) do
+    if part.type == "ParticleImage" then
+      part.spin = part.spin or 1.4
+      part.landing = ui.ref(here .. "/Coin", "Transform")
+    end
+  end
   return ui.node({
     name = t.name, anchor = "topLeft", at = { 36, -44 }, size = { 420, 140 }, pivot = { 0, 1 },
     active = t.active,
@@ -55,13 +62,15 @@ function hud.goldCounter(t)
   })
 end
 
--- An interface particle burst that flies to this element.
+-- An interface particle burst that flies to this element. spin = turns a second (coins);
+-- landing = a reference to an element that bumps as each particle arrives.
 function hud.burst(t)
   return ui.node({
     name = t.name, anchor = t.anchor, at = t.at, size = t.size or { 10, 10 }, active = t.active,
     components = {
       { type = "ParticleImage", sprite = t.sprite, count = t.count or 12, size = t.particle or 72,
-        duration = t.duration or 1.4, stagger = t.stagger or 0.5, spread = t.spread or 220 },
+        duration = t.duration or 1.4, stagger = t.stagger or 0.5, spread = t.spread or 220,
+        spin = t.spin, landing = t.landing },
     },
   })
 end
@@ -106,7 +115,7 @@ function hud.inventory(t)
   local step = 168
   local slots = {
     ui.image({ name = "Select", size = { 196, 196 }, sprite = art .. "slot_select",
-               active = false }),
+               active = false, clips = { "Animations/UI/slot_select" } }),
   }
   -- Each slot sits in a well of the tray, which stays when the slot fades out empty.
   local wells = {}
@@ -182,14 +191,15 @@ function hud.cursor(t)
           hud.burst({ name = "UseBurst", sprite = art .. "sparkle", count = 8, particle = 44,
                       duration = 0.7, stagger = 0.15, spread = 120 }),
           hud.burst({ name = "GoldBurst", sprite = art .. "coin", count = 8, particle = 60,
-                      duration = 0.9, stagger = 0.25, spread = 160, active = false }),
+                      duration = 0.9, stagger = 0.25, spread = 160, spin = 1.6, active = false }),
         },
       }),
     },
   })
 end
 
--- The room title card: a dim, a bar that wipes in from the left, and the typed title.
+-- The room title card: a dim, a brass-edged bar that wipes in from the left, and the title typed
+-- in spaced capitals.
 function hud.titleCard(t)
   local here = path(t.at, t.name)
   return ui.node({
@@ -206,12 +216,13 @@ function hud.titleCard(t)
         children = {
           ui.image({ name = "Back", anchor = "fill", color = { 0, 0, 0, 0 } }),
           ui.image({
-            name = "Bar", anchor = "center", at = { 0, 260 }, size = { 1080, 210 },
+            name = "Bar", anchor = "middleStretch", at = { 0, 260 }, size = { 0, 210 },
             sprite = art .. "banner", fill = 0,
             children = {
-              ui.label({ name = "Title", anchor = "fill", text = "", fontSize = 104, bold = true,
-                         color = c.cream, align = 1, verticalAlign = 1,
-                         active = false }),
+              ui.label({ name = "Title", anchor = "fill", at = { 0, 4 }, text = "", font = "serif",
+                         fontSize = 100, bold = true, tracking = 0.12, color = c.cream,
+                         align = 1, verticalAlign = 1, shadowColor = "#0E151D",
+                         shadowOffset = { 0, -5 }, active = false }),
             },
           }),
         },
@@ -245,28 +256,32 @@ function hud.dialogue(t)
         children = {
           ui.button({ name = "Tap", anchor = "fill", color = { 0, 0, 0, 0 },
                       onClick = ui.call(here, "UI_Dialogue_Event", "Click_Next") }),
-          ui.image({ name = "Tail", size = { 80, 64 }, pivot = { 0.5, 1 },
+          ui.image({ name = "Tail", size = { 96, 80 }, pivot = { 0.5, 1 },
                      sprite = art .. "bubble_tail" }),
           ui.image({
-            name = "Box", size = { 980, 330 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
+            name = "Box", size = { 1000, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
             border = sliced, borderScale = 1,
             children = {
-              ui.image({ name = "Portrait", anchor = "topLeft", pivot = { 0, 1 }, at = { -20, 70 },
-                         size = { 170, 170 }, sprite = art .. "tock" }),
+              ui.image({ name = "Portrait", anchor = "left", pivot = { 0, 0.5 }, at = { -18, 14 },
+                         size = { 210, 210 }, sprite = art .. "tock" }),
               ui.image({
-                name = "Plate", anchor = "topLeft", pivot = { 0, 0.5 }, at = { 150, 8 },
-                size = { 240, 76 }, sprite = art .. "pill", border = pillBorder, borderScale = 0.7,
+                name = "Plate", anchor = "topLeft", pivot = { 0, 0.5 }, at = { 206, 4 },
+                size = { 230, 70 }, sprite = art .. "tab", border = { 30, 30, 30, 30 },
+                borderScale = 1,
                 children = {
-                  ui.label({ name = "Name", anchor = "fill", key = "speaker_tock", text = "Tock",
-                             fontSize = 42, bold = true, color = c.brass, align = 1 }),
+                  ui.label({ name = "Name", anchor = "fill", size = { -30, 0 },
+                             key = "speaker_tock", text = "Tock", fontSize = 40, bold = true,
+                             color = c.brassText, align = 1, autoSize = true, minSize = 26,
+                             maxSize = 40 }),
                 },
               }),
-              ui.label({ name = "Text", anchor = "fill", size = { -120, -110 }, at = { 0, -26 },
-                         fontSize = 46, color = c.ink, align = 0, verticalAlign = 0,
-                         lineSpacing = 1.15, text = "",
+              ui.label({ name = "Text", anchor = "fill", size = { -290, -84 }, at = { 100, -18 },
+                         fontSize = 44, color = c.ink, align = 0, verticalAlign = 0,
+                         lineSpacing = 1.12, text = "",
                          children = {
-                           ui.image({ name = "Next", size = { 40, 40 }, sprite = art .. "next",
-                                      active = false }),
+                           ui.image({ name = "Next", size = { 44, 44 }, sprite = art .. "next",
+                                      active = false,
+                                      clips = { "Animations/UI/dialogue_next" } }),
                          } }),
             },
           }),
@@ -291,9 +306,11 @@ function hud.narration(t)
       ui.image({
         name = "Panel", anchor = "fill", sprite = "Image/UI/panel", border = sliced,
         children = {
-          ui.label({ name = "Text", anchor = "fill", size = { -80, -30 }, fontSize = 44,
+          ui.label({ name = "Text", anchor = "fill", size = { -90, -40 }, fontSize = 44,
                      color = c.cream, align = 1, autoSize = true, minSize = 28,
                      maxSize = 44, lineSpacing = 1.1 }),
+          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 0.5 }, size = { 300, 46 },
+                     sprite = art .. "ornament_tab" }),
         },
       }),
     },
@@ -325,9 +342,11 @@ function hud.itemView(t)
                          maxSize = 54 }),
             },
           }),
+          ui.image({ name = "HintIcon", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 548 },
+                     size = { 120, 105 }, sprite = art .. "icon_turn" }),
           ui.label({ name = "Hint", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 470 },
                      size = { 900, 70 }, key = "itemview_hint", fontSize = 38,
-                     color = c.cream, align = 1 }),
+                     color = c.cream, align = 1, autoSize = true, minSize = 26, maxSize = 38 }),
           hud.roundButton({ name = "Close", anchor = "bottomRight", pivot = { 1, 0 },
                             at = { -40, 300 }, icon = "icon_close",
                             onClick = ui.call(here, "UI_ItemView", "Click_Close") }),
@@ -337,32 +356,34 @@ function hud.itemView(t)
   })
 end
 
--- A tip panel over a dim: a picture, a title, a text and a close button.
+-- A tip panel over a dim: an illustration of the gesture, a title, a text and a close button.
 local function tip(here, k, picture)
   return ui.node({
-    name = "Tip" .. k, anchor = "fill", active = false,
+    name = "Tip" .. k, anchor = "fill", active = false, alpha = 1,
+    clips = { "Animations/UI/tip_show" },
     children = {
-      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.55 }, raycast = true }),
+      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.66 }, raycast = true }),
       ui.image({
-        name = "Window", size = { 900, 820 }, sprite = "Image/UI/panel", border = sliced,
+        name = "Window", size = { 920, 1120 }, sprite = "Image/UI/panel", border = sliced,
         raycast = true,
         children = {
-          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -44 },
+          ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -40 },
                      size = { 520, 78 }, sprite = art .. "ornament" }),
-          ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -126 },
-                     size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 58, bold = true,
-                     color = c.brass }),
-          ui.image({ name = "Picture", at = { 0, 80 }, size = picture.size,
-                     sprite = art .. picture.sprite, preserveAspect = true }),
-          ui.label({ name = "Text", at = { 0, -118 }, size = { 780, 184 },
-                     key = "tip" .. k .. "_text", fontSize = 44, color = c.cream,
-                     lineSpacing = 1.12, autoSize = true, minSize = 26, maxSize = 44 }),
+          ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -112 },
+                     size = { 800, 86 }, key = "tip" .. k .. "_title", fontSize = 60, bold = true,
+                     color = c.brassText, autoSize = true, minSize = 36, maxSize = 60 }),
+          ui.image({ name = "Picture", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -218 },
+                     size = { 800, 474 }, sprite = art .. picture }),
+          ui.label({ name = "Text", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -712 },
+                     size = { 800, 210 }, key = "tip" .. k .. "_text", fontSize = 46,
+                     color = c.cream, lineSpacing = 1.14, autoSize = true, minSize = 28,
+                     maxSize = 46 }),
           ui.button({
-            name = "OK", anchor = "bottom", at = { 0, 46 }, size = { 320, 120 },
+            name = "OK", anchor = "bottom", at = { 0, 54 }, size = { 340, 126 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_TipCtrl", "Click_Close_Tip" .. k),
             children = {
-              ui.label({ name = "Text", anchor = "fill", text = "OK", fontSize = 50, bold = true,
+              ui.label({ name = "Text", anchor = "fill", text = "OK", fontSize = 52, bold = true,
                          color = c.ink }),
             },
           }),
@@ -374,13 +395,9 @@ end
 
 function hud.tips(t)
   local here = path(t.at, t.name)
-  local pictures = {
-    { sprite = "arrows", size = { 420, 110 } },
-    { sprite = "slot_select", size = { 170, 170 } },
-    { sprite = "hand", size = { 170, 170 } },
-    { sprite = "magnifier", size = { 170, 170 } },
-    { sprite = "hand", size = { 170, 170 } },
-  }
+  -- What each tip teaches, in the order the rooms ask for it: turning the room, the pocket and
+  -- using an item, a second tap for the item's close-up, turning an item over, an object close-up.
+  local pictures = { "tip_turn", "tip_pocket", "tip_look", "tip_turnitem", "tip_closeup" }
   local component = { type = "UI_TipCtrl" }
   local children = {}
   for k = 1, 5 do
@@ -391,34 +408,43 @@ function hud.tips(t)
                    children = children })
 end
 
--- The full-screen ending card.
+-- The ending card: a page of the clockmaker's letter on the dark, the text in a written hand,
+-- her signature under it, and a button to go on.
 function hud.endingCard(t)
   local here = path(t.at, t.name)
   return ui.node({
     name = t.name, anchor = "fill",
     components = {
       { type = "UI_EndingText", canvas_root = ui.ref(here .. "/Card", "CanvasGroup"),
-        tmp_text = ui.ref(here .. "/Card/Text", "Label") },
+        tmp_text = ui.ref(here .. "/Card/Page/Text", "Label") },
     },
     children = {
       ui.image({
         name = "Card", anchor = "fill", color = c.navyDeep, raycast = true, active = false,
         components = { { type = "CanvasGroup", alpha = 0 } },
         children = {
-          ui.image({ name = "Top", at = { 0, 420 }, size = { 640, 96 },
-                     sprite = art .. "ornament" }),
-          ui.label({ name = "Text", at = { 0, 60 }, size = { 880, 600 }, fontSize = 54,
-                     color = c.cream, lineSpacing = 1.3, autoSize = true, minSize = 30,
-                     maxSize = 54 }),
-          ui.image({ name = "Bottom", at = { 0, -300 }, size = { 640, 96 },
-                     sprite = art .. "ornament" }),
+          ui.image({ name = "Glow", size = { 1400, 1400 }, at = { 0, 120 },
+                     sprite = art .. "lamp_glow" }),
+          ui.image({
+            name = "Page", at = { 0, 110 }, size = { 900, 1320 },
+            sprite = art .. "letter",
+            children = {
+              ui.label({ name = "Text", anchor = "fill", size = { -190, -470 }, at = { 0, 10 },
+                         font = "serif", italic = true, fontSize = 50, color = c.ink, align = 0,
+                         verticalAlign = 0, lineSpacing = 1.32, autoSize = true, minSize = 30,
+                         maxSize = 50 }),
+              ui.image({ name = "Signature", anchor = "bottomRight", pivot = { 1, 0 },
+                         at = { -70, 96 }, size = { 380, 150 }, sprite = art .. "signature" }),
+            },
+          }),
           ui.button({
-            name = "Close", anchor = "bottom", at = { 0, 260 }, size = { 420, 130 },
+            name = "Close", anchor = "bottom", at = { 0, 120 }, size = { 440, 130 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_EndingText", "Click_Close"),
             children = {
-              ui.label({ name = "Text", anchor = "fill", key = "ending_continue", text = "Continue",
-                         fontSize = 50, bold = true, color = c.ink }),
+              ui.label({ name = "Text", anchor = "fill", size = { -40, 0 }, key = "ending_continue",
+                         text = "Continue", fontSize = 50, bold = true, color = c.ink,
+                         autoSize = true, minSize = 30, maxSize = 50 }),
             },
           }),
         },

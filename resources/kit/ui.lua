@@ -8,6 +8,7 @@ ui.colors = {
   navyLight = "#3A4E64",
   brass = "#DEAA5C",
   brassDark = "#A9783A",
+  brassText = "#EBC27A",  -- brass for text on navy: 5:1 and more on every navy of the interface
   cream = "#F0E0BE",
   ink = "#2B2118",
   red = "#A24C42",
@@ -39,10 +40,12 @@ local anchors = {
   bottomRight = { { 1, 0 }, { 1, 0 } },
   topStretch = { { 0, 1 }, { 1, 1 } },
   bottomStretch = { { 0, 0 }, { 1, 0 } },
+  middleStretch = { { 0, 0.5 }, { 1, 0.5 } },
 }
 
 -- The rectangle of an element: anchor (a name above), at = offset from the anchor point,
--- size = width and height (with "fill", the inset sizes are added to the parent's).
+-- size = width and height (along a side that stretches, as with "fill", the size is added to the
+-- parent's).
 function ui.rect(t)
   local a = anchors[t.anchor or "center"]
   assert(a, "unknown anchor " .. tostring(t.anchor))

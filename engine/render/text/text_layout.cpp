@@ -47,6 +47,7 @@ std::vector<Item> prepare(std::string_view text, const TextStyle& style, FontLib
   for (std::size_t i = 0; i < chars.size(); ++i) {
     Item& it = items[i];
     it.rc = chars[i];
+    it.rc.italic = it.rc.italic || style.italic;  // the label's own style, as bold is
     char32_t c = it.rc.codePoint;
     float s = it.rc.sizeScale;
     it.ascent = metrics->ascender() * s;
