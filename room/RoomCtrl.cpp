@@ -4,6 +4,7 @@
 #include "foundation/Manager_Game.h"
 #include "room/DissolveManager.h"
 #include "room/PlayInterface.h"
+#include "room/RoomBake.h"
 #include "scene/object.h"
 #include "scene/template.h"
 
@@ -36,12 +37,18 @@ hf::Sequence RoomCtrl::LoadSequence(int stage) {
 
   isTweenObject = false;
   obj_prefab = RoomTemplate(stage);
-  if (hf::Object* room = hf::instantiate(runtime(), obj_prefab))
+  hf::Ref<RoomBake> bake;
+  if (hf::Object* room = hf::instantiate(runtime(), obj_prefab)) {
     room->setParent(&tr_roomRoot->object(), true);
+    bake = RoomBake::Begin(*room);
+  }
   PlayInterface::SetStageItems();
   PlayInterface::InitInventory();
   PlayInterface::CloseMenu();
   co_await hf::waitSeconds(kSetUpSeconds);
+  // The room's light is traced meanwhile; the fade waits for it, never the window.
+  co_await hf::waitUntil([bake] { return !bake || bake->Ready(); });
+  if (bake) bake->Apply();
 
   if (UI_FadeCtrl::instance) startSequence(UI_FadeCtrl::instance->FadeIn(kFadeSeconds, nullptr));
   if (DissolveManager::instance) {

@@ -184,7 +184,9 @@ void main() {
     }
     // Creases keep a little of their darkness in direct light too.
     diffuse *= mix(1.0, occlusion, 0.3);
-    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5) * bounce;
+    // The ambient light that the baked occlusion shuts out comes back as the colour of what
+    // shuts it out (bounce - 1), so a crease darkens and takes the tint of its neighbours.
+    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5) * max(bounce + occlusion - 1.0, 0.0);
     // Metal shows a reflection of the room instead of diffuse light: a dark floor below, a warm
     // bright band around the horizon and the cooler sky above, tinted by the metal.
     vec3 r = reflect(-view, n);
