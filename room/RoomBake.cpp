@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "core/log.h"
+#include "render/mesh.h"
 #include "render/mesh_renderer.h"
+#include "room/RoomDetail.h"
 #include "scene/object.h"
 #include "scene/transform.h"
 
@@ -22,9 +24,28 @@ hf::geometry::BakeOptions roomOptions() {
   return options;
 }
 
+// Triangles drawn by the meshes under `object` (shown ones only).
+std::size_t trianglesUnder(const hf::Object& object) {
+  std::size_t n = 0;
+  for (hf::MeshRenderer* r : object.getComponentsInChildren<hf::MeshRenderer>())
+    if (r->mesh()) n += r->mesh()->triangleCount();
+  return n;
+}
+
 }  // namespace
 
 hf::Ref<RoomBake> RoomBake::Begin(hf::Object& room) {
+  if (room.childCount() >= 2) {
+    std::size_t back = trianglesUnder(room.child(1)), front = trianglesUnder(room.child(0));
+    std::size_t all = trianglesUnder(room);
+    TrimRoomDetail(room);
+    std::size_t back2 = trianglesUnder(room.child(1)), front2 = trianglesUnder(room.child(0));
+    hf::log::info(
+        "room triangles: back half {} (was {}), front half {} (was {}), shared {} (was {})", back2,
+        back, front2, front, trianglesUnder(room) - back2 - front2, all - back - front);
+  } else {
+    TrimRoomDetail(room);
+  }
   RoomBake* bake = room.addComponent<RoomBake>();
   if (room.childCount() >= 2) {
     // The back half (child 1) shows first, so its light is the shared meshes' first set.

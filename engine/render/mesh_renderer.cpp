@@ -24,6 +24,12 @@ void MeshRenderer::setMeshData(const MeshData& data) {
   setMesh(Mesh::make(data));
 }
 
+void MeshRenderer::setShapeTolerance(float tolerance) {
+  if (shape_.is_null() || !shapeData_ || tolerance == shapeTolerance_) return;
+  shapeTolerance_ = tolerance;
+  buildShape();
+}
+
 const MeshData* MeshRenderer::bakeSource() const {
   if (!bake_ || !shapeData_ || material_.unlit || material_.blend != BlendMode::opaque)
     return nullptr;
@@ -86,11 +92,20 @@ void MeshRenderer::describe(Fields& f) {
 // A shape, or a list of shapes merged into one mesh, as data gives it (see geometry/shape.h).
 void MeshRenderer::buildShape() {
   std::vector<geometry::Shape> parts;
+  auto add = [&](const nlohmann::ordered_json& part) {
+    if (shapeTolerance_ <= 0 || !part.is_object() || part.contains("tolerance")) {
+      parts.push_back(geometry::parseShape(part));
+      return;
+    }
+    nlohmann::ordered_json coarse = part;
+    coarse["tolerance"] = shapeTolerance_;
+    parts.push_back(geometry::parseShape(coarse));
+  };
   if (shape_.is_array()) {
     for (auto& part : shape_)
-      parts.push_back(geometry::parseShape(part));
+      add(part);
   } else {
-    parts.push_back(geometry::parseShape(shape_));
+    add(shape_);
   }
   auto data = std::make_unique<MeshData>(geometry::build(parts));
   setMeshData(*data);

@@ -34,6 +34,12 @@ class MeshRenderer : public Component {
   // A glowing edge around the object, or none.
   void setOutline(std::optional<Color> color);
 
+  // Builds the mesh again from its shape with `tolerance` (chord error, world units) wherever
+  // the shape gives none of its own: a mesh seen only from afar needs fewer triangles. Does
+  // nothing to a mesh that code set, and drops baked light.
+  void setShapeTolerance(float tolerance);
+  bool hasShape() const { return !shape_.is_null(); }
+
   // The mesh as its shape built it, in the object's space, for the bake; null when code set the
   // mesh, when data says `bake = false`, or when the material is not opaque and lit.
   const MeshData* bakeSource() const;
@@ -66,6 +72,7 @@ class MeshRenderer : public Component {
   // Data: a shape or a list of shapes; empty when code sets the mesh.
   nlohmann::ordered_json shape_;
   void buildShape();
+  float shapeTolerance_ = 0;             // 0: each shape's own or the builders' default
   std::unique_ptr<MeshData> shapeData_;  // kept for the bake; null unless built from `shape`
   bool bake_ = true;
   std::vector<std::vector<Vec4>> bakedLight_;

@@ -1,5 +1,6 @@
 // The light baked into a room as it loads: still meshes take it, moving ones neither take nor
-// cast it, and the shared floor carries one light per half and shows the half in view.
+// cast it, and the shared floor carries one light per half and shows the half in view. Meshes no
+// zoom looks at are cut for the room view.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/mesh.h"
 #include "render/mesh_renderer.h"
 #include "room/RoomBake.h"
 #include "scene/object.h"
@@ -37,6 +39,14 @@ back[#back + 1] = events.object { name = "Cup", position = { 2, 0, 0 }, size = {
                                   children = { slab("Body", { 1.2, 1.2, 1.2 }, { 0, 0.6, 0 }) } }
 back[#back + 1] = events.object { name = "Knob", position = { 6, 1, -11 }, size = { 4, 4, 4 },
                                   steps = { events.move { target = "Back/Drawer", by = { 0, 0, 2 } } } }
+-- Two like balls: one inside a zoom spot's view, one out of it.
+local function ball(name, at)
+  return S.part(name, S.paint("#808080"), { S.sphere(0.5, at) })
+end
+back[#back + 1] = events.spot { name = "Spot", position = { -6, 4, -11 }, size = { 4, 4, 4 },
+                                camera = { 0, 0, 6 }, target = { 0, 0, 0 },
+                                children = { ball("Ball", { 0, 0, 0.8 }) } }
+back[#back + 1] = ball("FarBall", { 8, 4, -11 })
 return room.room { stage = 0, back = back, front = walls(),
                    shared = { slab("Floor", { 24, 0.8, 24 }, { 0, -0.4, 0 }) } }
 )lua";
@@ -102,6 +112,11 @@ TEST_F(RoomLight, StillMeshesTakeItAndMovingOnesNeitherTakeNorCastIt) {
   EXPECT_GT(lightAt(floor, 0, byFrontWall).a, 0.97f);
   EXPECT_LT(lightAt(floor, 1, byFrontWall).a, 0.8f);
   EXPECT_GT(lightAt(floor, 1, byBackWall).a, 0.97f);
+}
+
+TEST_F(RoomLight, OnlyWhatAZoomSeesKeepsItsFineCut) {
+  EXPECT_GT(at("Back/Spot/Ball").mesh()->triangleCount(),
+            at("Back/FarBall").mesh()->triangleCount() * 3 / 2);
 }
 
 TEST_F(RoomLight, TheSharedFloorShowsTheLightOfTheHalfInView) {
