@@ -182,8 +182,9 @@ void main() {
       vec3 h = normalize(l + view);
       specular += u_pointColor[i] * lit * pow(max(dot(n, h), 0.0), shininess);
     }
-    // Creases keep a little of their darkness in direct light too.
-    diffuse *= mix(1.0, occlusion, 0.3);
+    // Creases keep much of their darkness in direct light too: the rooms are mostly lit by the
+    // key light and the lamps, and with only a little of it a cabinet's inside reads flat.
+    diffuse *= mix(1.0, occlusion, 0.6);
     // The ambient light that the baked occlusion shuts out comes back as the colour of what
     // shuts it out (bounce - 1), so a crease darkens and takes the tint of its neighbours.
     vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5) * max(bounce + occlusion - 1.0, 0.0);

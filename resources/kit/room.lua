@@ -20,7 +20,7 @@
 -- an object that a step moves or turns (events.move, turn, turn_to), lifts into view
 -- (events.view), hides (events.show's hide) or takes (the object of an events.get_item). A shake
 -- comes back to rest and keeps its light. Anything else that moves for good (a part a puzzle's
--- code slides) sets `bake = false` on its MeshRenderer itself.
+-- code slides, a clip that opens something) sets `bake = false` on its MeshRenderer itself.
 local room = {}
 
 local music = { bgm_1 = 0, bgm_2 = 1, bgm_3 = 2, bgm_4 = 3, bgm_5 = 4, bgm_clear = 5 }
