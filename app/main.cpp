@@ -7,6 +7,7 @@
 #include "device/application.h"
 #include "device/input.h"
 #include "device/window_input.h"
+#include "room/RoomBake.h"
 
 int main(int argc, char** argv) {
   ParsedOptions parsed = parseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   hf::input().setScreenSize(host.window().screenSize());
   hf::input().setSource(&windowInput);
 
+  RoomBake::WaitInBackground = true;
   hf::FramePacer pacer;
   double last = hf::seam().monotonicSeconds();
   while (!hf::app::quitRequested()) {

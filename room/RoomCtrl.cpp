@@ -7,6 +7,7 @@
 #include "foundation/Manager_Game.h"
 #include "room/DissolveManager.h"
 #include "room/PlayInterface.h"
+#include "room/RoomBake.h"
 #include "room/StageManager.h"
 #include "scene/object.h"
 #include "scene/template.h"
@@ -49,10 +50,14 @@ hf::Sequence RoomCtrl::LoadSequence(int stage) {
     co_return;
   }
   room->setParent(&tr_roomRoot->object(), true);
+  hf::Ref<RoomBake> bake = RoomBake::Begin(*room);
   PlayInterface::SetStageItems();
   PlayInterface::InitInventory();
   PlayInterface::CloseMenu();
   co_await hf::waitSeconds(kSetUpSeconds);
+  // The room's light is traced meanwhile; the fade waits for it, never the window.
+  co_await hf::waitUntil([bake] { return !bake || bake->Ready(); });
+  if (bake) bake->Apply();
 
   if (UI_FadeCtrl::instance) startSequence(UI_FadeCtrl::instance->FadeIn(kFadeSeconds, nullptr));
   if (DissolveManager::instance) {

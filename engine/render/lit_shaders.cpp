@@ -182,12 +182,17 @@ void main() {
       vec3 h = normalize(l + view);
       specular += u_pointColor[i] * lit * pow(max(dot(n, h), 0.0), shininess);
     }
-    // Creases keep a little of their darkness in direct light too.
-    diffuse *= mix(1.0, occlusion, 0.3);
-    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5) * bounce;
+    // Creases keep much of their darkness in direct light too: the rooms are mostly lit by the
+    // key light and the lamps, and with only a little of it a cabinet's inside reads flat.
+    diffuse *= mix(1.0, occlusion, 0.6);
+    // The ambient light that the baked occlusion shuts out comes back as the colour of what
+    // shuts it out (bounce - 1), so a crease darkens and takes the tint of its neighbours.
+    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5) * max(bounce + occlusion - 1.0, 0.0);
     // Metal shows a reflection of the room instead of diffuse light: a dark floor below, a warm
-    // bright band around the horizon and the cooler sky above, tinted by the metal.
-    vec3 r = reflect(-view, n);
+    // bright band around the horizon and the cooler sky above, tinted by the metal. It is seen
+    // along the camera's axis, not from the eye: through a zoom's perspective the rays from the
+    // eye tilt below the horizon in the lower half of the screen and cut flat brass in two there.
+    vec3 r = reflect(u_viewForward, n);
     vec3 horizon = vec3(1.0, 0.86, 0.68) * 1.1;
     // The band darkens smoothly into the floor, so flat brass shows no seam at eye height.
     vec3 band = horizon * mix(0.55, 1.0, smoothstep(-0.15, 0.1, r.y));

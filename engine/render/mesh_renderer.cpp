@@ -19,7 +19,46 @@ void MeshRenderer::setMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 void MeshRenderer::setMeshData(const MeshData& data) {
+  shapeData_.reset();
+  bakedLight_.clear();
   setMesh(Mesh::make(data));
+}
+
+void MeshRenderer::setShapeTolerance(float tolerance) {
+  if (shape_.is_null() || !shapeData_ || tolerance == shapeTolerance_) return;
+  shapeTolerance_ = tolerance;
+  buildShape();
+}
+
+const MeshData* MeshRenderer::bakeSource() const {
+  if (!bake_ || !shapeData_ || material_.unlit || material_.blend != BlendMode::opaque)
+    return nullptr;
+  return shapeData_.get();
+}
+
+void MeshRenderer::setBakedLight(std::vector<std::vector<Vec4>> sets) {
+  if (!shapeData_) return;
+  for (const auto& set : sets)
+    if (set.size() != shapeData_->vertexCount()) return;
+  bakedLight_ = std::move(sets);
+  bakedShown_ = 0;
+  if (bakedLight_.empty()) {
+    fillColors(*shapeData_, Vec4(1));
+  } else {
+    shapeData_->colors = bakedLight_[0];
+  }
+  setMesh(Mesh::make(*shapeData_));
+}
+
+void MeshRenderer::showBakedLight(std::size_t index) {
+  if (index >= bakedLight_.size() || index == bakedShown_ || !shapeData_) return;
+  bakedShown_ = index;
+  shapeData_->colors = bakedLight_[index];
+  setMesh(Mesh::make(*shapeData_));
+}
+
+const std::vector<Vec4>* MeshRenderer::bakedLight(std::size_t index) const {
+  return index < bakedLight_.size() ? &bakedLight_[index] : nullptr;
 }
 
 Material& MeshRenderer::material() {
@@ -47,18 +86,30 @@ void MeshRenderer::describe(Fields& f) {
   f("dissolveEdgeWidth", material_.dissolveEdgeWidth);
   f("keywords", keywords_);
   f("shape", shape_);
+  f("bake", bake_);
 }
 
 // A shape, or a list of shapes merged into one mesh, as data gives it (see geometry/shape.h).
 void MeshRenderer::buildShape() {
   std::vector<geometry::Shape> parts;
+  auto add = [&](const nlohmann::ordered_json& part) {
+    if (shapeTolerance_ <= 0 || !part.is_object() || part.contains("tolerance")) {
+      parts.push_back(geometry::parseShape(part));
+      return;
+    }
+    nlohmann::ordered_json coarse = part;
+    coarse["tolerance"] = shapeTolerance_;
+    parts.push_back(geometry::parseShape(coarse));
+  };
   if (shape_.is_array()) {
     for (auto& part : shape_)
-      parts.push_back(geometry::parseShape(part));
+      add(part);
   } else {
-    parts.push_back(geometry::parseShape(shape_));
+    add(shape_);
   }
-  setMeshData(geometry::build(parts));
+  auto data = std::make_unique<MeshData>(geometry::build(parts));
+  setMeshData(*data);
+  shapeData_ = std::move(data);
 }
 
 void MeshRenderer::awake() {

@@ -13,6 +13,14 @@
 -- origin with its top at y = 0; the left wall stands at x = +12, the right wall at z = -12; all
 -- stays under y = 30. The back half shows first; the front half is turned 180 degrees about y, so
 -- both are authored in the coordinates they have while shown. A half sinks 30 units as it leaves.
+--
+-- Light is baked into the room's still meshes as it loads (occlusion and bounce per vertex), each
+-- half with the shared part. What moves must not take part, or its shade would travel with it
+-- and the shade it cast would stay behind, so room.room marks `bake = false` on every mesh under
+-- an object that a step moves or turns (events.move, turn, turn_to), lifts into view
+-- (events.view), hides (events.show's hide) or takes (the object of an events.get_item). A shake
+-- comes back to rest and keeps its light. Anything else that moves for good (a part a puzzle's
+-- code slides, a clip that opens something) sets `bake = false` on its MeshRenderer itself.
 local room = {}
 
 local music = { bgm_1 = 0, bgm_2 = 1, bgm_3 = 2, bgm_4 = 3, bgm_5 = 4, bgm_clear = 5 }
@@ -52,6 +60,47 @@ resolve = function(object, path, parentPath)
   end
 end
 
+-- Marks every mesh under the objects that the room's steps move, turn, lift, hide or take with
+-- `bake = false` (see the top of this file).
+local moverSteps = { MyEvent_Tween = "target", MyEvent_ObjectView = "obj_target" }
+
+local function unbake(object)
+  for _, c in ipairs(object.components or {}) do
+    if c.type == "MeshRenderer" then c.bake = false end
+  end
+  for _, child in ipairs(object.children or {}) do
+    unbake(child)
+  end
+end
+
+local function markMovers(root)
+  local byPath, movers = {}, {}
+  local function walk(object, path, parent)
+    byPath[path] = object
+    for _, c in ipairs(object.components or {}) do
+      local field = moverSteps[c.type]
+      -- A shake (tween type 2) comes back to rest.
+      if field and c[field] and not (c.type == "MyEvent_Tween" and c.tweenType == 2) then
+        movers[#movers + 1] = c[field]["$ref"]
+      end
+      if c.type == "MyEvent_Active" then
+        for _, r in ipairs(c.obj_inactive or {}) do
+          movers[#movers + 1] = r["$ref"]
+        end
+      end
+      -- A step lives on a child of the object tapped, which is what a pickup takes.
+      if c.type == "MyEvent_GetItem" and parent then movers[#movers + 1] = parent end
+    end
+    for _, child in ipairs(object.children or {}) do
+      walk(child, path == "" and child.name or (path .. "/" .. child.name), path)
+    end
+  end
+  walk(root, "", nil)
+  for _, path in ipairs(movers) do
+    if byPath[path] then unbake(byPath[path]) end
+  end
+end
+
 -- The lights that come on at the clear: a warm point light over the room unless given.
 local function clearLight(t)
   local lights = t or { { name = "Glow", position = { 0, 16, 0 },
@@ -86,6 +135,7 @@ function room.room(t)
   local root = { name = t.name or ("STAGE_" .. t.stage), components = { manager },
                  children = children }
   resolve(root, "", "")
+  markMovers(root)
   return root
 end
 

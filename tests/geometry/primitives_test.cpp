@@ -25,6 +25,16 @@ struct Case {
   bool convex;    // every normal points away from the bounds' centre
 };
 
+// A half disc standing on a base `lift` above y = 0, its straight edge first, as a fanlight's hub.
+std::vector<Vec2> halfDisc(float radius, float lift) {
+  std::vector<Vec2> points{{-radius, lift}, {radius, lift}};
+  for (int i = 1; i < 16; ++i) {
+    float a = kPi * float(i) / 16;
+    points.emplace_back(radius * std::cos(a), lift + radius * std::sin(a));
+  }
+  return points;
+}
+
 std::vector<Case> closedCases() {
   Outline gear = gearOutline({.teeth = 14, .radius = 1, .hole = 0.12f, .spokes = 5}, 0.01f);
   return {
@@ -73,6 +83,12 @@ std::vector<Case> closedCases() {
        [] {
          return extrude(
              {.outline = {archOutline(2, 3, 0.05f, 0.01f)}, .depth = 0.2f, .bevel = 0.05f});
+       },
+       0, false},
+      {"half ring on its base",
+       [] {
+         return extrude(
+             {.outline = {halfDisc(0.6f, 0), {halfDisc(0.4f, 0)}}, .depth = 0.2f, .bevel = 0.04f});
        },
        0, false},
       {"ring tube",
@@ -239,6 +255,7 @@ TEST(Primitives, CapsCoverTheOutlineOnce) {
       {"arch", {archOutline(2, 3, 0, 0.01f), {archOutline(1.6f, 2.6f, 0, 0.01f)}}},
       {"frame",
        {roundedRectOutline({2, 1}, 0.1f, 0.01f), {roundedRectOutline({0.6f, 0.6f}, 0, 0.01f)}}},
+      {"half ring on its base", {halfDisc(0.6f, 0), {halfDisc(0.4f, 0)}}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -148,5 +148,25 @@ TEST_F(RenderTest, MetalShowsAReflectionGradient) {
   EXPECT_GT(top, bottom + 0.1f);
 }
 
+// A flat brass plate seen head-on by a zoom's perspective camera: one tone from top to bottom,
+// with no seam where the rays from the eye cross the horizon at mid-screen.
+TEST_F(RenderTest, FlatMetalSeenThroughAZoomHasNoSeamAtEyeHeight) {
+  auto plate = Mesh::make(roundedBox({4, 6, 0.2f}, 0.02f));
+  Material brass;
+  brass.baseColor = Color::hex("#DEAA5C");
+  brass.metalness = 1;
+  brass.smoothness = 0.7f;
+  world.addInstance(plate, brass, Mat4(1));
+  CameraDesc c;
+  c.world = lookAtPose({0, 0, -6}, {0, 0, 0});
+  c.projection = Projection::perspective;
+  c.fieldOfView = 60;
+  world.addCamera(c);
+  Image picture = draw();
+  float top = luma(rgbAt(picture, c, {0, 2.6f, -0.1f}));
+  float bottom = luma(rgbAt(picture, c, {0, -2.6f, -0.1f}));
+  EXPECT_NEAR(top, bottom, 0.01f);
+}
+
 }  // namespace
 }  // namespace hf::test

@@ -63,8 +63,16 @@ struct JobKeyHash {
   }
 };
 
-Vec4 traceVertex(const Job& job, const Bvh& bvh, const std::vector<Vec3>& triangleColor,
-                 const std::vector<Vec3>& pattern, const BakeOptions& options) {
+struct Traced {
+  Vec4 color{1.0f};
+  bool buried = false;
+};
+
+// A ray whose nearest hit is a back face started inside something (a wall vertex under a printed
+// motif, a floor vertex under a rug): it says nothing of the light there and is left out. A
+// vertex with most of its rays left out is buried; its colour comes from its open neighbours.
+Traced traceVertex(const Job& job, const Bvh& bvh, const std::vector<Vec3>& triangleColor,
+                   const std::vector<Vec3>& pattern, const BakeOptions& options) {
   Vec3 n = job.normal;
   // An orthonormal frame about n (Duff et al.), turned by the vertex's own angle.
   float sign = std::copysign(1.0f, n.z);
@@ -77,16 +85,54 @@ Vec4 traceVertex(const Job& job, const Bvh& bvh, const std::vector<Vec3>& triang
   Vec3 origin = job.position + n * options.lift;
   float shut = 0;
   Vec3 light(0);
+  int kept = 0;
   for (Vec3 d : pattern) {
     Vec3 dir = d.x * u + d.y * v + d.z * n;
     Bvh::Hit hit;
+    ++kept;
     if (!bvh.nearest(origin, dir, options.range, hit)) continue;
+    if (!hit.front) {
+      --kept;
+      continue;
+    }
     float w = 1 - hit.distance / options.range;
     shut += w;
-    if (hit.front) light += w * triangleColor[hit.triangle];
+    light += w * triangleColor[hit.triangle];
   }
-  float rays = float(pattern.size());
-  return {Vec3(1) + options.bounce * light / rays, 1 - shut / rays};
+  Traced out;
+  out.buried = 2 * kept < int(pattern.size());
+  if (kept == 0) return out;
+  float rays = float(kept);
+  out.color = {Vec3(1) + options.bounce * light / rays, 1 - shut / rays};
+  return out;
+}
+
+// Gives each buried vertex the mean of its open neighbours along the mesh's triangles, spreading
+// inward a ring at a time; one with no open vertex in reach keeps what its open rays saw.
+void fillBuried(MeshData& mesh, std::vector<std::uint8_t>& state) {
+  constexpr std::uint8_t kOpen = 1, kBuried = 2;
+  for (int ring = 0; ring < 8; ++ring) {
+    std::vector<Vec4> sum(mesh.vertexCount(), Vec4(0));
+    std::vector<int> count(mesh.vertexCount(), 0);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      for (int i = 0; i < 3; ++i) {
+        std::uint32_t v = mesh.indices[t + i];
+        if (state[v] != kBuried) continue;
+        for (int j = 1; j < 3; ++j) {
+          std::uint32_t w = mesh.indices[t + (i + j) % 3];
+          if (state[w] == kOpen) sum[v] += mesh.colors[w], ++count[v];
+        }
+      }
+    }
+    bool any = false;
+    for (std::size_t v = 0; v < mesh.vertexCount(); ++v) {
+      if (!count[v]) continue;
+      mesh.colors[v] = sum[v] / float(count[v]);
+      state[v] = kOpen;
+      any = true;
+    }
+    if (!any) return;
+  }
 }
 
 }  // namespace
@@ -106,35 +152,40 @@ BakeStats bake(std::span<BakeMesh> meshes, const BakeOptions& options) {
   bvh.build(corners);
   stats.triangles = bvh.triangleCount();
 
-  // Each distinct (position, normal) is traced once; `target` says where each result goes.
+  // Each distinct (position, normal) is traced once; `targets` says where each result goes.
+  struct Target {
+    std::size_t mesh;
+    std::uint32_t vertex, job;
+  };
   std::vector<Job> jobs;
-  std::vector<std::pair<Vec4*, std::uint32_t>> targets;
+  std::vector<Target> targets;
   std::unordered_map<JobKey, std::uint32_t, JobKeyHash> seen;
-  auto addVertex = [&](MeshData& mesh, std::uint32_t v) {
+  auto addVertex = [&](std::size_t m, std::uint32_t v) {
+    const MeshData& mesh = *meshes[m].mesh;
     Vec3 p = mesh.positions[v], n = mesh.normals[v];
     JobKey key{{p.x, p.y, p.z, n.x, n.y, n.z}};
     auto [it, fresh] = seen.try_emplace(key, std::uint32_t(jobs.size()));
     if (fresh) jobs.push_back({p, glm::length(n) > 0 ? glm::normalize(n) : Vec3(0, 1, 0)});
-    targets.emplace_back(&mesh.colors[v], it->second);
+    targets.push_back({m, v, it->second});
   };
-  for (BakeMesh& m : meshes) {
-    if (!m.mesh || !m.receive) continue;
-    MeshData& mesh = *m.mesh;
+  for (std::size_t m = 0; m < meshes.size(); ++m) {
+    if (!meshes[m].mesh || !meshes[m].receive) continue;
+    MeshData& mesh = *meshes[m].mesh;
     mesh.colors.resize(mesh.vertexCount(), Vec4(1));
-    if (m.only.empty()) {
+    if (meshes[m].only.empty()) {
       for (std::uint32_t v = 0; v < mesh.vertexCount(); ++v)
-        addVertex(mesh, v);
+        addVertex(m, v);
     }
-    for (VertexRange r : m.only) {
+    for (VertexRange r : meshes[m].only) {
       for (std::uint32_t v = r.first; v < r.first + r.count && v < mesh.vertexCount(); ++v)
-        addVertex(mesh, v);
+        addVertex(m, v);
     }
   }
   stats.vertices = targets.size();
   stats.traced = jobs.size();
 
   std::vector<Vec3> pattern = rayPattern(std::max(options.rays, 1));
-  std::vector<Vec4> results(jobs.size());
+  std::vector<Traced> results(jobs.size());
   std::atomic<std::size_t> next{0};
   constexpr std::size_t kChunk = 64;
   auto work = [&] {
@@ -154,8 +205,19 @@ BakeStats bake(std::span<BakeMesh> meshes, const BakeOptions& options) {
   work();
   for (auto& t : pool)
     t.join();
-  for (auto [color, job] : targets)
-    *color = results[job];
+
+  std::vector<std::vector<std::uint8_t>> state(meshes.size());
+  bool anyBuried = false;
+  for (const Target& t : targets) {
+    const Traced& r = results[t.job];
+    meshes[t.mesh].mesh->colors[t.vertex] = r.color;
+    auto& st = state[t.mesh];
+    if (st.empty()) st.assign(meshes[t.mesh].mesh->vertexCount(), 0);
+    st[t.vertex] = r.buried ? 2 : 1;
+    anyBuried |= r.buried;
+  }
+  for (std::size_t m = 0; anyBuried && m < meshes.size(); ++m)
+    if (!state[m].empty()) fillBuried(*meshes[m].mesh, state[m]);
   stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return stats;
 }

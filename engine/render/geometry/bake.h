@@ -37,10 +37,13 @@ struct BakeStats {
 };
 
 // Writes colors.a = 1 - (sum of hit weights) / rays, and colors.rgb = 1 + bounce * (sum of weight
-// times the base colour of each hit front face) / rays. Every mesh casts; those that receive are
-// written. The rays follow one fixed pattern turned by a hash of the vertex position, so the result
-// is the same on every run and for any number of threads, and vertices that share a position and
-// normal (seams, hard edges' twins) get the same colour.
+// times the base colour of each hit) / rays. Every mesh casts; those that receive are written.
+// A ray whose nearest hit is a back face began inside something and is not counted; a vertex
+// that loses most of its rays so (under a decal, inside a piece of furniture) takes the mean of
+// its open neighbours in its mesh instead, so that no dark blot spreads from it. The rays follow
+// one fixed pattern turned by a hash of the vertex position, so the result is the same on every run
+// and for any number of threads, and vertices that share a position and normal (seams, hard edges'
+// twins) get the same colour.
 BakeStats bake(std::span<BakeMesh> meshes, const BakeOptions& options = {});
 
 }  // namespace hf::geometry

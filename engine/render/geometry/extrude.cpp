@@ -141,6 +141,7 @@ MeshData extrude(const ExtrudeSpec& spec) {
   Outline outline = spec.outline;
   if (outline.outer.size() < 3) return mesh;
   orient(outline);
+  joinEdgeHoles(outline);
   float b = std::clamp(spec.bevel, 0.0f, spec.depth * 0.5f);
   int segments =
       spec.bevelSegments > 0 ? spec.bevelSegments : arcSegments(b, 90, spec.tolerance, 2);

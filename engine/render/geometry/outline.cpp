@@ -68,6 +68,50 @@ void orient(Outline& outline) {
   }
 }
 
+namespace {
+
+bool onSegment(Vec2 p, Vec2 a, Vec2 b, float eps) {
+  Vec2 d = b - a;
+  float len2 = glm::dot(d, d);
+  if (len2 <= 0) return glm::distance(p, a) <= eps;
+  float t = glm::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f);
+  return glm::distance(p, a + t * d) <= eps;
+}
+
+// Joins `hole` into the outer loop if one of its edges lies along an outer edge; true if it did.
+bool joinAlongEdge(std::vector<Vec2>& outer, const std::vector<Vec2>& hole, float eps) {
+  std::size_t n = outer.size(), m = hole.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    Vec2 a = outer[j], b = outer[(j + 1) % n];
+    for (std::size_t i = 0; i < m; ++i) {
+      Vec2 p = hole[i], q = hole[(i + 1) % m];
+      // Oriented, a hole runs against the outer loop where the two meet; q is the end nearer a.
+      if (glm::dot(q - p, b - a) >= 0 || !onSegment(p, a, b, eps) || !onSegment(q, a, b, eps))
+        continue;
+      std::vector<Vec2> joined(outer.begin(), outer.begin() + j + 1);
+      for (std::size_t k = 1; k <= m; ++k)
+        joined.push_back(hole[(i + k) % m]);
+      joined.insert(joined.end(), outer.begin() + j + 1, outer.end());
+      dropRepeats(joined, true);
+      outer = std::move(joined);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void joinEdgeHoles(Outline& outline, float eps) {
+  for (std::size_t k = 0; k < outline.holes.size();) {
+    if (outline.holes[k].size() >= 3 && joinAlongEdge(outline.outer, outline.holes[k], eps)) {
+      outline.holes.erase(outline.holes.begin() + std::ptrdiff_t(k));
+    } else {
+      ++k;
+    }
+  }
+}
+
 std::vector<Vec2> roundCorners(std::span<const Vec2> loop, float radius, float tolerance,
                                float minTurnDegrees) {
   std::vector<Vec2> out;

@@ -20,6 +20,10 @@ float signedArea2(std::span<const Vec2> loop);
 // Makes the outer loop counter-clockwise and the holes clockwise, so that walking any loop the
 // solid lies on the left.
 void orient(Outline& outline);
+// A hole with an edge along an edge of the outer loop (a half ring's hole standing on its base)
+// is a notch, not a hole: joins each such hole into the outer loop. The outline must be oriented.
+// Insetting it as a hole would push it out through the outline, and the cap would cover it.
+void joinEdgeHoles(Outline& outline, float eps = 1e-4f);
 
 // Replaces every corner of a closed loop that turns by more than `minTurnDegrees` with an arc of
 // `radius` (less where the sides are too short), cut to `tolerance`. Gentler turns are left, so
