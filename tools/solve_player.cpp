@@ -45,7 +45,8 @@ struct Failure {
 constexpr double kTurnSeconds = 0.3;
 constexpr float kTurnFrom = 0.85f, kTurnTo = 0.15f;  // of the screen's width
 constexpr float kTurnRows[] = {0.5f, 0.58f, 0.42f, 0.66f, 0.34f, 0.74f, 0.26f};  // of its height
-constexpr int kMostTries = 8;  // turns, zoom-backs and closings on the way to one target
+constexpr double kReadSeconds = 0.8;  // looking at a tip or a speech bubble before closing it
+constexpr int kMostTries = 8;         // turns, zoom-backs and closings on the way to one target
 
 // A point as the pictures count it, from the top left.
 std::string pixel(hf::Vec2 p, hf::Vec2 screen) {
@@ -231,18 +232,26 @@ void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what) {
 
 // ---- the game's own controls ----------------------------------------------------------------
 
+// The width tap sizes are shares of: the screen's, or on a screen wider than a phone's 9:16 (a
+// tablet) the width a 9:16 screen of its height would have. A finger does not grow with the
+// screen, and the interface and the room camera keep that 9:16 frame whole on a wide screen.
+float StepPlayer::fingerWidth(hf::Vec2 screen) {
+  return std::min(screen.x, screen.y * 9.0f / 16.0f);
+}
+
 void StepPlayer::tapElement(hf::Object& element, const std::string& what) {
   auto p = screen_.pointOn(element);
   if (!p) fail(fmt::format("{} cannot be tapped: it is hidden or covered", what));
   hf::Vec2 at = *p;
   if (auto rect = screen_.rectOf(element)) {
-    hf::Vec2 across = rect->second - rect->first, size = game_.screen();
-    float least = kButtonTapShare * size.x * (1 - kTapSlack);
+    hf::Vec2 across = rect->second - rect->first;
+    float width = fingerWidth(game_.screen());
+    float least = kButtonTapShare * width * (1 - kTapSlack);
     if (across.x < least || across.y < least) {
       fail(fmt::format(
-          "{} ({}) is too small to tap: it is {:.1f} % x {:.1f} % of the screen's width, under "
+          "{} ({}) is too small to tap: it is {:.1f} % x {:.1f} % of a phone's width, under "
           "{:g} % each way",
-          what, roomPath(element), 100 * across.x / size.x, 100 * across.y / size.x,
+          what, roomPath(element), 100 * across.x / width, 100 * across.y / width,
           100 * kButtonTapShare));
     }
   }
@@ -263,6 +272,8 @@ void StepPlayer::closeOverlays() {
     if (!overlay) return;
     hf::Object* closer = overlay->root->find(overlay->closer);
     if (!closer) fail(fmt::format("{} has no {} to close it", overlay->name, overlay->closer));
+    // A player reads it first; by then its opening has played out and it stands at full size.
+    game_.run(kReadSeconds);
     tapElement(*closer, "closing " + overlay->name);
     rest();
   }
@@ -524,13 +535,14 @@ std::string StepPlayer::whyNotTappable(hf::Object& target, const std::string& pa
   auto box = screen_.tapBox(target);
   if (!box) return fmt::format("{} is partly behind the camera in {}", path, view);
   hf::Vec2 across = glm::min(box->second, size) - glm::max(box->first, hf::Vec2(0));
-  float least = kObjectTapShare * size.x * (1 - kTapSlack);
+  float width = fingerWidth(size);
+  float least = kObjectTapShare * width * (1 - kTapSlack);
   if (across.x < least || across.y < least) {
     return fmt::format(
-        "{} is too small to tap in {}: its tap area is {:.1f} % x {:.1f} % of the screen's "
+        "{} is too small to tap in {}: its tap area is {:.1f} % x {:.1f} % of a phone's "
         "width, under {:g} % each way",
-        path, view, 100 * std::max(across.x, 0.0f) / size.x,
-        100 * std::max(across.y, 0.0f) / size.x, 100 * kObjectTapShare);
+        path, view, 100 * std::max(across.x, 0.0f) / width, 100 * std::max(across.y, 0.0f) / width,
+        100 * kObjectTapShare);
   }
   aim = *p;
   return {};

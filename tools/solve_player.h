@@ -73,9 +73,10 @@ class StepPlayer {
   // The least a tap area may be, each way, as a share of the screen's width.
   static constexpr float kObjectTapShare = 0.10f;  // a room object
   static constexpr float kButtonTapShare = 0.13f;  // an interface button
-  static constexpr float kTapSlack = 0.005f;       // a measured edge lies within this share
-  static constexpr double kBusySeconds = 30;       // the longest the game may stay busy
-  static constexpr double kQuietSeconds = 4;       // the longest to wait for lists to end
+  static float fingerWidth(hf::Vec2 screen);
+  static constexpr float kTapSlack = 0.005f;  // a measured edge lies within this share
+  static constexpr double kBusySeconds = 30;  // the longest the game may stay busy
+  static constexpr double kQuietSeconds = 4;  // the longest to wait for lists to end
 
  private:
   // Reaching a target.

@@ -379,7 +379,7 @@ local function tip(here, k, picture)
                      color = c.cream, lineSpacing = 1.14, autoSize = true, minSize = 28,
                      maxSize = 46 }),
           ui.button({
-            name = "OK", anchor = "bottom", at = { 0, 54 }, size = { 340, 126 },
+            name = "OK", anchor = "bottom", at = { 0, 48 }, size = { 340, 150 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_TipCtrl", "Click_Close_Tip" .. k),
             children = {

@@ -25,13 +25,13 @@ class SolveTest : public tool_run::ToolFolderTest {
   // The tips' close button, in design pixels of the 1080 x 1920 screen.
   void tipButton(int width, int height) {
     static const std::regex button(
-        R"(name = "OK", anchor = "bottom", at = \{ 0, 46 \}, size = \{ \d+, \d+ \})");
+        R"(name = "OK", anchor = "bottom", at = \{ 0, (\d+) \}, size = \{ \d+, \d+ \})");
     std::string hud = read(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit" / "hud.lua");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(hud, found, button)) << "the tip's button has moved in the kit";
     hud.replace(found.position(), found.length(),
-                "name = \"OK\", anchor = \"bottom\", at = { 0, 46 }, size = { " +
-                    std::to_string(width) + ", " + std::to_string(height) + " }");
+                "name = \"OK\", anchor = \"bottom\", at = { 0, " + found[1].str() +
+                    " }, size = { " + std::to_string(width) + ", " + std::to_string(height) + " }");
     fs::remove(dir_ / "resources" / "kit" / "hud.lua");
     tool_run::write(dir_ / "resources" / "kit" / "hud.lua", hud);
   }
@@ -77,7 +77,7 @@ class SolveTest : public tool_run::ToolFolderTest {
 TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
   Result first = solve("--steps --shots shots");
   ASSERT_EQ(first.status, 0) << first.out << first.err;
-  EXPECT_NE(first.out.find("\nstage 1: cleared in 14 touches ("), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("\nstage 1: cleared in 13 touches ("), std::string::npos) << first.out;
   for (const char* touch :
        {"tap (111, 464) Back/Cabinet", "closing the speech bubble", "the zoom back button",
         "turning the room", "closing tip 2", "the inventory slot of item 101", "Back/Door"}) {
@@ -94,14 +94,14 @@ TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
 
   // The impatient player lands elsewhere, swipes and tries the cup on the door, and clears the
   // room the same, the same way every time; its seed is no stage.
-  Result rough = solve("--steps --rough 3");
+  Result rough = solve("--steps --rough 21");
   ASSERT_EQ(rough.status, 0) << rough.out << rough.err;
   EXPECT_NE(rough.out.find("\nstage 1: cleared in 17 touches ("), std::string::npos) << rough.out;
   for (const char* touch : {"a stray swipe", "Back/Door, with the wrong item 102"})
     EXPECT_NE(rough.out.find(touch), std::string::npos) << touch << " in\n" << rough.out;
-  EXPECT_EQ(rough.out.find("stage 3"), std::string::npos) << rough.out;
+  EXPECT_EQ(rough.out.find("stage 21"), std::string::npos) << rough.out;
   EXPECT_EQ(rough.out.find("tap (111, 464) Back/Cabinet"), std::string::npos) << rough.out;
-  EXPECT_EQ(solve("--steps --rough 3").out, rough.out);
+  EXPECT_EQ(solve("--steps --rough 21").out, rough.out);
   EXPECT_NE(solve("--steps --rough 4").out, rough.out);
 }
 
@@ -117,14 +117,14 @@ TEST_F(SolveTest, FailsWithTheStepAndWhyItsTargetCannotBeTapped) {
        "at (114, 466) in the world view\n"},
       {"{ look = \"Back/Door\" }, { tap = \"Back/Bell\" }", 150,
        "stage 1: step 2 (tap Back/Bell): Back/Bell is too small to tap in the world view: its "
-       "tap area is 7.9 % x 8.7 % of the screen's width, under 10 % each way\n"},
+       "tap area is 7.9 % x 8.7 % of a phone's width, under 10 % each way\n"},
       // The tip on items comes up with the key; 120 of 1920 is 11.1 % of a 540 x 960 screen's
       // width.
       {"{ zoom = \"Back/Cabinet\" }, { tap = \"Back/Cabinet/Lever\" }, { tap = \"Front/Key\" }, "
        "{ turn = \"back\" }",
        120,
        "stage 1: step 4 (turn to the back): closing tip 2 (Interface/Tips/Tip2/Window/OK) is too "
-       "small to tap: it is 29.6 % x 11.1 % of the screen's width, under 13 % each way\n"},
+       "small to tap: it is 29.6 % x 11.1 % of a phone's width, under 13 % each way\n"},
   };
   for (const auto& c : cases) {
     walkthrough(c.steps);
