@@ -43,7 +43,7 @@ palettes.hall = {
 
 -- The kitchen: sage and cream, terracotta, copper pans.
 palettes.kitchen = {
-  wall = "#A3AE8C", wallPattern = "#B8C1A3", wainscot = "#E3D9C0", cap = "#8C5E3E",
+  wall = "#97A37F", wallPattern = "#ABB596", wainscot = "#DCD0B4", cap = "#8C5E3E",
   floor = "#C49A72", floorSeam = "#A07C5A",
   wood = "#8C5E3E", woodDark = "#6B452D", trim = "#F0E8D6",
   cream = "#F2E6C8", paper = "#F5ECD8", ink = "#33281E",

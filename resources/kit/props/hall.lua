@@ -12,6 +12,7 @@
 -- position/turn like the kit's other props (kit.shape's S.place). Part names are given with each.
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
+local walls = require "kit.props.walls"
 local clocks = require "kit.props.clocks"
 
 local hall = {}
@@ -59,12 +60,7 @@ function hall.floor(t)
     S.part("Grout", S.paint(c.floorSeam, 0.2), {
       S.box({ 2 * half, 0.9, 2 * half }, { 0, -0.55, 0 }, 0.08, { sharp = { "bottom" } }),
     }),
-    S.part("Plinth", S.wood(t.plinth or c.woodDark), {
-      S.box({ 2 * half + 0.5, 1.1, 2 * half + 0.5 }, { 0, -1.55, 0 }, S.bevel.trim),
-    }),
-    S.part("Line", S.metal(t.metal or c.brass, 0.6), {
-      S.box({ 2 * half + 0.62, 0.14, 2 * half + 0.62 }, { 0, -1.05, 0 }, 0.05),
-    }),
+    walls.plinth({ palette = c, wood = t.plinth, metal = t.metal }),
   } })
 end
 

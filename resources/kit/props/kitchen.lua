@@ -11,12 +11,13 @@
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 local doors = require "kit.props.doors"
+local walls = require "kit.props.walls"
 
 local kitchen = {}
 
 kitchen.palette = S.with(palettes.kitchen, {
   tile = "#EDE3CC", tileBlue = "#6F8FA0", tileDark = "#B46A4E", grout = "#C9BC9E",
-  floorTile = "#DCCBAB", floorTile2 = "#C39C7A",
+  floorTile = "#D3BE9A", floorTile2 = "#B18B68",
   copper = "#C77A4E", enamel = "#EFE6D2", enamelRim = "#3F5566", stove = "#3A3B3E",
   straw = "#D2AE6A", plaster = "#D9C9AC",
   garden = "#7FA266", gardenDark = "#557A4A", path = "#CDB58E",
@@ -66,6 +67,7 @@ function kitchen.tileFloor(t)
     S.part("Base", S.paint(t.color or c.floorTile, 0.35), {
       S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.4, 0.3 }, 0.12, { subdivide = 0.55 }) }),
     S.part("Tiles", S.paint(t.color2 or c.floorTile2, 0.35), dark),
+    walls.plinth({ palette = c, top = -0.8 }),
   } })
 end
 

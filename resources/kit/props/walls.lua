@@ -159,4 +159,20 @@ function walls.dressing(t)
                   position = t.position, rotation = t.rotation }, "Dressing", 0, children)
 end
 
+-- The block the room stands on, under its floor: dark wood with a brass line round its top, as
+-- every room has. Its top lies at `top` (default -1, the floor's underside); wood, metal, palette.
+function walls.plinth(t)
+  t = t or {}
+  local c = t.palette or palettes.study
+  local half, top = 12.6, t.top or -1
+  return S.node(t.name or "Plinth", { children = {
+    S.part("Wood", S.wood(t.wood or c.woodDark), {
+      S.box({ 2 * half + 0.5, 1.1, 2 * half + 0.5 }, { 0, top - 0.55, 0 }, S.bevel.trim),
+    }),
+    S.part("Line", S.metal(t.metal or c.brass, 0.6), {
+      S.box({ 2 * half + 0.62, 0.14, 2 * half + 0.62 }, { 0, top - 0.05, 0 }, 0.05),
+    }),
+  } })
+end
+
 return walls
