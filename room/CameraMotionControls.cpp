@@ -11,7 +11,7 @@ HF_REGISTER_COMPONENT(CameraMotionControls);
 
 void CameraMotionControls::awake() {
   camera = getComponent<hf::Camera>();
-  transform_ = &transform();
+  transform = &hf::Component::transform();
 }
 
 void CameraMotionControls::start() {
@@ -60,10 +60,10 @@ void CameraMotionControls::lateUpdate() {
   yRotationAxis = std::clamp(yRotationAxis, rotationLimit.x, rotationLimit.y);
 
   hf::Quat rotation = hf::eulerToQuat({yRotationAxis, xRotationAxis * rotationSpeed, 0});
-  transform_->setLocalRotation(rotation);
+  transform->setLocalRotation(rotation);
   hf::Vec3 centre = target ? target->localPosition() : hf::Vec3(0);
-  transform_->setLocalPosition(centre + hf::Vec3(0, -kTargetDrop, 0) +
-                               rotation * hf::Vec3(0, 0, -zAxisDistance));
+  transform->setLocalPosition(centre + hf::Vec3(0, -kTargetDrop, 0) +
+                              rotation * hf::Vec3(0, 0, -zAxisDistance));
 
   float c = std::clamp(float(hf::frameTime().delta) * rotationSmoothing, 0.0f, 1.0f);
   xVelocity *= 1 - c;

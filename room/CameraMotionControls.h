@@ -18,8 +18,9 @@ class CameraMotionControls : public hf::Component {
   float zAxisDistance = 0.45f;    // orbit radius, world units; set on each open
   hf::Ref<hf::Transform> target;  // orbited; its local position is the centre (scene)
 
-  hf::Ref<hf::Camera> camera;         // its own, found at creation
-  hf::Ref<hf::Transform> transform_;  // its own transform, found at creation
+  hf::Ref<hf::Camera> camera;  // its own, found at creation
+  // Its own transform, found at creation (the method of the same name is hf::Component's).
+  hf::Ref<hf::Transform> transform;
 
   float xVelocity = 0, yVelocity = 0;          // spin per frame
   float xRotationAxis = 0, yRotationAxis = 0;  // accumulated yaw input and pitch, degrees
