@@ -188,14 +188,18 @@ void UI_Menu_Setting::Click_Close() {
   PlayLight();
   if (obj_graphics && obj_graphics->activeSelf()) {
     obj_graphics->setActive(false);
+    root->setActive(true);
     return;
   }
   root->setActive(false);
 }
 
+// The panel takes the screen's place, so that the room behind shows what each control does.
 void UI_Menu_Setting::Click_Graphics() {
   PlayLight();
-  if (obj_graphics) obj_graphics->setActive(true);
+  if (!obj_graphics) return;
+  root->setActive(false);
+  obj_graphics->setActive(true);
 }
 
 void UI_Menu_Setting::Click_ResetStage() {

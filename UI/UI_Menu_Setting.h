@@ -37,7 +37,7 @@ class UI_Menu_Setting : public hf::Component {
 
   // Opens the screen; the main menu and the pause menu call this.
   void Show();
-  // Closes the graphics panel when it is open, else the screen.
+  // Closes the graphics panel back to the screen when it is open, else the screen.
   void Click_Close();
   void Toggle_BGM();
   void Toggle_SFX();
