@@ -225,12 +225,16 @@ void UI_Menu_Setting::Click_Privacy() {
   hf::openLink(supportLinks().privacyPolicy);
 }
 
-void UI_Menu_Setting::Click_Mail() {
-  PlayLight();
+std::string UI_Menu_Setting::MailAddress() {
   std::string body = MailBody(hf::productName(), hf::applicationVersion(), hf::deviceModel(),
                               hf::operatingSystem());
-  hf::openLink("mailto:" + supportLinks().supportMail + "?subject=" + EscapeURL("") +
-               "&body=" + EscapeURL(body));
+  return "mailto:" + supportLinks().supportMail + "?subject=" + EscapeURL("") +
+         "&body=" + EscapeURL(body);
+}
+
+void UI_Menu_Setting::Click_Mail() {
+  PlayLight();
+  hf::openLink(MailAddress());
 }
 
 // The game service and the consent form come with the online services; until then each says

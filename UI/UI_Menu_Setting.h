@@ -60,6 +60,8 @@ class UI_Menu_Setting : public hf::Component {
   // and its system, a rule.
   static std::string MailBody(std::string_view product, std::string_view version,
                               std::string_view model, std::string_view os);
+  // The support mail of this device, as handed to the system: an empty subject and that body.
+  static std::string MailAddress();
 
   void describe(hf::Fields& f) override;
   void awake() override;

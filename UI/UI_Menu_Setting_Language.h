@@ -16,7 +16,7 @@ class UI_Menu_Setting_Language : public hf::Component {
   hf::Ref<hf::Label> tmp_jp;
   hf::Ref<hf::Label> tmp_ru;
   hf::Color color_active = hf::Color::hex("#EBC27A");
-  hf::Color color_inactive = hf::Color::hex("#8C9AAB");
+  hf::Color color_inactive = hf::Color::hex("#A9B5C3");
 
   void Click_EN();
   void Click_KR();

@@ -5,6 +5,7 @@
 #include "UI/UI_Menu_Setting.h"
 #include "UI/UI_PopupWindow.h"
 #include "UI/support_links.h"
+#include "device/links.h"
 #include "device/locale.h"
 #include "device/preferences.h"
 #include "foundation/AudioCtrl.h"
@@ -204,6 +205,10 @@ TEST_F(Settings, TheSupportMailCarriesTheDeviceDetailsWithNoBreakSpacesAndEscape
   EXPECT_NE(links.supportMail.find("@"), std::string::npos);
   for (const std::string* s : {&links.supportMail, &links.privacyPolicy})
     EXPECT_NE(s->find("example.com"), std::string::npos) << *s;
+  std::string mail = UI_Menu_Setting::MailAddress();
+  EXPECT_EQ(mail.rfind("mailto:" + links.supportMail + "?subject=&body=%0A%0A---", 0), 0u) << mail;
+  EXPECT_NE(mail.find("Device%C2%A0Model%C2%A0%3A%C2%A0"), std::string::npos) << mail;
+  EXPECT_TRUE(hf::isOpenableAddress(mail)) << mail;
   EXPECT_THROW(parseSupportLinks(R"({"supportMail": "a@example.com"})"), std::exception);
 }
 

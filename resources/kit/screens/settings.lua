@@ -86,7 +86,7 @@ local function languageRow(here)
   local path = here .. "/Language"
   local children = {}
   local component = { type = "UI_Menu_Setting_Language", color_active = c.brassText,
-                      color_inactive = "#8C9AAB" }
+                      color_inactive = "#A9B5C3" }
   for i, l in ipairs(languages) do
     local name = l[1]
     component["tmp_" .. name:lower()] = ui.ref(path .. "/" .. name .. "/Text", "Label")
@@ -133,9 +133,9 @@ local function screen(here)
     button({ name = "Consent", at = { 211, -1420 }, size = { 398, 124 }, active = false,
              key = "setting_consent", onClick = call("Click_GDPA") }),
     ui.label({ name = "Version", anchor = "bottomLeft", pivot = { 0, 0 }, at = { 60, 40 },
-               size = { 400, 60 }, fontSize = 36, align = 0, color = "#8C9AAB" }),
+               size = { 400, 60 }, fontSize = 36, align = 0, color = "#A9B5C3" }),
     ui.label({ name = "UserId", anchor = "bottomRight", pivot = { 1, 0 }, at = { -60, 40 },
-               size = { 400, 60 }, fontSize = 36, align = 2, color = "#8C9AAB" }),
+               size = { 400, 60 }, fontSize = 36, align = 2, color = "#A9B5C3" }),
   }
   for _, m in ipairs(more) do
     children[#children + 1] = m
@@ -157,14 +157,14 @@ local scales = { "1.2×", "0.8×", "0.4×" }
 local function scaleRow(here)
   local path = here .. "/Scale"
   local children = {
-    text({ anchor = "left", pivot = { 0, 0.5 }, size = { 300, 90 }, key = "graphics_scale",
+    text({ anchor = "left", pivot = { 0, 0.5 }, size = { 320, 90 }, key = "graphics_scale",
            align = 0 }),
   }
   for i, s in ipairs(scales) do
     local name = "Option" .. i
     children[#children + 1] = ui.node({
-      name = name, anchor = "right", pivot = { 1, 0.5 }, at = { -(3 - i) * 176, 0 },
-      size = { 164, 100 },
+      name = name, anchor = "right", pivot = { 1, 0.5 }, at = { -(3 - i) * 162, 0 },
+      size = { 150, 100 },
       components = {
         { type = "ImageView", sprite = "Image/UI/button_navy", imageType = 1, border = sliced,
           borderScale = 1, raycastTarget = true },
@@ -172,9 +172,9 @@ local function scaleRow(here)
           graphic = ui.ref(path .. "/" .. name .. "/Lit", "ImageView") },
       },
       children = {
-        ui.image({ name = "Lit", anchor = "fill", sprite = "Image/UI/button_brass",
-                   border = sliced, borderScale = 1 }),
-        text({ text = s, fontSize = 44, bold = true, color = c.cream }),
+        ui.image({ name = "Lit", anchor = "left", at = { 34, 0 }, size = { 40, 40 },
+                   sprite = art .. "radio_dot" }),
+        text({ at = { 22, 0 }, size = { -60, 0 }, text = s, fontSize = 42, bold = true }),
       },
     })
   end
@@ -189,10 +189,10 @@ local function qualityRow(here, owner)
     name = "Quality", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -240 },
     size = { rowWidth, 110 },
     children = {
-      text({ anchor = "left", pivot = { 0, 0.5 }, size = { 300, 90 }, key = "graphics_quality",
+      text({ anchor = "left", pivot = { 0, 0.5 }, size = { 320, 90 }, key = "graphics_quality",
              align = 0 }),
       ui.node({
-        name = "Choice", anchor = "right", pivot = { 1, 0.5 }, size = { 516, 100 },
+        name = "Choice", anchor = "right", pivot = { 1, 0.5 }, size = { 474, 100 },
         components = {
           { type = "ImageView", sprite = "Image/UI/button_brass", imageType = 1, border = sliced,
             borderScale = 1, raycastTarget = true },
