@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the settings screen's pictures: the switch in its two states, the radio dot and the
+"""Draws the settings screen's pictures: the switch in its two states, the lit option and the
 gear of the button that opens the screen.
 
     python3 assets/ui/draw_settings.py           # into resources/Image/UI/Settings/
@@ -54,12 +54,15 @@ def switch_on():
     return svg(W, H, pill("url(#face)") + knob(W - 46), RIM + KNOB + face)
 
 
-def radio_dot():
-    face = gradient("face", [(0, "#f6dc9f"), (100, "#b98640")])
-    body = ('  <circle cx="32" cy="34" r="26" fill="#0e151d" opacity="0.45"/>\n'
-            '  <circle cx="32" cy="32" r="26" fill="url(#face)"/>\n'
-            '  <circle cx="26" cy="25" r="8" fill="#fff3d6" opacity="0.55"/>\n')
-    return svg(64, 64, body, face)
+def option_lit():
+    """The lit choice of a row of options: a bright brass rim round a warm glow, drawn over the
+    navy button as a nine-slice, so the cream text on it still reads."""
+    rim = gradient("lit", [(0, "#fbe3a8"), (100, "#c8913f")])
+    body = ('  <rect x="4" y="4" width="112" height="112" rx="38" ry="38" fill="#deaa5c" '
+            'opacity="0.28"/>\n'
+            '  <rect x="5" y="5" width="110" height="110" rx="37" ry="37" fill="none" '
+            'stroke="url(#lit)" stroke-width="10"/>\n')
+    return svg(120, 120, body, rim)
 
 
 def icon_gear():
@@ -82,7 +85,7 @@ def main():
         here, "..", "..", "resources", "Image", "UI", "Settings")
     os.makedirs(out, exist_ok=True)
     for name, text in [("switch_off", switch_off()), ("switch_on", switch_on()),
-                       ("radio_dot", radio_dot()), ("icon_gear", icon_gear())]:
+                       ("option_lit", option_lit()), ("icon_gear", icon_gear())]:
         with open(os.path.join(out, name + ".svg"), "w") as f:
             f.write(text)
 

@@ -172,9 +172,9 @@ local function scaleRow(here)
           graphic = ui.ref(path .. "/" .. name .. "/Lit", "ImageView") },
       },
       children = {
-        ui.image({ name = "Lit", anchor = "left", at = { 34, 0 }, size = { 40, 40 },
-                   sprite = art .. "radio_dot" }),
-        text({ at = { 22, 0 }, size = { -60, 0 }, text = s, fontSize = 42, bold = true }),
+        ui.image({ name = "Lit", anchor = "fill", sprite = art .. "option_lit", border = sliced,
+                   borderScale = 1 }),
+        text({ size = { -30, 0 }, text = s, fontSize = 42, bold = true }),
       },
     })
   end
