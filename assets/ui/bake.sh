@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Remakes the tips' illustrations under resources/Image/UI/HUD, drawn by draw_tips.py.
-# Run from anywhere; it needs only Python 3.
+# Remakes the interface's drawn pictures: the tips' illustrations under resources/Image/UI/HUD
+# (draw_tips.py) and the settings screen's switches under resources/Image/UI/Settings
+# (draw_settings.py). Run from anywhere; it needs only Python 3.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 python3 "$root/assets/ui/draw_tips.py"
+python3 "$root/assets/ui/draw_settings.py"

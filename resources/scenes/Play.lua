@@ -181,7 +181,15 @@ local menuChildren = {
 for i, stage in ipairs(rooms) do
   menuChildren[#menuChildren + 1] = roomButton(stage, i)
 end
+menuChildren[#menuChildren + 1] = ui.button({
+  name = "Settings", anchor = "topRight", pivot = { 1, 1 }, at = { -36, -40 }, size = { 150, 150 },
+  sprite = "Image/UI/HUD/round", onClick = ui.call("Interface/Setting", "UI_Menu_Setting", "Show"),
+  children = { ui.image({ name = "Icon", size = { 96, 96 }, at = { 0, 4 },
+                          sprite = "Image/UI/Settings/icon_gear" }) },
+})
 local menu = ui.node({ name = "Menu", anchor = "fill", children = menuChildren })
+
+local settings = require "kit.screens.settings"
 
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
@@ -195,6 +203,7 @@ local objects = {
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
       inPlay[8],
+      settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
