@@ -78,6 +78,7 @@ local inPlay = {
     name = "Services",
     components = {
       { type = "ScreenState" },
+      { type = "BackKeyCtrl" },
       { type = "Manager_Gold", useGold_stageUnlock = 100, useGold_hintSearch = 30,
         useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 20, getGold_clearAD = 60 },
     },
@@ -195,6 +196,7 @@ local objects = {
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
       inPlay[8],
+      require("kit.screens.pause")("Interface"),
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
