@@ -3,7 +3,9 @@
 #include <string>
 
 #include "UI/ScreenState.h"
+#include "UI/UI_PopupInfo.h"
 #include "core/error.h"
+#include "foundation/JsonDataGame.h"
 #include "scene/component.h"
 #include "scene/fields.h"
 #include "scene/object.h"
@@ -62,6 +64,16 @@ bool Flag(std::string_view typeName, std::string_view flag) {
   return reader.found && reader.flag;
 }
 
+void OpenOrSayNotAvailable(std::string_view typeName) {
+  if (Call(typeName, "Show")) return;
+  std::string text = "message_notAvailable";
+  if (JsonDataGame::instance) {
+    auto& texts = JsonDataGame::instance->dic_UIText;
+    if (auto it = texts.find(text); it != texts.end()) text = it->second;
+  }
+  if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(text);
+}
+
 }  // namespace
 
 bool Call(std::string_view typeName, std::string_view method) {
@@ -99,10 +111,10 @@ void CloseDailyGift() {
 }
 
 void ShowShop() {
-  Call("UI_Menu_Shop", "Show");
+  OpenOrSayNotAvailable("UI_Menu_Shop");
 }
 void ShowSetting() {
-  Call("UI_Menu_Setting", "Show");
+  OpenOrSayNotAvailable("UI_Menu_Setting");
 }
 
 bool HintVideoOpen() {

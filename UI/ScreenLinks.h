@@ -20,7 +20,8 @@ void CloseSetting();
 void ClosePost();
 void CloseDailyGift();
 
-// The shop and the settings, opened over the pause menu.
+// The shop and the settings, opened over the pause menu. A screen that is not in the scene says
+// so in a toast.
 void ShowShop();
 void ShowSetting();
 
