@@ -188,7 +188,8 @@ void ShowClear() {
   hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
                                   : Manager_Game::instance ? Manager_Game::instance->myStage
                                                            : -1);
-  if (RoomCtrl::instance)
+  // A second clear of the same room (two lists that clear) goes back to the menu only once.
+  if (RoomCtrl::instance && !RoomCtrl::instance->pendingClear.running())
     RoomCtrl::instance->pendingClear = RoomCtrl::instance->startSequence(BackToMenu());
 }
 
