@@ -184,6 +184,7 @@ hf::Sequence BackToMenu() {
 // The clear popup saves the clear and offers the way on; until it exists the clear is saved here
 // and the player goes back to the menu.
 void ShowClear() {
+  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::None;
   if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
   hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
                                   : Manager_Game::instance ? Manager_Game::instance->myStage

@@ -1,6 +1,7 @@
 // The pause menu, the back key and leaving a room, played with fingers and the back key on the
 // test room.
 #include "../room/room_fixture.h"
+#include "UI/ExitButton.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
 #include "UI/UI_Control.h"
@@ -11,6 +12,7 @@
 #include "UI/UI_TipCtrl.h"
 #include "device/application.h"
 #include "room/PlayInterface.h"
+#include "widgets/button.h"
 
 using hf::test::RoomTest;
 using hf::test::RoomTouches;
@@ -169,6 +171,43 @@ TEST_F(Pause, AMenuScreenClosedByItsOwnButtonTakesOneMorePressBeforeTheQuestion)
   UI_PopupWindow::instance->Click_YES();
   EXPECT_TRUE(hf::app::quitRequested());
   hf::app::clearQuit();
+}
+
+}  // namespace
+
+namespace {
+
+// A panel two levels above its close button's holder, as the screens nest them.
+TEST(ExitButtons, CloseTheirPanelByTheFirstButtonBeneathThem) {
+  struct Case {
+    ExitButton::ExitType type;
+    bool panelDestroyed, panelShown;
+  } cases[] = {{ExitButton::ExitType::Exit, true, true},
+               {ExitButton::ExitType::ActiveFalse, false, false}};
+  for (auto& c : cases) {
+    hf::Runtime runtime;
+    auto* panel = hf::Object::create(runtime, "Panel");
+    auto* bar = hf::Object::create(runtime, "Bar", panel);
+    auto* holder = hf::Object::create(runtime, "Close", bar);
+    holder->setActive(false);
+    auto* exit = holder->addComponent<ExitButton>();
+    exit->exitType = c.type;
+    exit->parentObject = panel;
+    auto* first = hf::Object::create(runtime, "Button", holder)->addComponent<hf::Button>();
+    auto* second = hf::Object::create(runtime, "Other", holder)->addComponent<hf::Button>();
+    holder->setActive(true);
+    holder->setActive(false);
+    holder->setActive(true);  // wired once, however often it is shown
+    hf::Ref<hf::Object> kept(panel);
+    second->onClick.invoke();
+    runtime.frame(1.0 / 60);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->activeSelf());
+    first->onClick.invoke();
+    runtime.frame(1.0 / 60);
+    EXPECT_EQ(!kept, c.panelDestroyed);
+    if (kept) EXPECT_EQ(kept->activeSelf(), c.panelShown);
+  }
 }
 
 }  // namespace
