@@ -35,11 +35,11 @@ void RoomCtrl::start() {
 }
 
 void RoomCtrl::Load_Room(int stage) {
-  // The item tables are read for the new stage as the room is built, before the room says so.
   if (loading_.running()) {
     hf::log::info("stage {} asked for while a room loads: ignored", stage);
     return;
   }
+  // The item tables are read for the new stage as the room is built, before the room says so.
   if (Manager_Game::instance) Manager_Game::instance->myStage = stage;
   loading_ = startSequence(LoadSequence(stage));
 }

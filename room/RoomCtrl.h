@@ -31,7 +31,8 @@ class RoomCtrl : public hf::Component {
   // Every way out of a room calls this: it closes the object close-up and its blur, unwinds every
   // zoom level to the world view, stops turning, closes every bubble, tip, card and panel of the
   // room, lifts the input blocker, drops a pending clear and a load under way, then destroys the
-  // room. Safe with no room loaded. The screen state's play mode is None afterwards.
+  // room. Safe with no room loaded. The screen state's play mode is None afterwards. It leaves
+  // the fade, the music and the game state to the caller, which shows what comes next.
   void LeaveRoom();
   // The same as LeaveRoom.
   void DeletRoom();

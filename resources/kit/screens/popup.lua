@@ -9,14 +9,14 @@ local panelBorder = { 40, 40, 40, 40 }
 return function(at)
   local here = at .. "/Popup"
 
-  local function popupButton(name, text, method, x, sprite)
+  local function popupButton(name, key, text, method, x, sprite)
     return ui.button({
       name = name, anchor = "bottom", at = { x, 70 }, size = { 300, 120 },
       sprite = sprite, border = panelBorder, borderScale = 1,
       onClick = ui.call(here, "UI_PopupWindow", method),
       children = {
-        ui.label({ name = "Text", anchor = "fill", text = text, fontSize = 50, bold = true,
-                   color = sprite == "Image/UI/button_brass" and c.ink or c.cream }),
+        ui.label({ name = "Text", anchor = "fill", text = text, key = key, fontSize = 50,
+                   bold = true, color = sprite == "Image/UI/button_brass" and c.ink or c.cream }),
       },
     })
   end
@@ -42,9 +42,9 @@ return function(at)
         children = {
           ui.label({ name = "Contents", at = { 0, 70 }, size = { 760, 340 }, fontSize = 52,
                      color = c.cream, lineSpacing = 1.15 }),
-          popupButton("OK", "OK", "Click_OK", 0, "Image/UI/button_brass"),
-          popupButton("YES", "YES", "Click_YES", 170, "Image/UI/button_brass"),
-          popupButton("NO", "NO", "Click_NO", -170, "Image/UI/button_navy"),
+          popupButton("OK", "popup_ok", "OK", "Click_OK", 0, "Image/UI/button_brass"),
+          popupButton("YES", "popup_yes", "YES", "Click_YES", 170, "Image/UI/button_brass"),
+          popupButton("NO", "popup_no", "NO", "Click_NO", -170, "Image/UI/button_navy"),
         },
       }),
     },
