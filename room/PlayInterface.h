@@ -50,7 +50,7 @@ void ShowTip5();
 void CloseMenu();
 // Leaving a room: closes the item close-up, the close-up's panel and blur, the speech bubble,
 // the narration, the tips, the title card, the ending card and the pause menu, and lifts the input
-// blocker. Part of RoomCtrl::LeaveRoom, which every way out of a room calls.
+// blocker. Called by RoomCtrl::LeaveRoom, which every way out of a room calls.
 void CloseInPlay();
 // The stage clear popup.
 void ShowClear();
