@@ -1,5 +1,6 @@
 #include "room/PlayInterface.h"
 
+#include "UI/FindHint.h"
 #include "UI/ItemView_Manager.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
@@ -150,7 +151,11 @@ void ShowClear() {
   if (RoomCtrl::instance) RoomCtrl::instance->startSequence(BackToMenu());
 }
 
-void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}
+void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {
+  if (!FindHint::instance) return;
+  auto& list = FindHint::instance->objectToSelect;
+  list.insert(list.end(), objects.begin(), objects.end());
+}
 
 void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
   hf::log::info("event {} {} {}", name, parameter, value);

@@ -3,6 +3,7 @@
 -- above everything else.
 local ui = require "kit.ui"
 local room_scene = require "kit.room_scene"
+local hints = require "kit.screens.hints"
 local c = ui.colors
 
 local panelBorder = { 40, 40, 40, 40 }
@@ -113,6 +114,7 @@ local inPlay = {
                             onClick = ui.call("Interface/HUD", "UI_Control", "Click_ViewClose") }),
         },
       }),
+      hints.buttons("Interface/HUD"),
       hud.inventory({ at = "Interface/HUD", name = "Inventory" }),
       hud.narration({ at = "Interface/HUD", name = "Narration" }),
       hud.dialogue({ at = "Interface/HUD", name = "Dialogue" }),
@@ -126,6 +128,7 @@ local inPlay = {
   hud.titleCard({ at = "Interface", name = "TitleCard" }),
   hud.tips({ at = "Interface", name = "Tips" }),
   hud.endingCard({ at = "Interface", name = "Ending" }),
+  hints.panel("Interface"),
 }
 
 -- The item close-up's models, camera and lights, far below the room.
@@ -194,7 +197,7 @@ local objects = {
     },
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
-      inPlay[8],
+      inPlay[8], inPlay[9],
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
@@ -209,5 +212,6 @@ for _, o in ipairs(room_scene.objects()) do
   objects[#objects + 1] = o
 end
 objects[#objects + 1] = itemView3D
+objects[#objects + 1] = hints.finder()
 
 return { objects = objects }
