@@ -25,6 +25,8 @@ void UI_HintMenual::describe(hf::Fields& f) {
   f("videoPlayer", videoPlayer, hf::Fields::required);
   f("rawImage", rawImage, hf::Fields::required);
   f("tmp_price", tmp_price);
+  f("obj_iconPlay", obj_iconPlay);
+  f("obj_iconPause", obj_iconPause);
   f.method("Show", [this] { Show(); });
   f.method("Click_Close", [this] { Click_Close(); });
   f.method("Click_Unlock", [this] { Click_Unlock(); });
@@ -32,8 +34,18 @@ void UI_HintMenual::describe(hf::Fields& f) {
 }
 
 void UI_HintMenual::start() {
+  // The surface shows the texture the player plays into.
+  if (!videoPlayer->targetTexture().empty())
+    rawImage->sprite.load("video:" + videoPlayer->targetTexture());
   if (tmp_price && Manager_Gold::instance)
     tmp_price->setText(std::to_string(Manager_Gold::instance->useGold_hintMenual));
+}
+
+void UI_HintMenual::update() {
+  if (!isShow || !obj_iconPlay || !obj_iconPause) return;
+  bool playing = videoPlayer->isPlaying();
+  obj_iconPlay->setActive(!playing);
+  obj_iconPause->setActive(playing);
 }
 
 std::string UI_HintMenual::VideoPath(int stage) {
@@ -138,8 +150,12 @@ void UI_HintMenual::SetAspectFitToTexture() {
   rect->setSize(hf::Vec2(rect->size().x, rectAspectHeight));
 }
 
-void UI_HintMenual::OnVideoEnd(hf::VideoPlayer&) {
-  hf::log::info("hint video: played to the end");
+void UI_HintMenual::OnVideoEnd(hf::VideoPlayer& vp) {
+  if (vp.frame() < 0) {
+    hf::log::error("hint video: {} holds no picture that can be decoded", vp.url());
+  } else {
+    hf::log::info("hint video: played to the end");
+  }
   ShowSurface(false);
 }
 

@@ -27,10 +27,12 @@ class UI_HintMenual : public hf::Component {
   hf::Ref<hf::UIParticles> particle_unlock;  // may be empty
   hf::Ref<hf::VideoPlayer> videoPlayer;      // its object is shown only while a video is up
   hf::Ref<hf::ImageView> rawImage;           // the video surface
-  hf::Ref<hf::Label> tmp_price;              // the buy button's price; may be empty
-  bool isShow = false;                       // the panel is open; the back key reads it
-  float widthRatio = 1;                      // surface width / texture width, from the last fit
-  float rectAspectHeight = 1;                // surface height from the last fit, design pixels
+  // The play button's two faces, play and pause, following the player; may be empty.
+  hf::Ref<hf::Object> obj_iconPlay, obj_iconPause;
+  hf::Ref<hf::Label> tmp_price;  // the buy button's price; may be empty
+  bool isShow = false;           // the panel is open; the back key reads it
+  float widthRatio = 1;          // surface width / texture width, from the last fit
+  float rectAspectHeight = 1;    // surface height from the last fit, design pixels
 
   // The file of a stage's video, under the resources folder.
   static std::string VideoPath(int stage);
@@ -48,6 +50,7 @@ class UI_HintMenual : public hf::Component {
 
   void awake() override;
   void start() override;
+  void update() override;
   void describe(hf::Fields& f) override;
 
  private:

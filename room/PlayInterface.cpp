@@ -154,6 +154,7 @@ void ShowClear() {
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {
   if (!FindHint::instance) return;
   auto& list = FindHint::instance->objectToSelect;
+  std::erase_if(list, [](const hf::Ref<hf::Object>& o) { return !o; });  // rooms since left
   list.insert(list.end(), objects.begin(), objects.end());
 }
 

@@ -36,8 +36,8 @@ void RunRecorder::drawFinger(hf::Image& picture, const Finger& finger) {
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
-      float disc = std::clamp(radius - d, 0.0f, 1.0f) * 0.45f * fade;
-      float rim = std::clamp(1.5f - std::abs(d - ring), 0.0f, 1.0f) * 0.9f * fade;
+      float disc = std::clamp(radius - d, 0.0f, 1.0f) * 0.6f * fade;
+      float rim = std::clamp(2.2f - std::abs(d - ring), 0.0f, 1.0f) * fade;
       // cream fill, brass rim
       const float fill[3] = {255, 246, 224}, edge[3] = {214, 168, 74};
       std::uint8_t* p = picture.rgba.data() + (y * picture.width + x) * 4;

@@ -1,14 +1,18 @@
 // The paid hints: the search hint's price, scan, glow and clean-up, and the hint video panel's
 // purchase, playing and failures.
+#include <fstream>
+
 #include "UI/FindHint.h"
 #include "UI/UI_Block.h"
 #include "UI/UI_HintCtrl.h"
 #include "UI/UI_HintMenual.h"
 #include "UI/UI_PopupWindow.h"
+#include "device/files.h"
 #include "device/preferences.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Gold.h"
 #include "hud_fixture.h"
+#include "media/video_decoder.h"
 #include "render/mesh_renderer.h"
 #include "room/PlayInterface.h"
 #include "scene/transform.h"
@@ -179,6 +183,58 @@ TEST_F(HintVideo, AMissingVideoIsAnErrorAndThePanelGoesOnWorking) {
   panel().Show();
   panel().Click_Play();
   EXPECT_TRUE(player().isPlaying());
+}
+
+// A file that is not a video, and one cut off after its first bytes, in a resources folder of
+// their own.
+TEST_F(HintVideo, ABrokenVideoIsAnErrorAndThePanelGoesOnWorking) {
+  auto real = hf::resourcesFolder();
+  std::ifstream in(real / UI_HintMenual::VideoPath(0), std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  auto folder = data / "broken";
+  std::filesystem::create_directories(folder / "HintVideo");
+  for (const std::string& bytes : {std::string("this is no video at all"), head}) {
+    std::ofstream(folder / UI_HintMenual::VideoPath(7), std::ios::binary) << bytes;
+    game->myStage = 7;
+    std::size_t before = hf::log::errorCount();
+    hf::setResourcesFolder(folder);
+    panel().isShow = true;
+    panel().obj_root->setActive(true);
+    panel().Click_Play();
+    frames(10);
+    panel().Click_Play();
+    frames(10);
+    hf::setResourcesFolder(real);
+    EXPECT_GE(hf::log::errorCount(), before + 1) << bytes.size();
+    EXPECT_FALSE(surface()) << bytes.size();
+    EXPECT_TRUE(shown("Interface/HintVideo/Dim"));
+    tap("Interface/HintVideo/Dim/Window/Close");
+    EXPECT_FALSE(shown("Interface/HintVideo/Dim"));
+    player().setUrl("");
+  }
+}
+
+// Every built room has a walkthrough video that a phone plays: portrait, at least 360 x 640,
+// small enough to ship, and decodable to its last frame.
+TEST(HintVideos, EachBuiltRoomHasAShippableVideo) {
+  for (int stage : {0, 1}) {
+    auto file = hf::resourcesFolder() / UI_HintMenual::VideoPath(stage);
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_LT(std::filesystem::file_size(file), 2u << 20) << file;
+    std::string why;
+    auto video = hf::VideoDecoder::open(file.string(), why);
+    ASSERT_TRUE(video) << why;
+    EXPECT_GE(video->width(), 360);
+    EXPECT_GE(video->height(), 640);
+    EXPECT_GT(video->height(), video->width());
+    double t = 0, last = 0;
+    while (video->peek(t)) {
+      video->take();
+      last = t;
+    }
+    EXPECT_GT(last, 10.0) << file;
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 -- light inside it, that sweeps up through the room and vanishes.
 local S = require "kit.shape"
 
-local half, bar = 12.6, 0.12
+local half, bar = 12.6, 0.16
 local edge = S.light("#FFC85A")
-local sheet = S.light("#3A2E14")
+local sheet = S.light("#5C4416")
 
 local function bars()
   return {

@@ -68,7 +68,8 @@ function hints.panel(at)
         particle_unlock = ui.ref(win .. "/Burst", "UIParticles"),
         videoPlayer = ui.ref(here .. "/Player", "VideoPlayer"),
         rawImage = ui.ref(win .. "/Screen/Video", "ImageView"),
-        tmp_price = ui.ref(win .. "/Unlock/Amount", "Label") },
+        tmp_price = ui.ref(win .. "/Unlock/Amount", "Label"),
+        obj_iconPlay = ui.ref(win .. "/Play/Icon"), obj_iconPause = ui.ref(win .. "/Play/Pause") },
     },
     children = {
       { name = "Player", active = false,
@@ -88,7 +89,7 @@ function hints.panel(at)
                   ui.image({ name = "Poster", size = { 300, 300 }, at = { 0, 40 },
                              sprite = art .. "icon_bulb", color = { 1, 1, 1, 0.35 } }),
                   ui.image({ name = "Video", anchor = "top", pivot = { 0.5, 1 },
-                             size = { 660, 1174 }, sprite = "video:HintScreen", active = false }),
+                             size = { 660, 1174 }, active = false }),
                 },
               }),
               ui.button({
@@ -97,8 +98,7 @@ function hints.panel(at)
                 borderScale = 1, onClick = call("Click_Unlock"),
                 children = {
                   ui.image({ name = "Lock", anchor = "left", pivot = { 0, 0.5 }, at = { 40, 4 },
-                             size = { 96, 96 }, sprite = art .. "icon_lock",
-                             color = "#2B2118" }),
+                             size = { 96, 96 }, sprite = art .. "icon_lock", color = c.ink }),
                   ui.image({ name = "Coin", anchor = "left", pivot = { 0, 0.5 },
                              at = { 160, 0 }, size = { 100, 100 }, sprite = art .. "coin" }),
                   ui.label({ name = "Amount", anchor = "left", pivot = { 0, 0.5 },
@@ -112,7 +112,9 @@ function hints.panel(at)
                 borderScale = 1, onClick = call("Click_Play"), active = false,
                 children = {
                   ui.image({ name = "Icon", size = { 110, 110 }, sprite = art .. "icon_play",
-                             color = "#2B2118" }),
+                             color = c.ink }),
+                  ui.image({ name = "Pause", size = { 110, 110 }, sprite = art .. "icon_pause",
+                             color = c.ink, active = false }),
                 },
               }),
               hud.roundButton({ name = "Close", anchor = "topRight", pivot = { 0.5, 0.5 },
