@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Remakes the interface's drawn pictures: the tips' illustrations under resources/Image/UI/HUD
-# (draw_tips.py) and the settings screen's switches under resources/Image/UI/Settings
-# (draw_settings.py). Run from anywhere; it needs only Python 3.
+# Remakes the interface's drawn pictures: the tips' illustrations and the hint icons under
+# resources/Image/UI/HUD (draw_tips.py, draw_hints.py) and the settings screen's switches under
+# resources/Image/UI/Settings (draw_settings.py). Run from anywhere; it needs only Python 3.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 python3 "$root/assets/ui/draw_tips.py"
+python3 "$root/assets/ui/draw_hints.py"
 python3 "$root/assets/ui/draw_settings.py"
