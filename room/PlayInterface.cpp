@@ -3,12 +3,12 @@
 #include "UI/ItemView_Manager.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
+#include "UI/UI_ClearPopup.h"
 #include "UI/UI_Control.h"
 #include "UI/UI_CursorCtrl.h"
 #include "UI/UI_Dialogue_Event.h"
 #include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_EndingText.h"
-#include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_StartPopup.h"
@@ -18,7 +18,6 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
-#include "room/RoomCtrl.h"
 #include "room/StageManager.h"
 #include "room/TurnRoom.h"
 #include "scene/runtime.h"
@@ -120,34 +119,13 @@ void CloseMenu() {
   }
 }
 
-namespace {
-
-// The clear's moment: the light and the fanfare, then back to the menu behind a fade.
-constexpr double kClearSeconds = 4.5;
-
-hf::Sequence BackToMenu() {
-  co_await hf::waitSeconds(kClearSeconds);
-  if (UI_FadeCtrl::instance)
-    co_await UI_FadeCtrl::instance->FadeOut(RoomCtrl::kFadeSeconds, nullptr);
-  if (RoomCtrl::instance) RoomCtrl::instance->DeletRoom();
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(true);
-  }
-  if (Manager_Game::instance) Manager_Game::instance->state = Manager_Game::PlayState::Menu;
-  if (UI_FadeCtrl::instance)
-    co_await UI_FadeCtrl::instance->FadeIn(RoomCtrl::kFadeSeconds, nullptr);
-}
-
-}  // namespace
-
-// The clear popup saves the clear and offers the way on; until it exists the clear is saved here
-// and the player goes back to the menu.
+// A scene without the popup (a bare test scene) still keeps the clear.
 void ShowClear() {
+  if (UI_ClearPopup::instance) {
+    UI_ClearPopup::instance->Show_Clear();
+    return;
+  }
   if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
-  hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
-                                  : Manager_Game::instance ? Manager_Game::instance->myStage
-                                                           : -1);
-  if (RoomCtrl::instance) RoomCtrl::instance->startSequence(BackToMenu());
 }
 
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}
