@@ -23,11 +23,11 @@ local function rewardButton(here, t)
     name = t.name, at = t.at, size = { 390, 190 }, sprite = t.sprite, border = sliced,
     borderScale = 1, onClick = ui.call(here, "UI_ClearPopup", t.method),
     children = {
-      ui.image({ name = "Coin", anchor = "top", at = { -78, -62 }, size = { 92, 92 },
+      ui.image({ name = "Coin", anchor = "center", at = { -86, 30 }, size = { 92, 92 },
                  sprite = art .. "coin" }),
-      caption({ name = "Amount", anchor = "top", at = { 34, -62 }, size = { 180, 90 },
+      caption({ name = "Amount", anchor = "center", at = { 40, 30 }, size = { 190, 90 },
                 fontSize = 64, bold = true, color = ink }),
-      caption({ name = "Caption", anchor = "bottom", at = { 0, 42 }, size = { 340, 56 },
+      caption({ name = "Caption", anchor = "center", at = { 0, -50 }, size = { 330, 54 },
                 key = t.key, fontSize = 36, color = ink }),
     },
   })
@@ -48,7 +48,7 @@ end
 return function(t)
   local here = t.at .. "/" .. t.name
   local root = here .. "/Root"
-  local buttons = root .. "/Window/Buttons"
+  local buttons = root .. "/Window"
   return ui.node({
     name = t.name, anchor = "fill",
     components = {
@@ -77,47 +77,45 @@ return function(t)
           -- The dim takes every touch, so nothing of the room or the in-play buttons answers.
           ui.image({ name = "Back", anchor = "fill", color = { 0, 0, 0, 0 }, raycast = true }),
           ui.node({
-            name = "Glow", at = { 0, 380 }, size = { 10, 10 },
+            name = "Glow", at = { 0, 430 }, size = { 10, 10 },
             components = {
               fx.uiBurst({ playOnAwake = false, sprite = "soft", startColors = fx.cream,
-                           bursts = { { time = 0, count = 26 } }, lifetime = { 1.4, 2.2 },
-                           speed = { 120, 520 }, size = { 160, 340 }, gravity = { 0, 60, 0 },
-                           drag = 1.4, sizeOverLife = { { 0, 0.4 }, { 0.3, 1 }, { 1, 0.8 } },
-                           alphaOverLife = { { 0, 0 }, { 0.2, 0.55 }, { 1, 0 } } }),
+                           bursts = { { time = 0, count = 34 } }, lifetime = { 1.6, 2.6 },
+                           speed = { 200, 700 }, size = { 220, 460 }, gravity = { 0, 40, 0 },
+                           drag = 1.8, shape = { kind = "box", size = { 600, 80, 0 },
+                                                 randomDirection = 1 },
+                           sizeOverLife = { { 0, 0.4 }, { 0.3, 1 }, { 1, 0.8 } },
+                           alphaOverLife = { { 0, 0 }, { 0.15, 0.8 }, { 1, 0 } } }),
             },
           }),
+          -- The window and its buttons fade in together once the title has landed.
           ui.image({
-            name = "Window", at = { 0, -90 }, size = { 900, 1000 }, sprite = "Image/UI/panel",
-            border = sliced, raycast = true,
+            name = "Window", at = { 0, -70 }, size = { 900, 920 }, sprite = "Image/UI/panel",
+            border = sliced, raycast = true, active = false,
+            components = { { type = "CanvasGroup", alpha = 0 } },
             children = {
               ui.image({ name = "Ornament", anchor = "bottom", pivot = { 0.5, 0.5 },
-                         at = { 0, 70 }, size = { 520, 78 }, sprite = art .. "ornament" }),
+                         at = { 0, 58 }, size = { 420, 64 }, sprite = art .. "ornament" }),
               ui.node({
-                name = "Buttons", anchor = "fill", active = false,
-                components = { { type = "CanvasGroup", alpha = 0 } },
+                name = "Reward", at = { 0, 180 }, size = { 800, 190 },
                 children = {
-                  ui.node({
-                    name = "Reward", at = { 0, 210 }, size = { 800, 190 },
-                    children = {
-                      rewardButton(here, { name = "Take", at = { -205, 0 }, key = "clear_reward",
-                                           sprite = "Image/UI/button_brass",
-                                           method = "Click_Reward" }),
-                      rewardButton(here, { name = "Video", at = { 205, 0 },
-                                           key = "clear_rewardAd", sprite = "Image/UI/button_navy",
-                                           method = "Click_RewardDouble_Ad" }),
-                    },
-                  }),
-                  wayButton(here, { name = "Next", at = { 0, -30 }, size = { 800, 160 },
-                                    key = "clear_next", sprite = "Image/UI/button_brass",
-                                    method = "Click_NextStage", fontSize = 60 }),
-                  wayButton(here, { name = "Stages", at = { 0, -220 }, size = { 800, 140 },
-                                    key = "clear_stages", sprite = "Image/UI/button_navy",
-                                    method = "Click_StageMenu" }),
-                  wayButton(here, { name = "Chapters", at = { 0, -220 }, size = { 800, 140 },
-                                    key = "clear_chapters", sprite = "Image/UI/button_navy",
-                                    method = "Click_MainMenu", active = false }),
+                  rewardButton(here, { name = "Take", at = { -205, 0 }, key = "clear_reward",
+                                       sprite = "Image/UI/button_brass",
+                                       method = "Click_Reward" }),
+                  rewardButton(here, { name = "Video", at = { 205, 0 }, key = "clear_rewardAd",
+                                       sprite = "Image/UI/button_navy",
+                                       method = "Click_RewardDouble_Ad" }),
                 },
               }),
+              wayButton(here, { name = "Next", at = { 0, -50 }, size = { 800, 160 },
+                                key = "clear_next", sprite = "Image/UI/button_brass",
+                                method = "Click_NextStage", fontSize = 60 }),
+              wayButton(here, { name = "Stages", at = { 0, -230 }, size = { 800, 140 },
+                                key = "clear_stages", sprite = "Image/UI/button_navy",
+                                method = "Click_StageMenu" }),
+              wayButton(here, { name = "Chapters", at = { 0, -230 }, size = { 800, 140 },
+                                key = "clear_chapters", sprite = "Image/UI/button_navy",
+                                method = "Click_MainMenu", active = false }),
             },
           }),
           -- The title lands over the window's top edge.
