@@ -175,8 +175,8 @@ bool UI_ClearPopup::ChapterOpen(int chapter) {
   return it != chapters.end() && it->second;
 }
 
-bool UI_ClearPopup::CanGoOn(int stage) {
-  if (hf::resourceFile(RoomCtrl::RoomTemplate(stage + 1), ".lua").empty()) return false;
+bool UI_ClearPopup::NextOffered(int stage, bool nextRoomExists) {
+  if (!nextRoomExists) return false;
   bool lastOfPage = stage % kStagesPerPage == kStagesPerPage - 1;
   return !lastOfPage || ChapterOpen(ChapterOfStage(stage + 1));
 }
@@ -252,7 +252,8 @@ void UI_ClearPopup::RecordClear() {
       ReportChapterAchievement(chapter);
     }
   }
-  obj_nextStageButton->setActive(CanGoOn(stage_));
+  bool roomExists = !hf::resourceFile(RoomCtrl::RoomTemplate(stage_ + 1), ".lua").empty();
+  obj_nextStageButton->setActive(NextOffered(stage_, roomExists));
 }
 
 hf::Sequence UI_ClearPopup::Fade_Back(float start, float end, float fadeTime) {

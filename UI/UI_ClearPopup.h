@@ -64,7 +64,7 @@ class UI_ClearPopup : public hf::Component {
   static bool ChapterOpen(int chapter);
   // The next stage can be offered: its room exists and, past a page's last stage, its chapter is
   // open.
-  static bool CanGoOn(int stage);
+  static bool NextOffered(int stage, bool nextRoomExists);
 
   bool isShow() const { return obj_root && obj_root->activeSelf(); }
   // From the clear until its buttons are offered.
