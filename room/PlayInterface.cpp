@@ -121,6 +121,9 @@ void CloseMenu() {
 
 // A scene without the popup (a bare test scene) still keeps the clear.
 void ShowClear() {
+  hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
+                                  : Manager_Game::instance ? Manager_Game::instance->myStage
+                                                           : -1);
   if (UI_ClearPopup::instance) {
     UI_ClearPopup::instance->Show_Clear();
     return;

@@ -127,7 +127,7 @@ return function(t)
               ui.image({ name = "Banner", anchor = "fill", sprite = art .. "banner", fill = 0 }),
               ui.label({ name = "Text", anchor = "fill", size = { -200, 0 }, at = { 0, 4 },
                          key = "clear_title", font = "serif", fontSize = 96, bold = true,
-                         tracking = 0.08, color = c.cream, shadowColor = "#0E151D",
+                         tracking = 0.08, wrap = false, color = c.cream, shadowColor = "#0E151D",
                          shadowOffset = { 0, -5 }, autoSize = true, minSize = 48,
                          maxSize = 96 }),
             },
