@@ -82,8 +82,13 @@ TEST_F(ClearPopup, APageCompleteByItsRecordsOpensTheNextChapterOnceAndOffersTheC
       {"the page of the stage, whichever card was opened last", 13, 7, 12, false, false, true,
        true},
   };
+  std::vector<std::string> reports;  // to the game service
+  hf::log::setListener([&reports](hf::log::Level, std::string_view line) {
+    if (line.starts_with("game service: ")) reports.emplace_back(line.substr(14));
+  });
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
+    reports.clear();
     save().Reset_Stage();
     save().Reset_Chapter();
     setCleared(c.clearedFirst, c.clearedLast);
@@ -102,7 +107,15 @@ TEST_F(ClearPopup, APageCompleteByItsRecordsOpensTheNextChapterOnceAndOffersTheC
     EXPECT_EQ(save().dic_chapterSaveData[next], open);
     EXPECT_EQ(onDisk(SaveFileName::SaveData_Chpater)[std::to_string(next)].get<bool>(), open);
     EXPECT_EQ(text(kToast) == "A new chapter is open!", c.announces);
+    // The score on a stage's first clear, the chapter's achievement as its page is completed.
+    std::vector<std::string> expected;
+    if (!c.again) expected.push_back("score 10 to com.example.halfturn.rooms_cleared");
+    if (c.announces)
+      expected.push_back("progress 100 to com.example.halfturn.chapter_" +
+                         std::to_string(next - 1));
+    EXPECT_EQ(reports, expected);
   }
+  hf::log::setListener({});
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 
