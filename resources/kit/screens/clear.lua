@@ -107,13 +107,15 @@ return function(t)
                                        method = "Click_RewardDouble_Ad" }),
                 },
               }),
-              wayButton(here, { name = "Next", at = { 0, -50 }, size = { 800, 160 },
+              -- The way on lies lowest, under the thumb; without a next room only the way back
+              -- stays.
+              wayButton(here, { name = "Next", at = { 0, -240 }, size = { 800, 160 },
                                 key = "clear_next", sprite = "Image/UI/button_brass",
                                 method = "Click_NextStage", fontSize = 60 }),
-              wayButton(here, { name = "Stages", at = { 0, -230 }, size = { 800, 140 },
+              wayButton(here, { name = "Stages", at = { 0, -50 }, size = { 800, 140 },
                                 key = "clear_stages", sprite = "Image/UI/button_navy",
                                 method = "Click_StageMenu" }),
-              wayButton(here, { name = "Chapters", at = { 0, -230 }, size = { 800, 140 },
+              wayButton(here, { name = "Chapters", at = { 0, -50 }, size = { 800, 140 },
                                 key = "clear_chapters", sprite = "Image/UI/button_navy",
                                 method = "Click_MainMenu", active = false }),
             },
