@@ -109,16 +109,6 @@ void ShowTip5() {
   if (UI_TipCtrl::instance) UI_TipCtrl::instance->Show_Tip5();
 }
 
-// ---- later screens and services: the least that lets a room be played and cleared ----------
-
-// The menu controller opens and closes the menus; until it exists the menu is shown and hidden
-// here.
-void CloseMenu() {
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(false);
-  }
-}
-
 // A scene without the popup (a bare test scene) still keeps the clear.
 void ShowClear() {
   hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
@@ -129,6 +119,16 @@ void ShowClear() {
     return;
   }
   if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
+}
+
+// ---- later screens and services: the least that lets a room be played and cleared ----------
+
+// The menu controller opens and closes the menus; until it exists the menu is shown and hidden
+// here.
+void CloseMenu() {
+  if (auto* runtime = hf::Runtime::current()) {
+    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(false);
+  }
 }
 
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}
