@@ -14,6 +14,7 @@ SupportLinks parseSupportLinks(const std::string& json) {
   const auto& service = j.at("gameService");
   links.achievements = service.at("achievements").get<std::string>();
   links.leaderboard = service.at("leaderboard").get<std::string>();
+  links.chapterAchievements = service.at("chapters").get<std::vector<std::string>>();
   return links;
 }
 

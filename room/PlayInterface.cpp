@@ -4,12 +4,12 @@
 #include "UI/ItemView_Manager.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
+#include "UI/UI_ClearPopup.h"
 #include "UI/UI_Control.h"
 #include "UI/UI_CursorCtrl.h"
 #include "UI/UI_Dialogue_Event.h"
 #include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_EndingText.h"
-#include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_ItemView.h"
@@ -116,6 +116,18 @@ void ShowTip5() {
   if (UI_TipCtrl::instance) UI_TipCtrl::instance->Show_Tip5();
 }
 
+// A scene without the popup (a bare test scene) still keeps the clear.
+void ShowClear() {
+  hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
+                                  : Manager_Game::instance ? Manager_Game::instance->myStage
+                                                           : -1);
+  if (UI_ClearPopup::instance) {
+    UI_ClearPopup::instance->Show_Clear();
+    return;
+  }
+  if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
+}
+
 // ---- later screens and services: the least that lets a room be played and cleared ----------
 
 // The menu controller opens and closes the menus; until it exists the menu is shown and hidden
@@ -160,39 +172,6 @@ void CloseInPlay() {
   }
   if (UI_PauseMenu::instance) UI_PauseMenu::instance->Close();
   if (UI_Block::instance) UI_Block::instance->SetActiveBlock(false);
-}
-
-namespace {
-
-// The clear's moment: the light and the fanfare, then back to the menu behind a fade.
-constexpr double kClearSeconds = 4.5;
-
-hf::Sequence BackToMenu() {
-  co_await hf::waitSeconds(kClearSeconds);
-  if (UI_FadeCtrl::instance)
-    co_await UI_FadeCtrl::instance->FadeOut(RoomCtrl::kFadeSeconds, nullptr);
-  if (RoomCtrl::instance) RoomCtrl::instance->LeaveRoom();
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(true);
-  }
-  if (Manager_Game::instance) Manager_Game::instance->state = Manager_Game::PlayState::Menu;
-  if (UI_FadeCtrl::instance)
-    co_await UI_FadeCtrl::instance->FadeIn(RoomCtrl::kFadeSeconds, nullptr);
-}
-
-}  // namespace
-
-// The clear popup saves the clear and offers the way on; until it exists the clear is saved here
-// and the player goes back to the menu.
-void ShowClear() {
-  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::None;
-  if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
-  hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
-                                  : Manager_Game::instance ? Manager_Game::instance->myStage
-                                                           : -1);
-  // A second clear of the same room (two lists that clear) goes back to the menu only once.
-  if (RoomCtrl::instance && !RoomCtrl::instance->pendingClear.running())
-    RoomCtrl::instance->pendingClear = RoomCtrl::instance->startSequence(BackToMenu());
 }
 
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {

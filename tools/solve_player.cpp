@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "UI/UI_Block.h"
+#include "UI/UI_ClearPopup.h"
 #include "UI/UI_Control.h"
 #include "UI/UI_Dialogue_Event.h"
 #include "UI/UI_Dialogue_Normal.h"
@@ -78,6 +79,8 @@ std::string busyWith() {
   if (UI_Block::instance && UI_Block::instance->isBlock) return "the input blocker";
   if (Touch_Control::instance && Touch_Control::instance->isView) return "the close-up's fly-in";
   if (RoomCtrl::instance && RoomCtrl::instance->isTweenObject) return "an object's tween";
+  if (UI_ClearPopup::instance && UI_ClearPopup::instance->isPresenting())
+    return "the clear popup's presentation";
   if (TurnRoom* turn = TurnRoom::instance.get(); turn && turn->tr_roomRoot) {
     if (std::fabs(std::remainder(turn->tr_roomRoot->eulerAngles().y, 180.0f)) > 0.01f)
       return "the room's turn";

@@ -35,6 +35,7 @@ local toast = ui.node({
 -- ---- In-play interface (gold, buttons, inventory, cursor, title card, dialogue, tips) --------
 -- Drawn beneath the interface services above, so that the fade covers it and the blocker stops it.
 local hud = require "kit.hud"
+local clear = require "kit.screens.clear"
 local inPlay = {
   ui.node({
     name = "Services",
@@ -42,7 +43,7 @@ local inPlay = {
       { type = "ScreenState" },
       { type = "BackKeyCtrl" },
       { type = "Manager_Gold", useGold_stageUnlock = 100, useGold_hintSearch = 30,
-        useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 20, getGold_clearAD = 60 },
+        useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 50, getGold_clearAD = 100 },
     },
   }),
   hud.cursor({ at = "Interface", name = "Cursor" }),
@@ -53,15 +54,6 @@ local inPlay = {
         obj_viewBack = ui.ref("Interface/HUD/ViewBack") },
     },
     children = {
-      hud.goldCounter({
-        at = "Interface/HUD", name = "GoldInPlay",
-        component = {
-          type = "UI_Gold_InPlay",
-          particleImage_gold = ui.ref("Interface/HUD/GoldInPlay/Coins", "ParticleImage"),
-        },
-        coins = hud.burst({ name = "Coins", anchor = "left", at = { 70, 0 }, active = false,
-                            sprite = hud.art .. "coin", count = 12, particle = 76 }),
-      }),
       hud.roundButton({ name = "Pause", anchor = "topRight", pivot = { 1, 1 }, at = { -36, -40 },
                         icon = "icon_pause",
                         onClick = ui.call("Interface/HUD", "UI_Control", "Click_Menu") }),
@@ -79,6 +71,17 @@ local inPlay = {
       hints.buttons("Interface/HUD"),
       hud.inventory({ at = "Interface/HUD", name = "Inventory" }),
       hud.narration({ at = "Interface/HUD", name = "Narration" }),
+      clear({ at = "Interface/HUD", name = "Clear" }),
+      -- Over the clear popup, so that the reward's coins are seen landing.
+      hud.goldCounter({
+        at = "Interface/HUD", name = "GoldInPlay",
+        component = {
+          type = "UI_Gold_InPlay",
+          particleImage_gold = ui.ref("Interface/HUD/GoldInPlay/Coins", "ParticleImage"),
+        },
+        coins = hud.burst({ name = "Coins", anchor = "left", at = { 70, 0 }, active = false,
+                            sprite = hud.art .. "coin", count = 12, particle = 76 }),
+      }),
       hud.dialogue({ at = "Interface/HUD", name = "Dialogue" }),
     },
   }),

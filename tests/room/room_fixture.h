@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "UI/UI_ClearPopup.h"
 #include "UI/UI_CursorCtrl.h"
 #include "core/log.h"
 #include "device/files.h"
@@ -57,6 +58,10 @@ class RoomTest : public ::testing::Test {
     input().setScreenSize({540, 960});
     runtime.loadScene("Play");
     frames(2);
+    // The room's lists are tried here without the clear popup, which would cover the room: the
+    // clear is then saved at once.
+    if (Object* popup = runtime.find("Interface/HUD/Clear")) popup->setActive(false);
+    UI_ClearPopup::instance.reset();
     ItemData key;
     key.stage = kStage;
     key.id = kKey;
