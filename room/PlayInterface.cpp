@@ -11,6 +11,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
+#include "UI/UI_MenuCtrl.h"
 #include "UI/UI_StartPopup.h"
 #include "UI/UI_TipCtrl.h"
 #include "core/log.h"
@@ -21,7 +22,6 @@
 #include "room/RoomCtrl.h"
 #include "room/StageManager.h"
 #include "room/TurnRoom.h"
-#include "scene/runtime.h"
 
 namespace PlayInterface {
 
@@ -112,12 +112,8 @@ void ShowTip5() {
 
 // ---- later screens and services: the least that lets a room be played and cleared ----------
 
-// The menu controller opens and closes the menus; until it exists the menu is shown and hidden
-// here.
 void CloseMenu() {
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(false);
-  }
+  if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->Close_Menu();
 }
 
 namespace {
@@ -130,9 +126,7 @@ hf::Sequence BackToMenu() {
   if (UI_FadeCtrl::instance)
     co_await UI_FadeCtrl::instance->FadeOut(RoomCtrl::kFadeSeconds, nullptr);
   if (RoomCtrl::instance) RoomCtrl::instance->DeletRoom();
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(true);
-  }
+  if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->Show_Menu();
   if (Manager_Game::instance) Manager_Game::instance->state = Manager_Game::PlayState::Menu;
   if (UI_FadeCtrl::instance)
     co_await UI_FadeCtrl::instance->FadeIn(RoomCtrl::kFadeSeconds, nullptr);
