@@ -63,8 +63,8 @@ def shade(c, k):
 def cold(c):
     """The locked look: most of the colour gone, toward a dark slate blue."""
     h, lum, s = colorsys.rgb_to_hls(*rgb(c))
-    grey = hexof(*colorsys.hls_to_rgb(h, lum * 0.62, s * 0.18))
-    return mix(grey, "#26313e", 0.35)
+    grey = hexof(*colorsys.hls_to_rgb(h, lum * 0.78, s * 0.2))
+    return mix(grey, "#26313e", 0.3)
 
 
 def warm(c):

@@ -50,10 +50,10 @@ local function chapterCard(t)
   local marks = {}
   for i = 1, STAGES do
     local x = (i - 4) * 52
-    marks[#marks + 1] = ui.image({ name = "Mark" .. i, anchor = "bottom", at = { x, 36 },
-                                   size = { 46, 46 }, sprite = art .. "mark_empty" })
-    marks[#marks + 1] = ui.image({ name = "Clear" .. i, anchor = "bottom", at = { x, 36 },
-                                   size = { 52, 52 }, sprite = art .. "mark_clear",
+    marks[#marks + 1] = ui.image({ name = "Mark" .. i, anchor = "bottom", at = { x, 30 },
+                                   size = { 44, 44 }, sprite = art .. "mark_empty" })
+    marks[#marks + 1] = ui.image({ name = "Clear" .. i, anchor = "bottom", at = { x, 30 },
+                                   size = { 50, 50 }, sprite = art .. "mark_clear",
                                    active = false })
     stagesOfPage[i] = ui.ref(here .. "/Open/Clear" .. i)
   end
@@ -85,12 +85,18 @@ local function chapterCard(t)
                      sprite = art .. (soon and "chapter_soon" or ("chapter_" .. t.chapter)) }),
           ui.image({ name = "Rule", anchor = "top", at = { 0, -272 }, size = { 400, 4 },
                      color = c.brassDark }),
-          ui.label({ name = "Number", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -284 },
-                     size = { 420, 50 }, fontSize = 34, bold = true, tracking = 0.12,
-                     color = c.brassText, text = soon and "" or tostring(t.chapter) }),
+          ui.node({
+            name = "Badge", anchor = "topLeft", at = { 10, -10 }, size = { 76, 76 },
+            active = not soon,
+            children = {
+              ui.image({ name = "Disc", anchor = "fill", sprite = hudArt .. "round" }),
+              ui.label({ name = "Number", anchor = "fill", fontSize = 40, bold = true,
+                         color = c.cream, text = tostring(t.chapter) }),
+            },
+          }),
         },
       }),
-      ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -326 },
+      ui.label({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -288 },
                  size = { 440, 60 }, key = not soon and ("chapter_" .. t.chapter) or nil,
                  text = "", fontSize = 46, bold = true, color = c.cream, autoSize = true,
                  minSize = 28, maxSize = 46 }),
@@ -104,13 +110,13 @@ local function chapterCard(t)
           }),
           ui.image({ name = "Padlock", anchor = "top", at = { 0, -110 }, size = { 120, 120 },
                      sprite = art .. "icon_lock", active = not soon }),
-          ui.label({ name = "Name", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -326 },
+          ui.label({ name = "Name", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -288 },
                      size = { 440, 60 }, key = not soon and ("chapter_" .. t.chapter) or nil,
                      text = "", fontSize = 42, bold = true, color = { 0.75, 0.72, 0.66, 1 },
                      autoSize = true, minSize = 26, maxSize = 42 }),
           -- The price of a room on the card, beside a coin.
           ui.node({
-            name = "Price", anchor = "bottom", at = { 0, 60 }, size = { 220, 56 },
+            name = "Price", anchor = "top", at = { 0, -206 }, size = { 150, 56 },
             active = not soon,
             children = {
               ui.image({ name = "Coin", anchor = "left", pivot = { 0, 0.5 }, size = { 56, 56 },
@@ -184,11 +190,11 @@ local function stageButton(t)
         sprite = "Image/UI/button_brass", border = sliced, borderScale = 0.8,
         onClick = ui.call(here, "UI_Menu_StageItem", "Click_Lock"),
         children = {
-          ui.image({ name = "Padlock", anchor = "left", at = { 48, 2 }, size = { 70, 70 },
-                     sprite = art .. "icon_lock" }),
-          ui.image({ name = "Coin", anchor = "left", at = { 112, 0 }, size = { 50, 50 },
-                     sprite = hudArt .. "coin" }),
-          ui.label({ name = "Price", anchor = "left", pivot = { 0, 0.5 }, at = { 142, 0 },
+          ui.image({ name = "Padlock", anchor = "left", pivot = { 0, 0.5 }, at = { 20, 2 },
+                     size = { 64, 64 }, sprite = art .. "icon_lock" }),
+          ui.image({ name = "Coin", anchor = "left", pivot = { 0, 0.5 }, at = { 92, 0 },
+                     size = { 52, 52 }, sprite = hudArt .. "coin" }),
+          ui.label({ name = "Price", anchor = "left", pivot = { 0, 0.5 }, at = { 150, 0 },
                      size = { 80, 70 }, fontSize = 44, bold = true, align = 0, color = c.ink,
                      text = tostring(t.price) }),
         },
@@ -214,11 +220,11 @@ local function stagePage(t)
     local x = i == STAGES and 0 or (col - 1) * 340
     local name = "Stage" .. i
     children[i] = stageButton({ at = here, name = name, stage = t.first + i - 1,
-                                pos = { x, 370 - row * 340 }, price = t.price })
+                                pos = { x, 300 - row * 330 }, price = t.price })
     items[i] = ui.ref(path(here, name), "UI_Menu_StageItem")
   end
   children[#children + 1] = ui.label({
-    name = "Name", anchor = "center", at = { 0, 640 }, size = { 900, 70 },
+    name = "Name", anchor = "center", at = { 0, 500 }, size = { 760, 70 },
     key = "chapter_" .. t.chapter, text = "", fontSize = 54, bold = true, color = c.cream,
     autoSize = true, minSize = 30, maxSize = 54,
   })
@@ -254,12 +260,12 @@ return function(t)
   local selectChildren = {
     ui.image({ name = "Dim", anchor = "fill", color = { 0.05, 0.08, 0.11, 0.86 },
                raycast = true }),
-    ui.image({ name = "Panel", anchor = "center", at = { 0, -20 }, size = { 1040, 1600 },
+    ui.image({ name = "Panel", anchor = "center", at = { 0, 20 }, size = { 1040, 1380 },
                sprite = "Image/UI/panel", border = sliced }),
-    ui.label({ name = "Heading", anchor = "center", at = { 0, 760 }, size = { 600, 150 },
-               fontSize = 46, bold = true, tracking = 0.1, color = c.brassText,
+    ui.label({ name = "Heading", anchor = "center", at = { 0, 605 }, size = { 600, 120 },
+               fontSize = 44, bold = true, tracking = 0.1, color = c.brassText,
                lineSpacing = 1.0, text = "" }),
-    ui.button({ name = "Close", anchor = "center", at = { 430, 700 }, size = { 140, 140 },
+    ui.button({ name = "Close", anchor = "center", at = { 420, 600 }, size = { 150, 150 },
                 sprite = hudArt .. "round",
                 onClick = ui.call(here, "UI_Menu_StageManager", "Close_StageSelect"),
                 children = { ui.image({ name = "Icon", size = { 90, 90 },
