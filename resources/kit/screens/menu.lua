@@ -72,7 +72,7 @@ local function chapterCard(t)
     isCommingSoon = soon,
   }
   return ui.node({
-    name = t.name, anchor = "center", at = t.pos, size = { 480, 440 },
+    name = t.name, anchor = "center", at = t.pos, size = { 480, 430 },
     components = { card },
     children = {
       ui.button({
@@ -248,7 +248,7 @@ return function(t)
     local page = n <= chapters and path(select, "Page" .. n) or nil
     cards[n] = chapterCard({ at = path(here, "Chapters"), name = "Chapter" .. n, chapter = n,
                              page = page, price = t.price,
-                             pos = { col == 0 and -255 or 255, 470 - row * 470 } })
+                             pos = { col == 0 and -255 or 255, 460 - row * 460 } })
     cardRefs[n + 1] = ui.ref(path(here, "Chapters", "Chapter" .. n), "UI_Menu_ChapterItem")
     if page then
       pages[n] = stagePage({ at = select, name = "Page" .. n, chapter = n,
@@ -289,7 +289,7 @@ return function(t)
     children = {
       ui.image({ name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
                  raycast = true }),
-      ui.node({ name = "Chapters", anchor = "center", at = { 0, 40 }, size = { 1040, 1400 },
+      ui.node({ name = "Chapters", anchor = "center", at = { 0, -10 }, size = { 1040, 1350 },
                 children = cards }),
       ui.node({
         name = "Main", anchor = "fill",
