@@ -11,6 +11,8 @@ void UI_Menu_ChapterManager::awake() {
 void UI_Menu_ChapterManager::describe(hf::Fields& f) {
   f("obj_chapterRoot", obj_chapterRoot);
   f("obj_chapterItems", obj_chapterItems, hf::Fields::required);
+  f.method("Reflesh_ChapterState", [this] { Reflesh_ChapterState(); });
+  f.method("Reflesh_All", [this] { Reflesh_All(); });
 }
 
 // A chapter past the list or an empty entry has no card to refresh.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/UI_Menu_Setting.h"
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
@@ -31,7 +32,11 @@ void ShowMailbox() {
   NotAvailable("mailbox");
 }
 void ShowSetting() {
-  NotAvailable("settings screen");
+  if (UI_Menu_Setting::instance) {
+    UI_Menu_Setting::instance->Show();
+  } else {
+    NotAvailable("settings screen");
+  }
 }
 void ShowDailyGift() {
   NotAvailable("daily gift");

@@ -1,6 +1,7 @@
 #pragma once
-// The screens the main menu's buttons open. Each one that the game does not have yet is a
-// stand-in that logs and shows the "not available" toast, so a button never does nothing.
+// The screens the main menu's buttons open. The shop, the mailbox and the daily gift are not in
+// the game yet: each is a stand-in that logs and shows the "not available" toast, so a button
+// never does nothing.
 namespace MenuScreens {
 
 void ShowShop();

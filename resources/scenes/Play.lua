@@ -161,6 +161,8 @@ local itemView3D = {
 local menu = require("kit.screens.menu")({ at = "Interface", name = "Menu", chapters = 5,
                                            price = 50 })
 
+local settings = require "kit.screens.settings"
+
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
@@ -173,6 +175,7 @@ local objects = {
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
       inPlay[8],
+      settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),

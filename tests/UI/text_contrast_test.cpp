@@ -112,4 +112,40 @@ TEST_F(TextContrast, TipsBubbleNarrationTitleAndLetterReadAtFourAndAHalfToOne) {
   EXPECT_GE(contrast("Interface/Ending/Card/Page/Text", "My dear apprentice,"), 4.5);
 }
 
+TEST_F(TextContrast, SettingsAndGraphicsTextsReadAtFourAndAHalfToOne) {
+  const char* window = "Interface/Setting/Root/Window";
+  runtime.find("Interface/Setting/Root")->setActive(true);
+  frames(1);
+  struct Case {
+    const char* path;
+    const char* text;
+  } screen[] = {
+      {"Title", "Settings"},
+      {"Music/Text", "Sound effects"},
+      {"LanguageTitle", "Language"},
+      {"Language/JP/Text", "日本語"},  // a language not current, in its dim colour
+      {"Graphics/Text", "Graphics"},   // ink on brass
+      {"Reset/Text", "Reset progress"},
+      {"Version", "VER. 0.1.0"},
+  };
+  for (auto& c : screen) {
+    std::string path = std::string(window) + "/" + c.path;
+    EXPECT_GE(contrast(path.c_str(), c.text), 4.5) << c.path;
+  }
+  runtime.find("Interface/Setting/Root")->setActive(false);
+  runtime.find("Interface/Setting/Graphics")->setActive(true);
+  frames(1);
+  const char* sheet = "Interface/Setting/Graphics/Sheet";
+  Case panel[] = {
+      {"Quality/Choice/Caption", "Medium"},
+      {"Scale/Option2/Text", "0.8×"},  // the lit choice
+      {"Scale/Option3/Text", "0.4×"},
+      {"Shadows/Text", "Soft shadows"},
+  };
+  for (auto& c : panel) {
+    std::string path = std::string(sheet) + "/" + c.path;
+    EXPECT_GE(contrast(path.c_str(), c.text), 4.5) << c.path;
+  }
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ local code = "2704"
 local say = {
   locked = 1, frontDoor = 2, mirror = 3, coats = 4, clock = 5, keys = 6, letters = 7,
   barometer = 8, card = 9, window = 10, umbrellas = 11, opened = 12, suitcase = 13,
-  flowers = 14, list = 15, plateClock = 16,
+  flowers = 14, list = 15, plateClock = 16, keyRack = 17,
 }
 local tockLines = 1
 
@@ -131,7 +131,7 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   props.picture(with { wall = "left", along = -9.6, height = 15.4, size = { 2, 2.4 },
                        motif = "moon", wood = true }),
   hall.react(props.plateClock(with { name = "PlateClock", wall = "left", along = 0.6, height = 15.3,
-                                     radius = 1, wood = true, time = { 7, 4 }, tap = true }),
+                                     radius = 1, wood = true, time = { 10, 10 }, tap = true }),
              events.object { steps = {
                events.say(say.plateClock),
                events.sway("Back/PlateClock", 4, 0.1, "sfx_interactive"),
@@ -175,7 +175,9 @@ local front = S.append(hall.walls { palette = c }, {
   props.doormat(with { position = { 1, 0, -9.9 }, size = { 4.6, 2.6 } }),
   hall.react(hall.letters(with { name = "Letters", position = { 0.4, 0.12, -9.6 } }),
              events.object { size = { 3.6, 1.6, 3.6 }, steps = { events.say(say.letters) } }),
-  hall.keyRack(with { name = "KeyRack", wall = "right", along = 4.6, height = 9 }),
+  hall.react(hall.keyRack(with { name = "KeyRack", wall = "right", along = 4.6, height = 9 }),
+             events.object { size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 },
+                             steps = { events.say(say.keyRack) } }),
   hall.react(hall.barometer(with { name = "Barometer", wall = "right", along = -6.4,
                                    height = 7.6 }),
              events.object { steps = {
@@ -219,7 +221,8 @@ local front = S.append(hall.walls { palette = c }, {
   hall.react(hall.mirror(with { name = "Mirror", wall = "left", along = -5.2, height = 11,
                                 size = { 3.6, 4.8 } }),
              events.object { steps = { events.say(say.mirror) } }),
-  hall.react(hall.longcaseClock(with { name = "Clock", wall = "left", along = 4, time = { 7, 4 } }),
+  hall.react(hall.longcaseClock(with { name = "Clock", wall = "left", along = 4,
+                                       time = { 10, 10 } }),
              events.object { steps = {
                events.say(say.clock),
                events.sway("Front/Clock/Pendulum", 10, 0.3, "sfx_interactive"),

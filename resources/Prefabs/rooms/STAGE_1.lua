@@ -81,7 +81,17 @@ local back = {
                                  rotation = { -12, 0, 7 }, size = 9.5 } },
     steps = { events.get_item(broom) },
   },
-  kitchen.boots { palette = c, position = { -10.4, 0, -7.6 }, turn = 80 },
+  -- In front of the broom: its own tap area, so that the boots are not the broom.
+  events.object {
+    name = "Boots", size = { 3.6, 2.6, 3.6 }, center = { -10.4, 1.3, -7.2 },
+    children = { kitchen.boots { palette = c, name = "Pair", position = { -10.4, 0, -7.6 },
+                                 turn = 80 } },
+    steps = {
+      events.say(111),
+      events.shake { target = "Back/Boots/Pair", by = { 0, 6, 0 }, seconds = 0.08,
+                     sfx = "sfx_cloth" },
+    },
+  },
   kitchen.wateringCan { palette = c, position = { 0.4, 0, -10.6 }, turn = 160 },
 
   -- The left wall: the dresser with Tock on top, the clock over the jar shelf, herbs drying.
@@ -171,7 +181,7 @@ local front = {
       center = { 0, 1.2, 0 },
       children = {
         kitchen.key { palette = c, name = "Model", position = { 0, 0.12, 0 }, flat = true,
-                      turn = 30, size = 2.6 },
+                      turn = 30, size = 3 },
         -- A glint off the bow, facing the room, so that the key shows in the dark under the range.
         S.part("Glint", S.glow("#FFF1C2", { 4, 3.2, 1.6 }), {
           S.extrude(S.star(4, 0.55, 0.09, 0.02), 0.02, { -0.4, 0.45, -0.2 }, 0,
@@ -283,11 +293,11 @@ local shared = {
     name = "SweepOut",
     steps = {
       events.show { show = { "Front/UnderRange/Sweep" }, sfx = "sfx_swoosh" },
+      events.say(103),
       events.move { target = "Front/UnderRange/Sweep", by = { 2.2, 0, 0 }, seconds = 0.35,
                     back = true, sfx = "sfx_rolling_rough" },
       events.move { target = "Front/Key", by = { -2.6, 0, 0.5 }, seconds = 0.6 },
       events.show { hide = { "Front/UnderRange/Sweep" } },
-      events.say(103),
     },
   },
   events.object {
@@ -296,7 +306,7 @@ local shared = {
       events.show { show = { "Back/GardenDoor/Door/Leaf/KeyInLock" }, sfx = "sfx_equip_normal" },
       events.turn { target = "Back/GardenDoor/Door/Leaf/KeyInLock", by = { 0, 0, -90 },
                     seconds = 0.4, sfx = "sfx_door_metal" },
-      events.turn_to { target = "Back/GardenDoor/Door/Leaf", to = { 0, 78, 0 }, seconds = 1.1,
+      events.turn_to { target = "Back/GardenDoor/Door/Leaf", to = { 0, 70, 0 }, seconds = 1.1,
                        sfx = "sfx_door_open" },
       events.show { show = { "Back/GardenDoor/Door/Patch" } },
       events.say(109),

@@ -1,0 +1,259 @@
+#include "UI/UI_Menu_Setting.h"
+
+#include <algorithm>
+#include <array>
+
+#include "UI/ScreenState.h"
+#include "UI/UI_PopupInfo.h"
+#include "UI/UI_PopupWindow.h"
+#include "UI/support_links.h"
+#include "core/log.h"
+#include "device/links.h"
+#include "device/locale.h"
+#include "device/preferences.h"
+#include "foundation/AudioCtrl.h"
+#include "foundation/JsonDataGame.h"
+#include "foundation/JsonSaveData.h"
+#include "foundation/ui_texts.h"
+#include "room/PlayInterface.h"
+#include "scene/runtime.h"
+
+using AudioData::UI_data;
+
+hf::Ref<UI_Menu_Setting> UI_Menu_Setting::instance;
+bool UI_Menu_Setting::isPush = false;
+
+namespace {
+
+constexpr const char* kBgmKey = "my.bgm";
+constexpr const char* kSfxKey = "my.sfx";
+constexpr const char* kNotiKey = "my.noti";
+
+// A missing switch counts as on and is written as on.
+bool StoredOn(const char* key) {
+  auto& prefs = hf::preferences();
+  if (!prefs.hasKey(key)) prefs.setInt(key, 1);
+  return prefs.getInt(key, 1) != 0;
+}
+
+void PlayLight() {
+  if (AudioCtrl::instance) AudioCtrl::instance->Play_UI(UI_data::ui_button_light);
+}
+
+void Toast(const std::string& key) {
+  if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(uiText(key));
+}
+
+// The chapter cards redraw themselves from the records; they belong to the main menu, which is
+// found by its component's name so that this screen works with or without it.
+void RefreshChapterCards() {
+  hf::Runtime* runtime = hf::Runtime::current();
+  if (!runtime) return;
+  auto visit = [](auto& self, hf::Object& o) -> bool {
+    for (auto& c : o.components()) {
+      if (std::string_view(c->typeName()) == "UI_Menu_ChapterManager") {
+        c->callMethod("Reflesh_All", "");
+        return true;
+      }
+    }
+    for (auto& child : o.children()) {
+      if (self(self, *child)) return true;
+    }
+    return false;
+  };
+  for (auto& root : runtime->roots()) {
+    if (visit(visit, *root)) return;
+  }
+}
+
+}  // namespace
+
+void UI_Menu_Setting::describe(hf::Fields& f) {
+  f("root", root, hf::Fields::required);
+  f("toggle_bgm", toggle_bgm, hf::Fields::required);
+  f("toggle_sfx", toggle_sfx, hf::Fields::required);
+  f("toggle_noti", toggle_noti, hf::Fields::required);
+  f("tmp_ver", tmp_ver, hf::Fields::required);
+  f("tmp_uid", tmp_uid, hf::Fields::required);
+  f("button_privacy", button_privacy, hf::Fields::required);
+  f("button_gdpa", button_gdpa, hf::Fields::required);
+  f("obj_graphics", obj_graphics);
+  f.method("Show", [this] { Show(); });
+  f.method("Click_Close", [this] { Click_Close(); });
+  f.method("Toggle_BGM", [this] { Toggle_BGM(); });
+  f.method("Toggle_SFX", [this] { Toggle_SFX(); });
+  f.method("Toggle_Notification", [this] { Toggle_Notification(); });
+  f.method("Click_ResetStage", [this] { Click_ResetStage(); });
+  f.method("Click_Privacy", [this] { Click_Privacy(); });
+  f.method("Click_Mail", [this] { Click_Mail(); });
+  f.method("Click_Achivement", [this] { Click_Achivement(); });
+  f.method("Click_LeaderBoard", [this] { Click_LeaderBoard(); });
+  f.method("Click_GDPA", [this] { Click_GDPA(); });
+  f.method("Click_Graphics", [this] { Click_Graphics(); });
+}
+
+void UI_Menu_Setting::awake() {
+  if (!instance) instance = this;
+}
+
+void UI_Menu_Setting::start() {
+  tmp_ver->setText("VER. " + hf::applicationVersion());
+  // No sign-in service yet: the player has no user id.
+  tmp_uid->setText("UID -");
+  StartSoundSetting();
+  button_privacy->setActive(hf::preferences().getString("my.language") == "kr");
+  button_gdpa->setActive(IsEuropeanRegion(hf::systemRegion()));
+}
+
+void UI_Menu_Setting::StartSoundSetting() {
+  if (!StoredOn(kBgmKey)) {
+    if (AudioCtrl::instance) AudioCtrl::instance->Mute_BGM(true);
+    toggle_bgm->setIsOnWithoutNotify(false);
+  }
+  if (!StoredOn(kSfxKey)) {
+    if (AudioCtrl::instance) AudioCtrl::instance->Mute_SFX(true);
+    toggle_sfx->setIsOnWithoutNotify(false);
+  }
+  if (!StoredOn(kNotiKey)) {
+    isPush = true;
+    toggle_noti->setIsOnWithoutNotify(false);
+  }
+  isSet = true;
+  NotificationCheck();
+}
+
+// The daily reminder comes with the notification service; until then its scheduling is a line in
+// the log.
+void UI_Menu_Setting::NotificationCheck() {
+  if (!isPush) hf::log::info("daily reminder scheduled");
+}
+
+bool UI_Menu_Setting::IsEuropeanRegion(std::string_view region) {
+  static constexpr std::array<std::string_view, 27> kCodes = {
+      "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+      "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
+  return std::find(kCodes.begin(), kCodes.end(), region) != kCodes.end();
+}
+
+std::string UI_Menu_Setting::EscapeURL(std::string_view url) {
+  return hf::escapeUrl(url);
+}
+
+std::string UI_Menu_Setting::MailBody(std::string_view product, std::string_view version,
+                                      std::string_view model, std::string_view os) {
+  const std::string rule(63, '-');
+  const std::string nbsp = "\u00A0";
+  std::string body = "\n\n" + rule + "\n";
+  body += "Game Name : " + std::string(product) + "\n";
+  body += "Game Version : " + std::string(version) + "\n";
+  body += "Device" + nbsp + "Model" + nbsp + ":" + nbsp + std::string(model) + "\n";
+  body += "Device" + nbsp + "OS" + nbsp + ":" + nbsp + std::string(os) + "\n";
+  body += rule;
+  return body;
+}
+
+void UI_Menu_Setting::Toggle_BGM() {
+  bool on = toggle_bgm->isOn();
+  if (AudioCtrl::instance) AudioCtrl::instance->Mute_BGM(!on);
+  hf::preferences().setInt(kBgmKey, on ? 1 : 0);
+}
+
+void UI_Menu_Setting::Toggle_SFX() {
+  bool on = toggle_sfx->isOn();
+  if (AudioCtrl::instance) AudioCtrl::instance->Mute_SFX(!on);
+  hf::preferences().setInt(kSfxKey, on ? 1 : 0);
+}
+
+void UI_Menu_Setting::Toggle_Notification() {
+  if (toggle_noti->isOn()) {
+    isPush = false;
+    hf::preferences().setInt(kNotiKey, 1);
+    NotificationCheck();
+  } else {
+    isPush = true;
+    hf::preferences().setInt(kNotiKey, 0);
+    hf::log::info("daily reminders cancelled");
+  }
+}
+
+void UI_Menu_Setting::Show() {
+  if (ScreenState::instance) ScreenState::instance->menuState = MenuState::Menu_Setting;
+  PlayLight();
+  if (obj_graphics) obj_graphics->setActive(false);
+  root->setActive(true);
+  PlayInterface::LogEvent("Setting", "SETTING_OPEN", "done");
+}
+
+void UI_Menu_Setting::Click_Close() {
+  PlayLight();
+  if (obj_graphics && obj_graphics->activeSelf()) {
+    obj_graphics->setActive(false);
+    root->setActive(true);
+    return;
+  }
+  root->setActive(false);
+}
+
+// The panel takes the screen's place, so that the room behind shows what each control does.
+void UI_Menu_Setting::Click_Graphics() {
+  PlayLight();
+  if (!obj_graphics) return;
+  root->setActive(false);
+  obj_graphics->setActive(true);
+}
+
+void UI_Menu_Setting::Click_ResetStage() {
+  PlayLight();
+  hf::Ref<UI_Menu_Setting> self(this);
+  UI_PopupWindow::instance->Show_Popup_YESNO(
+      uiText("message_resetStage"),
+      [self] {
+        if (self) self->ResetStage();
+      },
+      nullptr);
+}
+
+void UI_Menu_Setting::ResetStage() {
+  JsonSaveData::instance->Reset_Stage();
+  JsonSaveData::instance->Reset_Chapter();
+  RefreshChapterCards();
+  Toast("message_resetStageDone");
+}
+
+void UI_Menu_Setting::Click_Privacy() {
+  PlayLight();
+  hf::openLink(supportLinks().privacyPolicy);
+}
+
+std::string UI_Menu_Setting::MailAddress() {
+  std::string body = MailBody(hf::productName(), hf::applicationVersion(), hf::deviceModel(),
+                              hf::operatingSystem());
+  return "mailto:" + supportLinks().supportMail + "?subject=" + EscapeURL("") +
+         "&body=" + EscapeURL(body);
+}
+
+void UI_Menu_Setting::Click_Mail() {
+  PlayLight();
+  hf::openLink(MailAddress());
+}
+
+// The game service and the consent form come with the online services; until then each says
+// politely that it is not there.
+void UI_Menu_Setting::Click_Achivement() {
+  PlayLight();
+  hf::log::info("game service achievements {} not available", supportLinks().achievements);
+  Toast("message_notAvailable");
+}
+
+void UI_Menu_Setting::Click_LeaderBoard() {
+  PlayLight();
+  hf::log::info("game service leaderboard {} not available", supportLinks().leaderboard);
+  Toast("message_notAvailable");
+}
+
+void UI_Menu_Setting::Click_GDPA() {
+  PlayLight();
+  Toast("message_notAvailable");
+}
+
+HF_REGISTER_COMPONENT(UI_Menu_Setting);
