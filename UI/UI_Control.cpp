@@ -1,6 +1,7 @@
 #include "UI/UI_Control.h"
 
 #include "UI/UI_FadeCtrl.h"
+#include "UI/UI_PauseMenu.h"
 #include "device/application.h"
 #include "foundation/AudioCtrl.h"
 #include "room/MyVolumeCtrl.h"
@@ -52,7 +53,7 @@ void UI_Control::Click_ViewClose() {
 
 void UI_Control::Click_Menu() {
   AudioCtrl::instance->Play_UI(UI_data::ui_button_light);
-  // The pause menu comes with its own screen; until then the button only sounds.
+  if (UI_PauseMenu::instance) UI_PauseMenu::instance->Show_PauseMenu();
 }
 
 void UI_Control::Set_ViewButton(bool _act) {

@@ -14,6 +14,8 @@ void UI_MenuCtrl::describe(hf::Fields& f) {
   f("obj_root", obj_root, hf::Fields::required);
   f("obj_noti_dailyCheck", obj_noti_dailyCheck, hf::Fields::required);
   f("obj_noti_freeGold", obj_noti_freeGold, hf::Fields::required);
+  f.method("Show_Menu", [this] { Show_Menu(); });
+  f.method("Close_Menu", [this] { Close_Menu(); });
 }
 
 void UI_MenuCtrl::Show_Menu() {

@@ -18,7 +18,9 @@ void UI_Menu_StageManager::describe(hf::Fields& f) {
   f("obj_stageSelectRoot", obj_stageSelectRoot, hf::Fields::required);
   f("tmp_chapterNum", tmp_chapterNum, hf::Fields::required);
   f("obj_stages", obj_stages, hf::Fields::required);
+  f("isShowMenu", isShowMenu);
   f.method("Close_StageSelect", [this] { Close_StageSelect(); });
+  f.method("Close_StageSelect_WithoutAudio", [this] { Close_StageSelect_WithoutAudio(); });
 }
 
 void UI_Menu_StageManager::HidePages() {

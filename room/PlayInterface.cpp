@@ -11,7 +11,9 @@
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
+#include "UI/UI_ItemView.h"
 #include "UI/UI_MenuCtrl.h"
+#include "UI/UI_PauseMenu.h"
 #include "UI/UI_StartPopup.h"
 #include "UI/UI_TipCtrl.h"
 #include "core/log.h"
@@ -19,9 +21,13 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
+#include "motion/animation.h"
+#include "room/MyVolumeCtrl.h"
 #include "room/RoomCtrl.h"
 #include "room/StageManager.h"
 #include "room/TurnRoom.h"
+#include "scene/runtime.h"
+#include "widgets/canvas_group.h"
 
 namespace PlayInterface {
 
@@ -116,6 +122,42 @@ void CloseMenu() {
   if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->Close_Menu();
 }
 
+void CloseInPlay() {
+  if (auto& view = ItemView_Manager::instance; view && view->isShow) view->Close_ItemView();
+  if (auto& panel = UI_ItemView::Instance; panel && panel->obj_root)
+    panel->obj_root->setActive(false);
+  if (UI_Control::instance) {
+    UI_Control::instance->Set_ViewButton(false);
+    UI_Control::instance->Set_Button_Normal();
+  }
+  if (MyVolumeCtrl::instance) MyVolumeCtrl::instance->SetActive_DepthOfField(false);
+  if (auto& talk = UI_Dialogue_Event::instance) {
+    talk->stopSequences();
+    talk->isTalk = talk->isNext = talk->isSkip = false;
+    talk->obj_root->setActive(false);
+  }
+  if (auto& line = UI_Dialogue_Normal::instance) {
+    line->anim_text->stop();
+    if (auto* group = line->getComponent<hf::CanvasGroup>()) group->alpha = 0;
+  }
+  if (auto& tips = UI_TipCtrl::instance) {
+    for (auto* tip :
+         {&tips->obj_tip1, &tips->obj_tip2, &tips->obj_tip3, &tips->obj_tip4, &tips->obj_tip5})
+      if (*tip) (*tip)->setActive(false);
+  }
+  if (auto& card = UI_StartPopup::instance) {
+    card->stopSequences();
+    card->obj_root->setActive(false);
+  }
+  if (auto& ending = UI_EndingText::instance; ending && ending->isShow) {
+    ending->stopSequences();
+    ending->canvas_root->object().setActive(false);
+    ending->isShow = false;
+  }
+  if (UI_PauseMenu::instance) UI_PauseMenu::instance->Close();
+  if (UI_Block::instance) UI_Block::instance->SetActiveBlock(false);
+}
+
 namespace {
 
 // The clear's moment: the light and the fanfare, then back to the menu behind a fade.
@@ -125,7 +167,7 @@ hf::Sequence BackToMenu() {
   co_await hf::waitSeconds(kClearSeconds);
   if (UI_FadeCtrl::instance)
     co_await UI_FadeCtrl::instance->FadeOut(RoomCtrl::kFadeSeconds, nullptr);
-  if (RoomCtrl::instance) RoomCtrl::instance->DeletRoom();
+  if (RoomCtrl::instance) RoomCtrl::instance->LeaveRoom();
   if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->Show_Menu();
   if (Manager_Game::instance) Manager_Game::instance->state = Manager_Game::PlayState::Menu;
   if (UI_FadeCtrl::instance)
@@ -137,11 +179,14 @@ hf::Sequence BackToMenu() {
 // The clear popup saves the clear and offers the way on; until it exists the clear is saved here
 // and the player goes back to the menu.
 void ShowClear() {
+  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::None;
   if (JsonSaveData::instance) JsonSaveData::instance->Save_ClearStage();
   hf::log::info("Stage {} clear", StageManager::instance   ? StageManager::instance->myStage
                                   : Manager_Game::instance ? Manager_Game::instance->myStage
                                                            : -1);
-  if (RoomCtrl::instance) RoomCtrl::instance->startSequence(BackToMenu());
+  // A second clear of the same room (two lists that clear) goes back to the menu only once.
+  if (RoomCtrl::instance && !RoomCtrl::instance->pendingClear.running())
+    RoomCtrl::instance->pendingClear = RoomCtrl::instance->startSequence(BackToMenu());
 }
 
 void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}

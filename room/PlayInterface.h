@@ -48,6 +48,10 @@ void ShowTip5();
 
 // The menu, closed when a room opens.
 void CloseMenu();
+// Leaving a room: closes the item close-up, the close-up's panel and blur, the speech bubble,
+// the narration, the tips, the title card, the ending card and the pause menu, and lifts the input
+// blocker. Called by RoomCtrl::LeaveRoom, which every way out of a room calls.
+void CloseInPlay();
 // The stage clear popup.
 void ShowClear();
 // Objects the search hint highlights.

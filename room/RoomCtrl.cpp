@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "UI/ScreenState.h"
 #include "UI/UI_FadeCtrl.h"
 #include "core/log.h"
 #include "foundation/Manager_Game.h"
@@ -9,6 +10,9 @@
 #include "room/PlayInterface.h"
 #include "room/RoomBake.h"
 #include "room/StageManager.h"
+#include "room/Touch_Control.h"
+#include "room/TurnRoom.h"
+#include "room/UI_ZoomPocusCtrl.h"
 #include "scene/object.h"
 #include "scene/template.h"
 
@@ -31,9 +35,13 @@ void RoomCtrl::start() {
 }
 
 void RoomCtrl::Load_Room(int stage) {
+  if (loading_.running()) {
+    hf::log::info("stage {} asked for while a room loads: ignored", stage);
+    return;
+  }
   // The item tables are read for the new stage as the room is built, before the room says so.
   if (Manager_Game::instance) Manager_Game::instance->myStage = stage;
-  startSequence(LoadSequence(stage));
+  loading_ = startSequence(LoadSequence(stage));
 }
 
 hf::Sequence RoomCtrl::LoadSequence(int stage) {
@@ -83,8 +91,39 @@ hf::Object* RoomCtrl::MakeRoom() {
 }
 
 void RoomCtrl::DeletRoom() {
+  LeaveRoom();
+}
+
+void RoomCtrl::LeaveRoom() {
+  // Not the sequence that is calling this, which goes on to show what comes next.
+  auto running = [](const hf::SequenceHandle& h) {
+    return h.running() && h.state().get() != hf::currentSequence();
+  };
+  if (running(loading_)) loading_.stop();
+  if (running(pendingClear)) pendingClear.stop();
+  PlayInterface::CloseInPlay();
+  UnwindCamera();
+  if (TurnRoom::instance) TurnRoom::instance->StopTurnRoom();
+  isTweenObject = false;
+  if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::None;
   hf::Object& root = tr_roomRoot->object();
-  if (root.childCount() > 0) hf::destroy(&root.child(0));
+  for (std::size_t i = 0; i < root.childCount(); ++i)
+    hf::destroy(&root.child(i));
+}
+
+// The object in close-up goes back into the room before the room goes, and the camera climbs
+// back through every zoom level while their spots still exist.
+void RoomCtrl::UnwindCamera() {
+  Touch_Control* touch = Touch_Control::instance.get();
+  if (!touch) return;
+  if (touch->view_check) touch->Set_ObjectView_Close();
+  touch->action_zoom = nullptr;  // a focus ring still up moves no camera afterwards
+  if (UI_ZoomPocusCtrl::instance && UI_ZoomPocusCtrl::instance->obj_root)
+    UI_ZoomPocusCtrl::instance->obj_root->setActive(false);
+  while (!touch->list_zoomInfo.empty())
+    touch->Set_Camera_ZoomOut();
+  touch->Set_Camera_ZoomOut();  // with no level left: the world pose and the plain buttons
+  touch->isView = false;
 }
 
 void RoomCtrl::describe(hf::Fields& f) {

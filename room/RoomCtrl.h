@@ -25,10 +25,21 @@ class RoomCtrl : public hf::Component {
   // "Prefabs/rooms/STAGE_<n>".
   static std::string RoomTemplate(int stage);
 
-  // Makes the stage current and loads its room; the root must be empty.
+  // Makes the stage current and loads its room. Ignored while a room is loading, so that a
+  // second tap on a stage button loads nothing more.
   void Load_Room(int stage);
-  // Destroys the room, if there is one.
+  // Every way out of a room calls this: it closes the object close-up and its blur, unwinds every
+  // zoom level to the world view, stops turning, closes every bubble, tip, card and panel of the
+  // room, lifts the input blocker, drops a pending clear and a load under way, then destroys the
+  // room. Safe with no room loaded. The screen state's play mode is None afterwards. It leaves
+  // the fade, the music and the game state to the caller, which shows what comes next.
+  void LeaveRoom();
+  // The same as LeaveRoom.
   void DeletRoom();
+  bool Loading() const { return loading_.running(); }
+
+  // The clear's delayed follow-up, dropped when the room is left by another way first.
+  hf::SequenceHandle pendingClear;
 
   void awake() override;
   void start() override;
@@ -37,4 +48,7 @@ class RoomCtrl : public hf::Component {
  private:
   hf::Sequence LoadSequence(int stage);
   hf::Object* MakeRoom();
+  void UnwindCamera();
+
+  hf::SequenceHandle loading_;
 };

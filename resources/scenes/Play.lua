@@ -7,46 +7,7 @@ local c = ui.colors
 
 local panelBorder = { 40, 40, 40, 40 }
 
-local function popupButton(name, key, text, method, x, sprite)
-  return ui.button({
-    name = name, anchor = "bottom", at = { x, 70 }, size = { 300, 120 },
-    sprite = sprite, border = panelBorder, borderScale = 1,
-    onClick = ui.call("Interface/Popup", "UI_PopupWindow", method),
-    children = {
-      ui.label({ name = "Text", anchor = "fill", text = text, key = key, fontSize = 50,
-                 bold = true, color = sprite == "Image/UI/button_brass" and c.ink or c.cream }),
-    },
-  })
-end
-
-local popup = ui.node({
-  name = "Popup", anchor = "fill",
-  components = {
-    {
-      type = "UI_PopupWindow",
-      obj_root = ui.ref("Interface/Popup/Dim"),
-      obj_popup = ui.ref("Interface/Popup/Window"),
-      button_ok = ui.ref("Interface/Popup/Window/OK"),
-      button_yes = ui.ref("Interface/Popup/Window/YES"),
-      button_no = ui.ref("Interface/Popup/Window/NO"),
-      tmp_contents = ui.ref("Interface/Popup/Window/Contents", "Label"),
-    },
-  },
-  children = {
-    ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
-    ui.image({
-      name = "Window", size = { 880, 600 }, sprite = "Image/UI/panel", border = panelBorder,
-      raycast = true,
-      children = {
-        ui.label({ name = "Contents", at = { 0, 70 }, size = { 760, 340 }, fontSize = 52,
-                   color = c.cream, lineSpacing = 1.15 }),
-        popupButton("OK", nil, "OK", "Click_OK", 0, "Image/UI/button_brass"),
-        popupButton("YES", nil, "YES", "Click_YES", 170, "Image/UI/button_brass"),
-        popupButton("NO", nil, "NO", "Click_NO", -170, "Image/UI/button_navy"),
-      },
-    }),
-  },
-})
+local popup = require("kit.screens.popup")("Interface")
 
 local toast = ui.node({
   name = "Toast", anchor = "top", at = { 0, -260 }, size = { 900, 130 },
@@ -78,6 +39,7 @@ local inPlay = {
     name = "Services",
     components = {
       { type = "ScreenState" },
+      { type = "BackKeyCtrl" },
       { type = "Manager_Gold", useGold_stageUnlock = 50, useGold_hintSearch = 30,
         useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 20, getGold_clearAD = 60 },
     },
@@ -175,6 +137,8 @@ local objects = {
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
       inPlay[8],
+      require("kit.screens.pause")("Interface"),
+      -- Over the pause menu, which opens it.
       settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
       popup,
       toast,

@@ -130,10 +130,12 @@ return { objects = {
         name = "Touch", anchor = "fill", active = false, color = { 0, 0, 0, 0 },
         onClick = ui.call("TitleCtrl", "TitleCtrl", "Cilck_Screen"),
       }),
+      require("kit.screens.popup")("Canvas"),
       ui.image({ name = "Fade", anchor = "fill", active = false, color = { 0, 0, 0, 0 },
                  raycast = true }),
     },
   }),
+  { name = "BackKey", components = { { type = "BackKeyCtrl" } } },
   {
     name = "TitleCtrl",
     components = {
