@@ -4,6 +4,7 @@
 
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
+#include "UI/UI_HintMenual.h"
 #include "UI/UI_TipCtrl.h"
 #include "core/clock.h"
 #include "foundation/AudioCtrl.h"
@@ -45,7 +46,7 @@ std::string UI_StartPopup::Title(int chapter, int stage) {
 
 void UI_StartPopup::Show_Popup() {
   startSequence(OnShow());
-  // The hint video button of the new stage is set by the hint screen, which is not built yet.
+  if (UI_HintMenual::instance) UI_HintMenual::instance->Init();
 }
 
 // The bar's shader: the amount uncovers the bar from its left edge, whole at -0.1.

@@ -1,5 +1,6 @@
 #include "room/PlayInterface.h"
 
+#include "UI/FindHint.h"
 #include "UI/ItemView_Manager.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_Block.h"
@@ -189,7 +190,12 @@ void ShowClear() {
     RoomCtrl::instance->pendingClear = RoomCtrl::instance->startSequence(BackToMenu());
 }
 
-void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {}
+void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {
+  if (!FindHint::instance) return;
+  auto& list = FindHint::instance->objectToSelect;
+  std::erase_if(list, [](const hf::Ref<hf::Object>& o) { return !o; });  // rooms since left
+  list.insert(list.end(), objects.begin(), objects.end());
+}
 
 void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
   hf::log::info("event {} {} {}", name, parameter, value);

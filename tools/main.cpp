@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
       ->add_option("--shots", solveOptions.shots,
                    "Write a picture of each half, zoom and close-up here")
       ->type_name("DIR");
+  solveCommand
+      ->add_option("--video", solveOptions.video,
+                   "Record each stage's run, finger and all, as STAGE_<n>.mp4 here")
+      ->type_name("DIR");
   solveCommand->add_option("--resources", solveOptions.resources, "The resources folder to play")
       ->type_name("DIR");
   solveCommand

@@ -18,6 +18,7 @@
 #include "room/TurnRoom.h"
 #include "tools/solve_game.h"
 #include "tools/solve_player.h"
+#include "tools/solve_video.h"
 #include "tools/solve_view.h"
 #include "tools/walkthrough.h"
 #include "widgets/canvas_group.h"
@@ -97,10 +98,17 @@ class StageRun {
     config.height = options_.height;
     config.fps = options_.fps;
     config.language = options_.language;
-    config.draft = options_.shots.empty();
+    config.draft = options_.shots.empty() && options_.video.empty();
     SolveGame game(config);
     std::string error;
     if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);
+    RunRecorder recorder;
+    if (!options_.video.empty()) {
+      std::string file = (options_.video / fmt::format("STAGE_{}.mp4", stage_)).string();
+      if (!recorder.open(file, options_.width, options_.height, options_.fps))
+        return failed("cannot write " + file);
+      game.afterFrame = [&] { recorder.frame(game.picture(), game.finger()); };
+    }
     // Each stage's rough player has numbers of its own, so one room's run does not shift with
     // another's.
     std::uint64_t seed = options_.roughSeed.value_or(0) * 1000003ull + std::uint64_t(stage_);
@@ -119,6 +127,11 @@ class StageRun {
     const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
                                                  : std::map<int, SaveData_Stage>{};
     auto record = records.find(stage_);
+    if (!options_.video.empty()) {
+      game.run(1.5);  // the clear's light, before the picture goes
+      game.afterFrame = {};
+      if (!recorder.finish()) return failed("the video could not be finished");
+    }
     if (record == records.end() || !record->second.isClear) {
       return failed(fmt::format("the walkthrough ended after {} steps without clearing the stage",
                                 walk.steps.size()));
@@ -229,12 +242,12 @@ int solve(const SolveOptions& given, std::ostream& out, std::ostream& err) {
   if (!options.resources.empty()) hf::setResourcesFolder(options.resources);
   fs::path resources = hf::resourcesFolder();
   if (options.walkthroughs.empty()) options.walkthroughs = defaultWalkthroughs();
-  if (!options.shots.empty()) {
+  for (const fs::path& folder : {options.shots, options.video}) {
+    if (folder.empty()) continue;
     std::error_code ec;
-    fs::create_directories(options.shots, ec);
+    fs::create_directories(folder, ec);
     if (ec) {
-      err << "halfturn-tool solve: cannot make " << options.shots.string() << ": " << ec.message()
-          << "\n";
+      err << "halfturn-tool solve: cannot make " << folder.string() << ": " << ec.message() << "\n";
       return 1;
     }
   }

@@ -23,6 +23,8 @@ struct SolveOptions {
   int height = 960;
   int fps = 60;                 // 30 or 60 frames a second of stepped time
   std::filesystem::path shots;  // non-empty: a picture of each half, zoom and close-up goes here
+  // Non-empty: every frame of each stage's run, with the finger drawn, goes to STAGE_<n>.mp4 here.
+  std::filesystem::path video;
   std::filesystem::path resources;     // empty: the game's own
   std::filesystem::path walkthroughs;  // empty: the walkthroughs of the game's source
   bool listSteps = false;              // also print every step and where the finger went

@@ -3,6 +3,7 @@
 -- above everything else.
 local ui = require "kit.ui"
 local room_scene = require "kit.room_scene"
+local hints = require "kit.screens.hints"
 local c = ui.colors
 
 local panelBorder = { 40, 40, 40, 40 }
@@ -75,6 +76,7 @@ local inPlay = {
                             onClick = ui.call("Interface/HUD", "UI_Control", "Click_ViewClose") }),
         },
       }),
+      hints.buttons("Interface/HUD"),
       hud.inventory({ at = "Interface/HUD", name = "Inventory" }),
       hud.narration({ at = "Interface/HUD", name = "Narration" }),
       hud.dialogue({ at = "Interface/HUD", name = "Dialogue" }),
@@ -88,6 +90,7 @@ local inPlay = {
   hud.titleCard({ at = "Interface", name = "TitleCard" }),
   hud.tips({ at = "Interface", name = "Tips" }),
   hud.endingCard({ at = "Interface", name = "Ending" }),
+  hints.panel("Interface"),
 }
 
 -- The item close-up's models, camera and lights, far below the room.
@@ -136,7 +139,7 @@ local objects = {
     },
     children = {
       inPlay[1], inPlay[2], inPlay[3], menu, inPlay[4], inPlay[5], inPlay[6], inPlay[7],
-      inPlay[8],
+      inPlay[8], inPlay[9],
       require("kit.screens.pause")("Interface"),
       -- Over the pause menu, which opens it.
       settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
@@ -154,5 +157,6 @@ for _, o in ipairs(room_scene.objects()) do
   objects[#objects + 1] = o
 end
 objects[#objects + 1] = itemView3D
+objects[#objects + 1] = hints.finder()
 
 return { objects = objects }

@@ -193,7 +193,7 @@ class RoomTouches : public RoomTest {
   float roomAngle() { return TurnRoom::instance->tr_roomRoot->eulerAngles().y; }
   // A sideways drag that turns the room to its other half, and the turn's end.
   void turnRoom() {
-    drag({420, 200}, {60, 200}, 20);
+    drag({420, 140}, {60, 140}, 20);
     seconds(0.7);
   }
 

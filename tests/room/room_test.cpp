@@ -95,7 +95,7 @@ TEST_F(RoomTouches, ABlockedTouchDoesNothing) {
 
 TEST_F(RoomTouches, DragsTurnTheRoomPastTheThresholdAndSnapBackShortOfIt) {
   // Short of 45 degrees: back to the start in 0.5 s, nothing blocked.
-  drag({300, 200}, {240, 200}, 6);
+  drag({300, 140}, {240, 140}, 6);
   EXPECT_GT(roomAngle(), 5);
   EXPECT_FALSE(UI_Block::instance->isBlock);
   seconds(0.6);
@@ -104,12 +104,12 @@ TEST_F(RoomTouches, DragsTurnTheRoomPastTheThresholdAndSnapBackShortOfIt) {
 
   // Past it: the turn completes by itself, with input blocked from the commit until just after.
   int frame = 0, blockedAt = -1, freedAt = -1;
-  down({420, 200});
+  down({420, 140});
   for (; frame < 120 && freedAt < 0; ++frame) {
     if (frame < 20) {
-      move(hf::Vec2{420.0f - 18.0f * float(frame + 1), 200});
+      move(hf::Vec2{420.0f - 18.0f * float(frame + 1), 140});
     } else if (frame == 20) {
-      up({60, 200});
+      up({60, 140});
     } else {
       frames(1);
     }
@@ -156,7 +156,7 @@ TEST_F(RoomTouches, ZoomsStackAndTheCloseUpPutsTheObjectBackAsItWas) {
   EXPECT_FALSE(UI_Block::instance->isBlock);
 
   // Zoomed, a swipe does not turn the room.
-  drag({420, 200}, {60, 200}, 20);
+  drag({420, 140}, {60, 140}, 20);
   EXPECT_NEAR(roomAngle(), 0, 1e-3);
 
   // The box inside lifts into the close-up.
@@ -272,7 +272,7 @@ TEST_F(RoomTouches, TheKeyOpensTheDoorAndTheDoorClearsTheStage) {
   EXPECT_TRUE(JsonSaveData::instance->dic_stageSaveData.at(kStage).isClear);
 
   // The turning loop has stopped.
-  drag({420, 200}, {60, 200}, 20);
+  drag({420, 140}, {60, 140}, 20);
   seconds(0.7);
   EXPECT_EQ(TurnRoom::instance->view, TurnRoom::VIEW::Back);
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);

@@ -29,9 +29,9 @@ class Turning : public RoomTouches {
   TurnRoom& turn() { return *TurnRoom::instance; }
   // A finger that goes down and turns the room part of the way (about 20 degrees), still down.
   void halfwayDrag() {
-    down({420, 200});
+    down({420, 140});
     for (int i = 1; i <= 6; ++i)
-      move({420.0f - 12.0f * float(i), 200});
+      move({420.0f - 12.0f * float(i), 140});
     float y =
         std::fmod(roomAngle() + 360.0f - float(turn().view == TurnRoom::VIEW::Front) * 180, 360.0f);
     EXPECT_GT(std::min(y, 360 - y), 2) << "the drag should have turned the room";
@@ -63,7 +63,7 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
       {"a cancelled touch",
        [](Turning& t) {
          t.halfwayDrag();
-         hf::input().feed({hf::InputEvent::Kind::cancel, 0, {348, 200}});
+         hf::input().feed({hf::InputEvent::Kind::cancel, 0, {348, 140}});
          t.frames(1);
        },
        0},
@@ -71,8 +71,8 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
        [](Turning& t) {
          t.halfwayDrag();
          t.turn().LockTurn();  // a puzzle piece starts to move under the finger
-         t.move({300, 200});
-         t.up({300, 200});
+         t.move({300, 140});
+         t.up({300, 140});
          t.turn().UnLockTurn();
        },
        0},
@@ -82,8 +82,8 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
          t.turn().ZoominLockTurn();
          t.frames(3);
          t.turn().ZoomoutUnLockTurn();
-         t.move({300, 200});
-         t.up({300, 200});
+         t.move({300, 140});
+         t.up({300, 140});
        },
        0},
       {"a list starting during the drag",
@@ -91,8 +91,8 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
          t.halfwayDrag();
          // as a puzzle piece under the finger is solved and plays its list
          t.at("Back/Lamp").getComponent<MyEventCtrl>()->DoPuzzleClearEvent();
-         t.move({200, 200});
-         t.up({200, 200});
+         t.move({200, 140});
+         t.up({200, 140});
          t.seconds(1.5);
        },
        0},
@@ -108,15 +108,15 @@ TEST_F(Turning, TheRoomAlwaysComesToRestAtItsStartAngleOrHalfATurnFromIt) {
          t.halfwayDrag();
          t.turn().WallDown();
          t.turn().Rotation_Left();
-         t.move({200, 200});
-         t.up({200, 200});
+         t.move({200, 140});
+         t.up({200, 140});
        },
        180},
       {"the loop stopped during a drag",
        [](Turning& t) {
          t.halfwayDrag();
          t.turn().StopTurnRoom();
-         t.up({348, 200});
+         t.up({348, 140});
          t.turn().StartTurnRoom();
        },
        0},
@@ -138,7 +138,7 @@ TEST_F(Turning, ARoomSetUpAHairUnderAWholeTurnRestsOnTheWholeDegree) {
   frames(1);
   TurnRoom::instance->tr_roomRoot->setEulerAngles({0, -0.0004f, 0});
   loadRoom();
-  drag({300, 200}, {240, 200}, 6);
+  drag({300, 140}, {240, 140}, 6);
   seconds(0.7);
   EXPECT_NEAR(std::fmod(roomAngle() + 0.5f, 360.0f) - 0.5f, 0, 1e-3);
   turnRoom();
@@ -157,7 +157,7 @@ TEST_F(Turning, ASwipeWhileAListPlaysNeitherTurnsTheRoomNorCutsTheList) {
   tap("Back/Door");
   seconds(0.6);
   ASSERT_FALSE(UI_Block::instance->isBlock);
-  drag({420, 200}, {60, 200}, 20);
+  drag({420, 140}, {60, 140}, 20);
   EXPECT_NEAR(roomAngle(), 0, 1e-3);
   seconds(1);
   EXPECT_TRUE(shown("Back/Door"));
@@ -198,7 +198,7 @@ TEST_F(Turning, TheEndOfADialogueLeavesAZoomsLockAlone) {
   tap(widgetAt("Interface/HUD/Dialogue/Root/Tap"));
   ASSERT_FALSE(shown("Interface/HUD/Dialogue/Root"));
   EXPECT_TRUE(turn().isZoom);
-  drag({420, 200}, {60, 200}, 20);
+  drag({420, 140}, {60, 140}, 20);
   EXPECT_NEAR(roomAngle(), 0, 1e-3);
 
   tap(widgetAt("Interface/HUD/ZoomBack"));
