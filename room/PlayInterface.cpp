@@ -13,6 +13,7 @@
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_ItemView.h"
+#include "UI/UI_MenuCtrl.h"
 #include "UI/UI_PauseMenu.h"
 #include "UI/UI_StartPopup.h"
 #include "UI/UI_TipCtrl.h"
@@ -130,12 +131,8 @@ void ShowClear() {
 
 // ---- later screens and services: the least that lets a room be played and cleared ----------
 
-// The menu controller opens and closes the menus; until it exists the menu is shown and hidden
-// here.
 void CloseMenu() {
-  if (auto* runtime = hf::Runtime::current()) {
-    if (hf::Object* menu = runtime->find("Interface/Menu")) menu->setActive(false);
-  }
+  if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->Close_Menu();
 }
 
 void CloseInPlay() {

@@ -42,7 +42,7 @@ local inPlay = {
     components = {
       { type = "ScreenState" },
       { type = "BackKeyCtrl" },
-      { type = "Manager_Gold", useGold_stageUnlock = 100, useGold_hintSearch = 30,
+      { type = "Manager_Gold", useGold_stageUnlock = 50, useGold_hintSearch = 30,
         useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 50, getGold_clearAD = 100 },
     },
   }),
@@ -123,39 +123,11 @@ local itemView3D = {
   },
 }
 
--- ---- The menu: until the chapter pages come, a button for each room there is ----------------
+-- ---- The menu (kit/screens/menu.lua) --------------------------------------------------------
 -- It lies over the in-play interface and under the services, so that the fade and the popups
 -- still cover it.
-local rooms = { 0, 1 }
-
-local function roomButton(stage, i)
-  return ui.button({
-    name = "Room" .. stage, anchor = "bottom", at = { 0, 560 - (i - 1) * 190 }, size = { 560, 150 },
-    sprite = "Image/UI/button_brass", border = panelBorder, borderScale = 1,
-    onClick = ui.call("Room", "RoomCtrl", "Load_Room", tostring(stage)),
-    children = {
-      ui.label({ name = "Text", anchor = "fill", text = string.format("ROOM 1-%d", stage + 1),
-                 fontSize = 60, bold = true, color = c.ink }),
-    },
-  })
-end
-
-local menuChildren = {
-  ui.image({ name = "Backdrop", size = { 1440, 2520 }, sprite = "Image/Title/title_background",
-             raycast = true }),
-  ui.image({ name = "Emblem", at = { 0, 260 }, size = { 620, 620 },
-             sprite = "Image/Title/title_emblem", preserveAspect = true }),
-}
-for i, stage in ipairs(rooms) do
-  menuChildren[#menuChildren + 1] = roomButton(stage, i)
-end
-menuChildren[#menuChildren + 1] = ui.button({
-  name = "Settings", anchor = "topRight", pivot = { 1, 1 }, at = { -36, -40 }, size = { 150, 150 },
-  sprite = "Image/UI/HUD/round", onClick = ui.call("Interface/Setting", "UI_Menu_Setting", "Show"),
-  children = { ui.image({ name = "Icon", size = { 96, 96 }, at = { 0, 4 },
-                          sprite = "Image/UI/Settings/icon_gear" }) },
-})
-local menu = ui.node({ name = "Menu", anchor = "fill", children = menuChildren })
+local menu = require("kit.screens.menu")({ at = "Interface", name = "Menu", chapters = 5,
+                                           price = 50 })
 
 local settings = require "kit.screens.settings"
 

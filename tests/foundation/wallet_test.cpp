@@ -22,6 +22,11 @@ class WalletInPlay : public RoomTouches {
   std::string label(const char* path) {
     return runtime.find(path)->getComponent<hf::Label>()->text();
   }
+  // The menu's counter hides with the menu when a room loads, and counts only while shown.
+  UI_Gold_InMenu& menuCounter() {
+    UI_Gold_InMenu::instance->Show();
+    return *UI_Gold_InMenu::instance;
+  }
 };
 
 // Gold found in the room is counted on the in-play counter for a second and more; the wallet and
@@ -35,7 +40,7 @@ TEST_F(WalletInPlay, AFindIsSavedAtTheTapAndAPurchaseDuringItsCountSeesIt) {
   EXPECT_EQ(SecurePreferences::GetInt("my.gold"), gold + 50);
   EXPECT_TRUE(wallet().IsAvailableGold(gold + 50));
   seconds(1.2);  // counting
-  auto& menu = *UI_Gold_InMenu::instance;
+  auto& menu = menuCounter();
   menu.startSequence(menu.OnUseGold_Animation(gold + 40));  // a purchase of all but ten
   EXPECT_EQ(wallet().myGold, 10);
   EXPECT_FALSE(wallet().IsAvailableGold(11));
@@ -69,6 +74,7 @@ TEST_F(WalletInPlay, TheAmountHoldsAtTheEndsOfItsRangeInsteadOfWrapping) {
        },
        INT_MIN},
   };
+  menuCounter();
   for (auto& c : cases) {
     wallet().SaveGold(c.start);
     c.change(wallet());
