@@ -1,6 +1,7 @@
 #include "UI/UI_ClearPopup.h"
 
 #include "UI/ScreenLinks.h"
+#include "UI/image_fade.h"
 
 #include <algorithm>
 
@@ -233,12 +234,7 @@ void UI_ClearPopup::RecordClear() {
 }
 
 hf::Sequence UI_ClearPopup::Fade_Back(float start, float end, float fadeTime) {
-  double elapsed = 0;
-  do {
-    elapsed += hf::frameTime().delta;
-    img_back->color.a = start + clamp01(elapsed / fadeTime) * (end - start);
-    co_await hf::nextFrame();
-  } while (elapsed / fadeTime < 1);
+  return FadeImageAlpha(img_back, start, end, fadeTime);
 }
 
 // ---- the reward -------------------------------------------------------------------------------

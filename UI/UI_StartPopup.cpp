@@ -6,6 +6,7 @@
 #include "UI/UI_Block.h"
 #include "UI/UI_HintMenual.h"
 #include "UI/UI_TipCtrl.h"
+#include "UI/image_fade.h"
 #include "core/clock.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/Manager_Game.h"
@@ -108,12 +109,7 @@ hf::Sequence UI_StartPopup::Fade_Bar(float start, float end, float duration) {
 }
 
 hf::Sequence UI_StartPopup::Fade_Back(float start, float end, float fadeTime) {
-  double elapsed = 0;
-  do {
-    elapsed += hf::frameTime().delta;
-    img_back->color.a = start + clamp01(elapsed / fadeTime) * (end - start);
-    co_await hf::nextFrame();
-  } while (elapsed / fadeTime < 1);
+  return FadeImageAlpha(img_back, start, end, fadeTime);
 }
 
 HF_REGISTER_COMPONENT(UI_StartPopup);

@@ -21,12 +21,12 @@
 #include "room/RoomCtrl.h"
 #include "scene/template.h"
 #include "tools/play_state.h"
+#include "tools/stepped_host.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestLine = 3600;  // seconds of game time that one line may take
-constexpr std::uint64_t kSeed = 1;
 constexpr double kEnterSeconds = 10;  // at most, to reach the title and then to open a room
 
 using Words = std::vector<std::string>;
@@ -100,20 +100,8 @@ PlayRun::~PlayRun() {
 }
 
 bool PlayRun::boot(std::string& error) {
-  // No sound device is touched, and the clock moves only when stepped.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto seam = std::make_unique<hf::SteppedSeam>(options_.date, kSeed);
-  seam_ = seam.get();
-  hf::setSeam(std::move(seam));
-
-  HostConfig config;
-  config.data = options_.data;
-  config.width = options_.width;
-  config.height = options_.height;
-  config.offscreen = true;
-  config.sound = false;
-  config.language = options_.language;
-  if (!host_.start(config, error)) return false;
+  SteppedRun run{options_.data, options_.width, options_.height, options_.language, options_.date};
+  if (!startSteppedHost(host_, run, seam_, error)) return false;
   hf::input().setScreenSize(host_.window().screenSize());
   hf::input().setSource(&script_);
   inputInstalled_ = true;

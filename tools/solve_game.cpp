@@ -11,9 +11,9 @@
 #include "render/render_system.h"
 #include "room/RoomCtrl.h"
 #include "scene/runtime.h"
+#include "tools/stepped_host.h"
 
 namespace {
-constexpr std::uint64_t kSeed = 1;
 constexpr double kEnterSeconds = 10;  // at most, to reach the title and then to open a room
 }  // namespace
 
@@ -22,19 +22,9 @@ SolveGame::~SolveGame() {
 }
 
 bool SolveGame::boot(std::string& error) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto seam = std::make_unique<hf::SteppedSeam>(hf::LocalDateTime{2025, 1, 1, 12, 0, 0}, kSeed);
-  seam_ = seam.get();
-  hf::setSeam(std::move(seam));
-
-  HostConfig config;
-  config.data = config_.data;
-  config.width = config_.width;
-  config.height = config_.height;
-  config.offscreen = true;
-  config.sound = false;
-  config.language = config_.language;
-  if (!host_.start(config, error)) return false;
+  SteppedRun run{config_.data, config_.width, config_.height, config_.language,
+                 hf::LocalDateTime{2025, 1, 1, 12, 0, 0}};
+  if (!startSteppedHost(host_, run, seam_, error)) return false;
   hf::input().reset();
   hf::input().setScreenSize(host_.window().screenSize());
   hf::input().setSource(&finger_);
