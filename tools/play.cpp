@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestLine = 3600;  // seconds of game time that one line may take
-constexpr double kEnterSeconds = 10;  // at most, to reach the title and then to open a room
+constexpr double kEnterSeconds = 10;   // at most, to reach the title and then to open a room
 
 using Words = std::vector<std::string>;
 
