@@ -1,8 +1,5 @@
 #include "UI/UI_ClearPopup.h"
 
-#include "UI/ScreenLinks.h"
-#include "UI/image_fade.h"
-
 #include <algorithm>
 
 #include "UI/ScreenLinks.h"
@@ -10,6 +7,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_PopupInfo.h"
+#include "UI/image_fade.h"
 #include "UI/support_links.h"
 #include "core/clock.h"
 #include "core/log.h"

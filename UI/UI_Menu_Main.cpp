@@ -1,6 +1,6 @@
 #include "UI/UI_Menu_Main.h"
 
-#include "UI/menu_screens.h"
+#include "UI/ScreenLinks.h"
 #include "foundation/AudioCtrl.h"
 
 using AudioData::UI_data;
@@ -12,7 +12,7 @@ void Sound() {
 }  // namespace
 
 void UI_Menu_Main::start() {
-  MenuScreens::RequestPosts();
+  ScreenLinks::RequestPosts();
 }
 
 void UI_Menu_Main::describe(hf::Fields& f) {
@@ -24,19 +24,19 @@ void UI_Menu_Main::describe(hf::Fields& f) {
 
 void UI_Menu_Main::Click_Shop() {
   Sound();
-  MenuScreens::ShowShop();
+  ScreenLinks::ShowShop();
 }
 void UI_Menu_Main::Click_MailBox() {
   Sound();
-  MenuScreens::ShowMailbox();
+  ScreenLinks::ShowMailbox();
 }
 void UI_Menu_Main::Click_Setting() {
   Sound();
-  MenuScreens::ShowSetting();
+  ScreenLinks::ShowSetting();
 }
 void UI_Menu_Main::Click_DailyGift() {
   Sound();
-  MenuScreens::ShowDailyGift();
+  ScreenLinks::ShowDailyGift();
 }
 
 HF_REGISTER_COMPONENT(UI_Menu_Main);
