@@ -7,6 +7,7 @@
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_PopupInfo.h"
+#include "UI/UI_StartPopup.h"
 #include "UI/image_fade.h"
 #include "UI/support_links.h"
 #include "core/clock.h"
@@ -120,6 +121,8 @@ void UI_ClearPopup::describe(hf::Fields& f) {
   f("tr_rewardGoldX2", tr_rewardGoldX2);
   f("tmp_rewardGold", tmp_rewardGold);
   f("tmp_rewardGoldX2", tmp_rewardGoldX2);
+  f("obj_roomPlate", obj_roomPlate);
+  f("tmp_roomPlate", tmp_roomPlate);
   f.method("Click_Reward", [this] { Click_Reward(); });
   f.method("Click_RewardDouble_Ad", [this] { Click_RewardDouble_Ad(); });
   f.method("Click_NextStage", [this] { Click_NextStage(); });
@@ -163,7 +166,10 @@ void UI_ClearPopup::Show_Clear() {
   leaving_ = false;
   presenting_ = true;
   auto& record = JsonSaveData::instance->dic_stageSaveData[stage_];
-  obj_rewardButton->setActive(!record.isRecieveReward);
+  ShowReward(!record.isRecieveReward);
+  if (tmp_roomPlate && Manager_Game::instance) {
+    tmp_roomPlate->setText(UI_StartPopup::Title(Manager_Game::instance->myChapter, stage_));
+  }
   if (Manager_Gold* wallet = Manager_Gold::instance.get()) {
     if (tmp_rewardGold) tmp_rewardGold->setText("+" + std::to_string(wallet->getGold_clear));
     if (tmp_rewardGoldX2) tmp_rewardGoldX2->setText("+" + std::to_string(wallet->getGold_clearAD));
@@ -237,10 +243,16 @@ hf::Sequence UI_ClearPopup::Fade_Back(float start, float end, float fadeTime) {
 
 // ---- the reward -------------------------------------------------------------------------------
 
+// The reward buttons, or the room's name plate in their place.
+void UI_ClearPopup::ShowReward(bool offered) {
+  obj_rewardButton->setActive(offered);
+  if (obj_roomPlate) obj_roomPlate->setActive(!offered);
+}
+
 void UI_ClearPopup::Click_Reward() {
   if (!obj_rewardButton->activeSelf()) return;
   PlayClick();
-  obj_rewardButton->setActive(false);
+  ShowReward(false);
   UI_Gold_InPlay::instance->AddGold(Manager_Gold::instance->getGold_clear, tr_rewardGold, false);
   JsonSaveData::instance->dic_stageSaveData[stage_].isRecieveReward = true;
   JsonSaveData::instance->Save_StageData();
@@ -253,7 +265,7 @@ void UI_ClearPopup::Click_Reward() {
 void UI_ClearPopup::Click_RewardDouble_Ad() {
   if (!obj_rewardButton->activeSelf()) return;
   PlayClick();
-  obj_rewardButton->setActive(false);
+  ShowReward(false);
   ShowRewardAd_ClearGoldX2();
 }
 

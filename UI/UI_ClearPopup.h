@@ -37,6 +37,10 @@ class UI_ClearPopup : public hf::Component {
   hf::Ref<hf::Transform> tr_rewardGoldX2;        // the video reward's button, for symmetry; unused
   hf::Ref<hf::Label> tmp_rewardGold;             // the plain reward's amount; may be empty
   hf::Ref<hf::Label> tmp_rewardGoldX2;           // the video reward's amount; may be empty
+  // The room's name plate, shown where the reward buttons were once they are gone, so the window
+  // never holds an empty band; may be empty.
+  hf::Ref<hf::Object> obj_roomPlate;
+  hf::Ref<hf::Label> tmp_roomPlate;
 
   static constexpr int kLeaderboardScore = 10;  // reported on the first clear of a stage
   static constexpr int kStagesPerPage = 7;
@@ -75,6 +79,7 @@ class UI_ClearPopup : public hf::Component {
 
  private:
   void RecordClear();
+  void ShowReward(bool offered);
   hf::Sequence LeaveTo(bool chapterList);
   // The first way-out button pressed takes the popup; a second tap, on any of them, does nothing.
   bool TakeWayOut();

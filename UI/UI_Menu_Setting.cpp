@@ -17,6 +17,7 @@
 #include "foundation/ui_texts.h"
 #include "room/PlayInterface.h"
 #include "scene/runtime.h"
+#include "widgets/rect_transform.h"
 
 using AudioData::UI_data;
 
@@ -66,6 +67,14 @@ void RefreshChapterCards() {
   }
 }
 
+// The privacy and consent buttons share a row; when only one of them is shown it moves to the
+// middle, so the row does not lean to one side.
+void CentreLoneButton(hf::Object& a, hf::Object& b) {
+  if (a.activeSelf() == b.activeSelf()) return;
+  hf::Object& lone = a.activeSelf() ? a : b;
+  if (auto* rect = lone.getComponent<hf::RectTransform>()) rect->anchoredPosition.x = 0;
+}
+
 }  // namespace
 
 void UI_Menu_Setting::describe(hf::Fields& f) {
@@ -103,6 +112,7 @@ void UI_Menu_Setting::start() {
   StartSoundSetting();
   button_privacy->setActive(hf::preferences().getString("my.language") == "kr");
   button_gdpa->setActive(IsEuropeanRegion(hf::systemRegion()));
+  CentreLoneButton(*button_privacy, *button_gdpa);
 }
 
 void UI_Menu_Setting::StartSoundSetting() {

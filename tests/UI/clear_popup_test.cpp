@@ -128,8 +128,12 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
   EXPECT_EQ(text((std::string(kWindow) + "/Reward/Take/Amount").c_str()), "+50");
   EXPECT_EQ(text((std::string(kWindow) + "/Reward/Video/Amount").c_str()), "+100");
 
+  EXPECT_FALSE(shown((std::string(kWindow) + "/Plate").c_str()));
   tap((std::string(kWindow) + "/Reward/Video").c_str());
   EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
+  // The room's name takes the reward's place, so the window holds no empty band.
+  EXPECT_TRUE(shown((std::string(kWindow) + "/Plate").c_str()));
+  EXPECT_EQ(text((std::string(kWindow) + "/Plate/Name").c_str()), "ROOM 1-1");
   EXPECT_EQ(toast(), "Videos can't be shown yet. Sorry!");
   EXPECT_EQ(Manager_Gold::instance->myGold, start);
   EXPECT_FALSE(save().dic_stageSaveData[0].isRecieveReward);
@@ -145,6 +149,7 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
 
   clear(0);
   EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
+  EXPECT_TRUE(shown((std::string(kWindow) + "/Plate").c_str()));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 

@@ -68,6 +68,8 @@ return function(t)
         tr_rewardGoldX2 = ui.ref(buttons .. "/Reward/Video/Coin", "Transform"),
         tmp_rewardGold = ui.ref(buttons .. "/Reward/Take/Amount", "Label"),
         tmp_rewardGoldX2 = ui.ref(buttons .. "/Reward/Video/Amount", "Label"),
+        obj_roomPlate = ui.ref(buttons .. "/Plate"),
+        tmp_roomPlate = ui.ref(buttons .. "/Plate/Name", "Label"),
       },
     },
     children = {
@@ -105,6 +107,18 @@ return function(t)
                   rewardButton(here, { name = "Video", at = { 205, 0 }, key = "clear_rewardAd",
                                        sprite = "Image/UI/button_navy",
                                        method = "Click_RewardDouble_Ad" }),
+                },
+              }),
+              -- Once the reward is gone, the room's name stands engraved in its place.
+              ui.node({
+                name = "Plate", at = { 0, 180 }, size = { 800, 190 }, active = false,
+                children = {
+                  ui.label({ name = "Name", anchor = "fill", size = { 0, -60 }, at = { 0, 22 },
+                             text = "", font = "serif", fontSize = 84, bold = true,
+                             tracking = 0.1, wrap = false, color = c.brassText,
+                             shadowColor = "#0E151D", shadowOffset = { 0, -4 } }),
+                  ui.image({ name = "Rule", anchor = "center", at = { 0, -52 },
+                             size = { 420, 64 }, sprite = art .. "ornament" }),
                 },
               }),
               -- The way on lies lowest, under the thumb; without a next room only the way back

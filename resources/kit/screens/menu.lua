@@ -131,11 +131,13 @@ local function chapterCard(t)
       ui.node({
         name = "Soon", anchor = "bottom", at = { 0, 40 }, size = { 400, 100 }, active = false,
         children = {
-          ui.image({ name = "Ribbon", anchor = "fill", sprite = "Image/UI/button_brass",
-                     border = sliced, color = c.white }),
-          ui.label({ name = "Text", anchor = "fill", size = { -40, 0 }, key = "menu_comingSoon",
-                     text = "", fontSize = 44, bold = true, color = c.ink, autoSize = true,
+          -- An engraved line over a small rule: a promise, not a button.
+          ui.label({ name = "Text", anchor = "fill", size = { -40, -30 }, at = { 0, 18 },
+                     key = "menu_comingSoon", text = "", font = "serif", fontSize = 44,
+                     bold = true, tracking = 0.06, color = c.brassText, autoSize = true,
                      minSize = 26, maxSize = 44 }),
+          ui.image({ name = "Rule", anchor = "bottom", at = { 0, 6 }, size = { 300, 46 },
+                     sprite = hudArt .. "ornament" }),
         },
       }),
     },

@@ -37,11 +37,13 @@ return function(at)
     children = {
       ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
       ui.image({
-        name = "Window", size = { 880, 600 }, sprite = "Image/UI/panel", border = panelBorder,
+        name = "Window", size = { 900, 680 }, sprite = "Image/UI/panel", border = panelBorder,
         raycast = true,
         children = {
-          ui.label({ name = "Contents", at = { 0, 70 }, size = { 760, 340 }, fontSize = 52,
-                     color = c.cream, lineSpacing = 1.15 }),
+          -- Four lines of the longest question fit at the full size; longer texts shrink.
+          ui.label({ name = "Contents", at = { 0, 80 }, size = { 800, 380 }, fontSize = 46,
+                     color = c.cream, lineSpacing = 1.15, autoSize = true, minSize = 34,
+                     maxSize = 46 }),
           popupButton("OK", "popup_ok", "OK", "Click_OK", 0, "Image/UI/button_brass"),
           popupButton("YES", "popup_yes", "YES", "Click_YES", 170, "Image/UI/button_brass"),
           popupButton("NO", "popup_no", "NO", "Click_NO", -170, "Image/UI/button_navy"),

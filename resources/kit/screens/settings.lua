@@ -94,7 +94,7 @@ local function languageRow(here)
       name = name, anchor = "left", pivot = { 0, 0.5 }, at = { (i - 1) * 208, 0 },
       size = { 196, 110 }, sprite = "Image/UI/button_navy", border = sliced, borderScale = 1,
       onClick = ui.call(path, "UI_Menu_Setting_Language", "Click_" .. name),
-      children = { text({ text = l[2], size = { -24, 0 }, fontSize = 42, bold = true }) },
+      children = { text({ text = l[2], size = { -44, 0 }, fontSize = 42, bold = true }) },
     })
   end
   return ui.node({ name = "Language", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -700 },
