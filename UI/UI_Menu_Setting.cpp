@@ -4,6 +4,7 @@
 #include <array>
 
 #include "UI/ScreenState.h"
+#include "UI/UI_PauseMenu.h"
 #include "UI/UI_PopupInfo.h"
 #include "UI/UI_PopupWindow.h"
 #include "UI/support_links.h"
@@ -65,6 +66,13 @@ void RefreshChapterCards() {
   for (auto& root : runtime->roots()) {
     if (visit(visit, *root)) return;
   }
+}
+
+// Over a room the pause menu lies under the settings; the graphics panel hides it while it is
+// open, so that nothing stands between the player and the picture it changes.
+void ShowPauseMenuBehind(bool shown) {
+  auto& pause = UI_PauseMenu::instance;
+  if (pause && pause->isPause && pause->root_menu) pause->root_menu->setActive(shown);
 }
 
 // The privacy and consent buttons share a row; when only one of them is shown it moves to the
@@ -198,6 +206,7 @@ void UI_Menu_Setting::Click_Close() {
   PlayLight();
   if (obj_graphics && obj_graphics->activeSelf()) {
     obj_graphics->setActive(false);
+    ShowPauseMenuBehind(true);
     root->setActive(true);
     return;
   }
@@ -209,6 +218,7 @@ void UI_Menu_Setting::Click_Graphics() {
   PlayLight();
   if (!obj_graphics) return;
   root->setActive(false);
+  ShowPauseMenuBehind(false);
   obj_graphics->setActive(true);
 }
 

@@ -173,6 +173,21 @@ TEST_F(Pause, AMenuScreenClosedByItsOwnButtonTakesOneMorePressBeforeTheQuestion)
   hf::app::clearQuit();
 }
 
+// The graphics panel opened from the pause menu's settings hides the menu, so the room shows the
+// change; closing the panel brings the settings back over the menu.
+TEST_F(Pause, TheGraphicsPanelHidesThePauseMenuWhileOpen) {
+  press("Interface/HUD/Pause");
+  seconds(0.6);
+  press("Interface/Pause/Root/Window/Setting");
+  press("Interface/Setting/Root/Window/Graphics");
+  EXPECT_TRUE(shown("Interface/Setting/Graphics"));
+  EXPECT_FALSE(shown("Interface/Pause/Root"));
+  EXPECT_TRUE(pause().isPause);
+  back();
+  EXPECT_FALSE(shown("Interface/Setting/Graphics"));
+  EXPECT_TRUE(shown("Interface/Pause/Root"));
+}
+
 }  // namespace
 
 namespace {
