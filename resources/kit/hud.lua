@@ -364,7 +364,7 @@ local function tip(here, k, picture)
     children = {
       ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.66 }, raycast = true }),
       ui.image({
-        name = "Window", size = { 920, 1120 }, sprite = "Image/UI/panel", border = sliced,
+        name = "Window", size = { 920, 1180 }, sprite = "Image/UI/panel", border = sliced,
         raycast = true,
         children = {
           ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -40 },
