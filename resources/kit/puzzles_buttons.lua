@@ -27,34 +27,47 @@ M.pairCount = 4
 
 local depth = { board = -0.08, face = -0.17 }
 
--- A board of `w` by `h` in the mechanism's frame: a bevelled back in wood, a brass rim and a
--- darker field where the pieces sit.
-local function backing(w, h, wood, field)
+-- A board of `w` by `h` in the mechanism's frame: a bevelled back in wood, a brass rim with a
+-- screw in each corner and a darker field where the pieces sit.
+function M.backing(w, h, wood, field)
+  local brass = {
+    S.box({ w - 0.1, 0.06, 0.04 }, { 0, h / 2 - 0.12, depth.face }, 0.02),
+    S.box({ w - 0.1, 0.06, 0.04 }, { 0, -h / 2 + 0.12, depth.face }, 0.02),
+    S.box({ 0.06, h - 0.3, 0.04 }, { w / 2 - 0.12, 0, depth.face }, 0.02),
+    S.box({ 0.06, h - 0.3, 0.04 }, { -w / 2 + 0.12, 0, depth.face }, 0.02),
+  }
+  local slots = {}
+  for i, c in ipairs({ { -1, 1, 30 }, { 1, 1, -60 }, { -1, -1, -20 }, { 1, -1, 75 } }) do
+    local x, y = c[1] * (w / 2 - 0.06), c[2] * (h / 2 - 0.06)
+    brass[#brass + 1] = S.cylinder(0.045, 0.03, { x, y, depth.face - 0.01 }, 0.01,
+                                   { rotation = { 90, 0, 0 }, segments = 20 })
+    slots[i] = S.box({ 0.075, 0.014, 0.01 }, { x, y, depth.face - 0.026 }, 0.003,
+                     { rotation = { 0, 0, c[3] } })
+  end
   return S.node("Body", { children = {
     S.part("Board", S.wood(wood or P.colors.mahogany),
            { S.box({ w, h, 0.16 }, { 0, 0, depth.board }, S.bevel.furniture,
                     { sharp = { "back" } }) }),
-    S.part("Rim", P.materials.brass, {
-      S.box({ w - 0.1, 0.06, 0.04 }, { 0, h / 2 - 0.12, depth.face }, 0.02),
-      S.box({ w - 0.1, 0.06, 0.04 }, { 0, -h / 2 + 0.12, depth.face }, 0.02),
-      S.box({ 0.06, h - 0.3, 0.04 }, { w / 2 - 0.12, 0, depth.face }, 0.02),
-      S.box({ 0.06, h - 0.3, 0.04 }, { -w / 2 + 0.12, 0, depth.face }, 0.02),
-    }),
+    S.part("Rim", P.materials.brass, brass),
+    S.part("Screws", P.materials.socket, slots),
     S.part("Field", S.paint(field or P.colors.slate, 0.25),
            { S.box({ w - 0.36, h - 0.36, 0.03 }, { 0, 0, depth.face + 0.005 }, 0.02) }),
   } })
 end
+local backing = M.backing
 
--- A zoom spot for a mechanism `w` by `h`: the camera stands far enough for its width to fit.
-local function spot(t, w, h, children)
+-- A zoom spot for a mechanism `w` by `h`, its pieces among `children`: the camera stands far
+-- enough for the whole face to fit a tall phone with a little room around it.
+function M.spot(t, w, h, children)
   local position, rotation = S.place(t, 0)
-  local distance = math.max(2 * w, 1.15 * h) + 1
+  local distance = math.max(1.75 * w, 1.05 * h) + 0.6
   return events.spot({
     name = t.name, position = position, rotation = rotation, active = t.active,
     size = { math.max(S.tap, w), math.max(S.tap, h), 1.8 }, center = { 0, 0, -0.9 },
     camera = { 0, 0, -distance }, target = { 0, 0, 0 }, hint = t.hint, children = children,
   })
 end
+local spot = M.spot
 
 local function grid(i, columns, count, pitch)
   local rows = (count + columns - 1) // columns
@@ -114,7 +127,7 @@ function M.pairs(t)
           },
           children = {
             { name = "Number", position = { 0, 0, -0.075 },
-              components = { P.label(tostring(i), 0.36, "#2B1E14") } },
+              components = { P.label(tostring(i), 0.23, "#2B1E14") } },
           },
         },
       },
@@ -158,7 +171,8 @@ function M.doors(t)
     cells[i] = {
       name = "D" .. i, position = { x, y, 0 },
       children = {
-        S.part("Cubby", S.paint("#3C2A20", 0.2),
+        -- Lined in felt, light enough that an open door shows an empty cubby, not a hole.
+        S.part("Cubby", S.cloth("#9C7B52"),
                { S.box({ 1.0, 1.0, 0.04 }, { 0, 0, -0.04 }, 0.01) }),
         {
           name = "Leaf", position = { -leafW / 2, 0, -0.24 },
@@ -177,7 +191,7 @@ function M.doors(t)
               },
               children = {
                 S.part("Knob", S.with(P.materials.brass, { bake = false }),
-                       { S.sphere(0.06, { leafW / 2 - 0.14, 0, -0.09 }) }),
+                       { S.sphere(0.06, { leafW / 2 - 0.14, 0, -0.09 }, { segments = 24 }) }),
                 { name = "Number", position = { 0, 0, -0.062 },
                   components = { P.label(tostring(i), 0.3, P.colors.ivory) } },
               },
@@ -241,7 +255,8 @@ function M.colours(t)
         { type = "Puzzle_S33_Locker_Puzzle", moveZ = 0.08, duration = 0.15, curve = "OutQuad" },
         { type = "BoxCollider", size = { 0.8, 0.8, 0.24 } },
         S.mesh({ color = "#9FB4B8", smoothness = 0.85, emission = { 0.02, 0.03, 0.035 },
-                 bake = false }, { S.cylinder(0.3, 0.16, nil, 0.06, { rotation = { 90, 0, 0 } }) }),
+                 bake = false },
+               { S.cylinder(0.3, 0.16, nil, 0.06, { rotation = { 90, 0, 0 }, segments = 40 }) }),
       },
     }
   end
@@ -266,7 +281,7 @@ function M.colours(t)
       S.torus(0.1, 0.025, { -0.45, top, depth.face - 0.03 }, { rotation = { 90, 0, 0 } }),
     })),
     S.part("Lamp", { color = "#B9C6C2", smoothness = 0.8, emission = { 0, 0, 0 }, bake = false },
-           { S.sphere(0.17, { 0.25, top, depth.face - 0.06 }) }),
+           { S.sphere(0.17, { 0.25, top, depth.face - 0.06 }, { segments = 32 }) }),
     { name = "Led", position = { -0.45, top, depth.face - 0.09 },
       components = { { type = "SpriteRenderer", sprite = "Image/Puzzles/led_dot",
                        size = { 0.3, 0.3 }, blend = "additive", lit = false,
@@ -293,14 +308,16 @@ function M.switch(t)
   local pitch = { 0.55, 0.55 }
   local rows = (count + columns - 1) // columns
   local w, h = columns * pitch[1] + 0.7, rows * pitch[2] + 1.6
-  local lamps = { Green = {}, Yellow = {}, Plain = {} }
+  local lamps, bezels = { Green = {}, Yellow = {}, Plain = {} }, {}
   for i = 1, count do
     local x, y = grid(i, columns, count, pitch)
+    bezels[i] = S.torus(0.19, 0.035, { x, y + 0.35, depth.face - 0.04 },
+                        { rotation = { 90, 0, 0 } })
     local group = green[i] and "Green" or yellow[i] and "Yellow" or "Plain"
     local list = lamps[group]
     list[#list + 1] = S.part("L" .. i, { color = "#AEB8B4", smoothness = 0.8,
                                          emission = { 0, 0, 0 }, bake = false },
-                             { S.sphere(0.16, { 0, 0, 0 }) },
+                             { S.sphere(0.16, nil, { segments = 32 }) },
                              { position = { x, y + 0.35, depth.face - 0.1 } })
   end
   local switch = {
@@ -310,15 +327,16 @@ function M.switch(t)
         yellow_btn = events.own("Lamps/Yellow", "Transform"), duration = 0.45 },
       { type = "BoxCollider", size = { 1.0, 0.9, 0.3 } },
       S.mesh(S.with(P.materials.brass, { bake = false }),
-             { S.cylinder(0.36, 0.14, nil, 0.04, { rotation = { 90, 0, 0 } }) }),
+             { S.cylinder(0.36, 0.14, nil, 0.04, { rotation = { 90, 0, 0 }, segments = 48 }) }),
     },
     children = {
       S.part("Lamp", { color = "#D8DDD5", smoothness = 0.9, emission = { 0, 0, 0 }, bake = false },
-             { S.sphere(0.15, { 0, 0, -0.08 }) }),
+             { S.sphere(0.15, { 0, 0, -0.08 }, { segments = 32 }) }),
     },
   }
   local children = {
     backing(w, h, "#3E2F3A", "#1B1D26"),
+    S.part("Bezels", P.materials.brass, bezels),
     S.node("Lamps", { children = {
       S.node("Green", { children = lamps.Green }),
       S.node("Yellow", { children = lamps.Yellow }),

@@ -16,6 +16,7 @@
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
+local B = require "kit.puzzles_buttons"
 
 local M = {}
 
@@ -192,13 +193,8 @@ function M.board(t)
     children[#children + 1] = tok
   end
 
-  local position, rotation = S.place(t, 0)
-  local distance = math.max(2 * w, 1.15 * h) + 1
-  return events.spot({
-    name = t.name or "Board", position = position, rotation = rotation, active = t.active,
-    size = { math.max(S.tap, w), math.max(S.tap, h), 1.8 }, center = { 0, 0, -0.9 },
-    camera = { 0, 0, -distance }, target = { 0, 0, 0 }, hint = t.hint, children = children,
-  })
+  t.name = t.name or "Board"
+  return B.spot(t, w, h, children)
 end
 
 return M
