@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "puzzles/ChildList.h"
 #include "puzzles/Puzzle/Puzzle_S29_Locker_Puzzle.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/RoomPointer.h"
@@ -29,8 +30,7 @@ void Puzzle_S29_Locker_Manager::awake() {
 }
 
 void Puzzle_S29_Locker_Manager::start() {
-  for (auto& child : position_obj->object().children())
-    position_objs_info.push_back(&child->transform());
+  position_objs_info = puzzle::childrenOf(*position_obj);
 }
 
 bool Puzzle_S29_Locker_Manager::IsSlot(const hf::Transform* t) const {

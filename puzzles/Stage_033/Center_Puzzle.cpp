@@ -1,5 +1,6 @@
 #include "puzzles/Stage_033/Center_Puzzle.h"
 
+#include "puzzles/ChildList.h"
 #include "puzzles/LampGlow.h"
 #include "puzzles/PuzzleFrame.h"
 #include "render/mesh_renderer.h"
@@ -10,13 +11,6 @@ HF_REGISTER_COMPONENT(Center_Puzzle);
 
 namespace {
 
-std::vector<hf::Ref<hf::Transform>> childrenOf(const hf::Ref<hf::Transform>& parent) {
-  std::vector<hf::Ref<hf::Transform>> out;
-  for (auto& child : parent->object().children())
-    out.push_back(&child->transform());
-  return out;
-}
-
 hf::MeshRenderer& lampOf(const hf::Ref<hf::Transform>& lamp) {
   return *lamp->getComponent<hf::MeshRenderer>();
 }
@@ -25,8 +19,8 @@ hf::MeshRenderer& lampOf(const hf::Ref<hf::Transform>& lamp) {
 
 void Center_Puzzle::start() {
   target = &object().child(0).transform();
-  blue_btns = childrenOf(blue_btn);
-  yellow_btns = childrenOf(yellow_btn);
+  blue_btns = puzzle::childrenOf(*blue_btn);
+  yellow_btns = puzzle::childrenOf(*yellow_btn);
   material = target->getComponent<hf::MeshRenderer>();
   current_color = material->material().emission;
   blue_light = puzzle::kLampGreen;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "motion/object_tweens.h"
+#include "puzzles/ChildList.h"
 #include "puzzles/LampGlow.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_033/Puzzle_S33_Locker_Puzzle.h"
@@ -18,13 +19,6 @@ hf::Ref<Puzzle_S33_Locker_Manager> Puzzle_S33_Locker_Manager::instance;
 
 namespace {
 
-std::vector<hf::Ref<hf::Transform>> childrenOf(const hf::Ref<hf::Transform>& parent) {
-  std::vector<hf::Ref<hf::Transform>> out;
-  for (auto& child : parent->object().children())
-    out.push_back(&child->transform());
-  return out;
-}
-
 template <class F>
 bool every(const std::vector<hf::Ref<hf::Transform>>& group, F state) {
   return std::all_of(group.begin(), group.end(), [&](const hf::Ref<hf::Transform>& button) {
@@ -39,9 +33,9 @@ void Puzzle_S33_Locker_Manager::awake() {
 }
 
 void Puzzle_S33_Locker_Manager::start() {
-  blue_btns = childrenOf(blue_btn);
-  yellow_btns = childrenOf(yellow_btn);
-  cur_btns = childrenOf(cur_btn);
+  blue_btns = puzzle::childrenOf(*blue_btn);
+  yellow_btns = puzzle::childrenOf(*yellow_btn);
+  cur_btns = puzzle::childrenOf(*cur_btn);
 }
 
 void Puzzle_S33_Locker_Manager::ClearCheckBlue() {
