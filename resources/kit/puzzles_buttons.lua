@@ -57,14 +57,16 @@ end
 local backing = M.backing
 
 -- A zoom spot for a mechanism `w` by `h`, its pieces among `children`: the camera stands far
--- enough for the whole face to fit a tall phone with a little room around it.
+-- enough for the whole face to fit a tall phone between the top bar and the buttons below, and a
+-- little low, so that the face stands clear above them.
 function M.spot(t, w, h, children)
   local position, rotation = S.place(t, 0)
-  local distance = math.max(1.75 * w, 1.05 * h) + 0.6
+  local distance = math.max(1.75 * w, 1.5 * h) + 0.6
+  local low = -0.08 * distance
   return events.spot({
     name = t.name, position = position, rotation = rotation, active = t.active,
     size = { math.max(S.tap, w), math.max(S.tap, h), 1.8 }, center = { 0, 0, -0.9 },
-    camera = { 0, 0, -distance }, target = { 0, 0, 0 }, hint = t.hint, children = children,
+    camera = { 0, low, -distance }, target = { 0, low, 0 }, hint = t.hint, children = children,
   })
 end
 local spot = M.spot
@@ -93,6 +95,13 @@ function M.pairs(t)
   local shapes = t.shapes
   assert(type(shapes) == "table" and #shapes == 2 * M.pairCount,
          "pairs: shapes names the shape of each of the " .. 2 * M.pairCount .. " tiles")
+  local counts = {}
+  for _, shape in ipairs(shapes) do
+    counts[shape] = (counts[shape] or 0) + 1
+  end
+  for shape, n in pairs(counts) do
+    assert(n % 2 == 0, "pairs: " .. n .. " tiles of shape " .. shape .. " leave one without a pair")
+  end
   local columns = t.columns or 4
   local pitch = { 1.05, 1.25 }
   local rows = (#shapes + columns - 1) // columns

@@ -33,7 +33,7 @@ local face = -0.2       -- the board's face, toward the room from the wall
 local rest = face - pieceDepth / 2
 
 M.signs = { "circle", "triangle", "square", "diamond", "star", "cross" }
-local defaultColors = { "#B5483A", "#3F6E9A", "#4E8A57", "#D2A03E", "#7B4F8E", "#2F8C8C" }
+local defaultColors = { "#B5483A", "#3F6E9A", "#4E8A57", "#2B2B33", "#7B4F8E", "#2F8C8C" }
 
 local function signShapes(sign, r, z, thick)
   local outline
