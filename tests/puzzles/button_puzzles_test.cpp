@@ -45,6 +45,10 @@ class ButtonPuzzles : public PuzzleRoom {
   }
   Color glow(const std::string& path) { return component<MeshRenderer>(path).material().emission; }
   bool glows(const std::string& path, Color c) { return puzzle::sameColor(glow(path), c); }
+  // The sound last played on the effects channel and on the sound channel.
+  static std::string lastSfx() { return AudioCtrl::instance->audioSource_sfx->clipPath(); }
+  static std::string lastEffect() { return AudioCtrl::instance->audioSource_effect->clipPath(); }
+  static bool endsWith(const std::string& s, const std::string& end) { return s.ends_with(end); }
 
   // Pairs.
   static std::string tile(int i) { return "Back/Pairs/Tiles/Tile" + std::to_string(i); }
@@ -59,8 +63,9 @@ TEST_F(ButtonPuzzles, PairsOfOneShapeStayLitOthersFadeBackAndFourPairsSolveOnce)
   auto& pairs = component<Puzzle_S23_Locker_Manager>("Back/Pairs/Lock");
   Color dark = glow(tile(1));
 
-  // A circle and a cross: both fade back and can be pressed again.
+  // A circle and a cross: both fade back, silently, and can be pressed again.
   pressTile(1);
+  EXPECT_TRUE(endsWith(lastSfx(), "/sfx_button_plastic_normal")) << lastSfx();
   seconds(0.4);
   pressTile(2);
   seconds(0.25);
@@ -108,6 +113,7 @@ TEST_F(ButtonPuzzles, PairsOfOneShapeStayLitOthersFadeBackAndFourPairsSolveOnce)
   }
   EXPECT_EQ(pairs.ClearObj.size(), 4u);
   EXPECT_EQ(clears("Pairs"), 1);
+  EXPECT_TRUE(endsWith(lastEffect(), "/effect_puzzleClear")) << lastEffect();
   EXPECT_TRUE(pairs.main_isMoving);
   pressTile(1);
   seconds(0.4);
@@ -130,6 +136,7 @@ TEST_F(ButtonPuzzles, DoorsTurnOneAtATimeAndTheCabinetOpensWhenBothListsHold) {
   // A second door tapped while the first turns stays as it is; the lists are judged only once a
   // door has finished turning.
   tap(door(1));
+  EXPECT_TRUE(endsWith(lastSfx(), "/sfx_cabinet")) << lastSfx();
   tap(door(4));
   EXPECT_TRUE(cabinet.isRotating);
   seconds(0.8);
@@ -154,6 +161,7 @@ TEST_F(ButtonPuzzles, DoorsTurnOneAtATimeAndTheCabinetOpensWhenBothListsHold) {
   seconds(0.8);
   EXPECT_NEAR(leafAngle(2), 0, 0.01f);
   EXPECT_EQ(clears("Cabinet"), 1);
+  EXPECT_TRUE(endsWith(lastEffect(), "/effect_puzzleClear")) << lastEffect();
   tap(door(5));
   seconds(0.8);
   EXPECT_FALSE(open(5));
@@ -199,6 +207,8 @@ TEST_F(ButtonPuzzles, ColourButtonsCycleAndTheGroupsSolveAtTheEndOfAPress) {
   EXPECT_TRUE(glows(button("Dark", 3), neutral));
   EXPECT_TRUE(glows(button("Yellow", 2), puzzle::kLampYellow));
   EXPECT_EQ(clears("Colours"), 1);
+  EXPECT_TRUE(endsWith(lastSfx(), "/sfx_door_electronic")) << lastSfx();
+  EXPECT_TRUE(endsWith(lastEffect(), "/effect_puzzleClear")) << lastEffect();
   EXPECT_TRUE(
       puzzle::sameColor(component<SpriteRenderer>("Back/Colours/Led").color, puzzle::kGreen));
   EXPECT_TRUE(glows("Back/Colours/Lamp", puzzle::kHdrGreen));
@@ -220,6 +230,7 @@ TEST_F(ButtonPuzzles, TheCentreSwitchLightsTheGreenGroupThenTheYellow) {
 
   tap("Back/CentreSwitch/Switch");
   EXPECT_TRUE(centre.isClick);
+  EXPECT_TRUE(endsWith(lastSfx(), "/sfx_pulse")) << lastSfx();
   tap("Back/CentreSwitch/Switch");  // during the fades: ignored
   seconds(0.6);
   EXPECT_FALSE(centre.isClick);

@@ -61,6 +61,7 @@ class NeighbourBoard : public PuzzleRoom {
     seconds(1);
   }
   bool lit(const std::string& path) { return component<HighlightEffect>(path).selected(); }
+  static std::string lastSfx() { return AudioCtrl::instance->audioSource_sfx->clipPath(); }
   int clears() { return component<TestStepCount>("Back/Board/Solved/Step1").plays; }
   void dragAcross(Vec2 from, Vec2 to) {
     input().feed({InputEvent::Kind::down, 0, from});
@@ -85,6 +86,7 @@ TEST_F(NeighbourBoard, TokensGoHomeByOfferedSocketsAndSixAtHomeSolveOnce) {
   // and the first goes back where it stood.
   Vec3 fifth = at(piece(5)).transform().position();
   tapPiece(5);
+  EXPECT_TRUE(lastSfx().ends_with("/sfx_button_plastic_normal")) << lastSfx();
   EXPECT_TRUE(offered().empty());
   EXPECT_TRUE(lit(piece(5) + "/Marker"));
   tapPiece(1);
@@ -111,6 +113,7 @@ TEST_F(NeighbourBoard, TokensGoHomeByOfferedSocketsAndSixAtHomeSolveOnce) {
   // A move that is not home, and back.
   tapSlot("1_2");
   seconds(1);
+  EXPECT_TRUE(lastSfx().ends_with("/sfx_equip_normal")) << lastSfx();
   EXPECT_TRUE(near(at(piece(1)).transform().position(), restOf("1_2")));
   EXPECT_FALSE(board->isMoving);
   EXPECT_EQ(clears(), 0);
@@ -126,6 +129,7 @@ TEST_F(NeighbourBoard, TokensGoHomeByOfferedSocketsAndSixAtHomeSolveOnce) {
   EXPECT_TRUE(near(at(piece(1)).transform().position(), restOf("1_4")));
   EXPECT_EQ(board->clear_check.size(), 6u);
   EXPECT_EQ(clears(), 1);
+  EXPECT_TRUE(AudioCtrl::instance->audioSource_effect->clipPath().ends_with("/effect_puzzleClear"));
 
   // Solved, the board takes nothing more.
   Vec3 second = at(piece(2)).transform().position();
