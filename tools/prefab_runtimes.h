@@ -1,0 +1,18 @@
+#pragma once
+// For the puzzle checks: each object template under Prefabs/ that loads cleanly, instantiated
+// into a throw-away runtime (its other faults are the templates check's) and handed over with its
+// file, so a check can read the components as the game would have them.
+#include <functional>
+#include <string>
+
+#include "tools/check.h"
+
+namespace hf {
+class Object;
+class Runtime;
+}  // namespace hf
+
+void forEachPrefab(CheckReport& report,
+                   const std::function<void(const std::string& file, hf::Runtime& runtime)>& use);
+// Every object of the runtime, parents before their children.
+void forEachObject(hf::Runtime& runtime, const std::function<void(hf::Object&)>& use);
