@@ -185,7 +185,8 @@ function M.selector(t)
     assert(M.symbols[s], "no symbol called " .. tostring(s))
   end
 
-  local children, lock = {}, {}
+  local children = {}
+  local lock
   local positions, answers, starts, rows
   local w, h
   if kind == 16 then
@@ -242,7 +243,8 @@ function M.selector(t)
     if kind == 22 then
       children[#children + 1] = lamp("Lamp", { 0, lampY, -0.26 }, S.paint(red, 0.9),
         { components = { { type = "MeshColor", color = red, glow = 2.5 } } })
-      lock = { type = "Puzzle_S22_Locker_Manager", eventClear = events.own("Solved", "MyEventCtrl"),
+      lock = { type = "Puzzle_S22_Locker_Manager",
+               eventClear = events.own("Solved", "MyEventCtrl"),
                meshRenderer_led = events.own("Lamp", "MeshColor") }
     elseif kind == 25 then
       children[#children + 1] = lamp("Lens", { 0, lampY, -0.24 }, P.materials.glass)
@@ -250,7 +252,8 @@ function M.selector(t)
         components = { { type = "SpriteRenderer", sprite = "Image/Puzzles/led_glow",
                          size = { 0.42, 0.42 }, blend = "additive", lit = false,
                          color = { 0.6, 0.05, 0.02, 1 } } } }
-      lock = { type = "Puzzle_S25_Locker_Manager", myEvent_clear = events.own("Solved", "MyEventCtrl"),
+      lock = { type = "Puzzle_S25_Locker_Manager",
+               myEvent_clear = events.own("Solved", "MyEventCtrl"),
                sp_led = events.own("Led", "SpriteRenderer") }
     else
       local lit = S.glow("#301010", { 1.1, 0.05, 0.02 })
@@ -277,10 +280,9 @@ function M.selector(t)
                myEvent_clear_nextStage = events.own("Next", "MyEventCtrl") }
       children[#children + 1] = events.object({ name = "Next", steps = t.next })
     end
-    for _, c in ipairs({ panel.bezel(0.085, { 0, lampY, -0.22 }) }) do
-      if kind == 22 or kind == 25 then
-        children[#children + 1] = S.part("Bezel", P.materials.brass, { c })
-      end
+    if kind ~= 21 then
+      children[#children + 1] = S.part("Bezel", P.materials.brass,
+                                       { panel.bezel(0.085, { 0, lampY, -0.22 }) })
     end
   end
 
