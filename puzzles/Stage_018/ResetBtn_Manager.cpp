@@ -33,11 +33,15 @@ void ResetBtn_Manager::DoEvent(hf::Vec3 _hit) {
 }
 
 void ResetBtn_Manager::OnMoveComplete() {
-  if (currentTarget) hf::destroy(currentTarget.get());
+  if (!currentTarget) return;
+  targetName_ = currentTarget->name();
+  hf::destroy(currentTarget.get());
 }
 
+// The fresh grid takes the old one's name, so that it is found where the old one was.
 void ResetBtn_Manager::NewTransform() {
   hf::Object* fresh = hf::instantiateCopy(*newTargetPrefab, &parent->object());
+  if (!targetName_.empty()) fresh->setName(targetName_);
   currentTarget = fresh;
   fresh->setActive(true);
   invoke("Restart", kRestartDelay, [this] { Restart(); });

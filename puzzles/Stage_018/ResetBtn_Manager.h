@@ -4,6 +4,8 @@
 // grid takes presses until `startObj` has been shown once, and the button does nothing once the
 // grid is solved. The fresh grid takes presses a second after it appears, by when its manager
 // has registered in place of the old one.
+#include <string>
+
 #include "core/math.h"
 #include "core/ref.h"
 #include "motion/easing_field.h"
@@ -45,4 +47,5 @@ class ResetBtn_Manager : public Touch_Event {
 
  private:
   hf::Tween moveTween_;
+  std::string targetName_;
 };
