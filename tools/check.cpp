@@ -26,6 +26,9 @@ const std::vector<Check>& checks() {
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
       {"puzzles", checkPuzzles},
+      {"symbol locks", checkSelectors},
+      {"lights-out grids", checkLightsOut},
+      {"lamp boards", checkSwitches},
   };
   return list;
 }

@@ -41,3 +41,6 @@ void checkJsonFiles(CheckReport& report);
 void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
 void checkPuzzles(CheckReport& report);
+void checkSelectors(CheckReport& report);
+void checkLightsOut(CheckReport& report);
+void checkSwitches(CheckReport& report);
