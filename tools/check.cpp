@@ -21,6 +21,8 @@ std::string CheckReport::summary() const {
 }
 
 const std::vector<Check>& checks() {
+  // One check a line, so that adding one is a one-line change.
+  // clang-format off
   static const std::vector<Check> list = {
       {"JSON files", checkJsonFiles},
       {"templates", checkTemplates},
@@ -30,6 +32,7 @@ const std::vector<Check>& checks() {
       {"lights-out grids", checkLightsOut},
       {"lamp boards", checkSwitches},
   };
+  // clang-format on
   return list;
 }
 
