@@ -17,4 +17,16 @@ namespace puzzle {
 void castNeighbourRays(hf::Vec3 origin, const std::array<hf::Vec3, 4>& directions, float spread,
                        float length, const std::function<void(const hf::RaycastHit&)>& onHit);
 
+// The end of a key's press, once it is back: a grid found solved at the bottom of the press
+// plays its success, and keeps its lock; any other takes presses again.
+template <class Manager>
+void endGridPress(bool solvedAtBottom) {
+  Manager& grid = *Manager::instance;
+  if (solvedAtBottom) {
+    grid.StartBlinkEffect();
+  } else {
+    grid.isMoving = false;
+  }
+}
+
 }  // namespace puzzle

@@ -1,6 +1,5 @@
 #include "puzzles/Stage_016/Puzzle_S16_Locker_Puzzle2.h"
 
-#include "puzzles/PressThenReturn.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_016/Puzzle_S16_Locker_Manager2.h"
 #include "scene/object.h"
@@ -20,9 +19,7 @@ void Puzzle_S16_Locker_Puzzle2::DoEvent(hf::Vec3 _hit) {
   puzzle::playSfx(AudioData::SFX_data::sfx_button_plastic_normal);
   OnButtonClick();
   manager.isMoving = true;
-  hf::Vec3 offset = puzzle::ownAxesOf(transform(), {moveX, moveY, moveZ});
-  puzzle::pressAndReturn(*this, offset, duration, curve, curPos, moveTween,
-                         [this] { ReturnToOriginalPosition(); });
+  Press(transform(), nullptr, [this] { ReturnToOriginalPosition(); }, true);
 }
 
 void Puzzle_S16_Locker_Puzzle2::OnButtonClick() {
@@ -47,9 +44,5 @@ void Puzzle_S16_Locker_Puzzle2::ReturnToOriginalPosition() {
 void Puzzle_S16_Locker_Puzzle2::describe(hf::Fields& f) {
   f("clear_count", clear_count);
   f("isHeart", isHeart);
-  f("moveX", moveX);
-  f("moveY", moveY);
-  f("moveZ", moveZ);
-  f("duration", duration);
-  f("curve", curve);
+  DescribePress(f);
 }

@@ -3,15 +3,14 @@
 // the symbol changes at the touch, then the button presses in world axes and comes back. A set
 // that shows its answer freezes its selectors for good.
 #include "core/math.h"
-#include "motion/easing_field.h"
-#include "motion/tween.h"
+#include "puzzles/PressThenReturn.h"
 #include "puzzles/SymbolSelector.h"
 
 namespace hf {
 class Transform;
 }
 
-class Puzzle_S16_Locker_Puzzle2 : public SymbolSelector {
+class Puzzle_S16_Locker_Puzzle2 : public SymbolSelector, public puzzle::PressedPiece {
   HF_COMPONENT(Puzzle_S16_Locker_Puzzle2)
 
  public:
@@ -19,11 +18,6 @@ class Puzzle_S16_Locker_Puzzle2 : public SymbolSelector {
   int clear_count = 0;
   bool isHeart = false;   // of the heart set, else of the diamonds
   bool isMoving = false;  // frozen: its set is done
-  float moveX = 0, moveY = 0, moveZ = 0;
-  float duration = 0.1f;
-  hf::EasingField curve;
-  hf::Vec3 curPos{0};
-  hf::Tween moveTween;
 
   using Touch_Event::DoEvent;
   void DoEvent(hf::Vec3 _hit) override;

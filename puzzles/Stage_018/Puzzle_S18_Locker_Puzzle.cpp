@@ -4,7 +4,6 @@
 #include "physics/physics.h"
 #include "puzzles/MeshColor.h"
 #include "puzzles/NeighbourRays.h"
-#include "puzzles/PressThenReturn.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_018/Puzzle_S18_Locker_Manager.h"
 #include "puzzles/Stage_018/ResetBtn_Manager.h"
@@ -30,16 +29,9 @@ void Puzzle_S18_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
   puzzle::playSfx(AudioData::SFX_data::sfx_button_plastic_normal);
   manager.isMoving = true;
   hf::Vec3 from = target->position();  // before the holder moves
-  puzzle::pressThenReturn(
-      *target, {moveX, moveY, moveZ}, duration, curve, curPos, moveTween,
-      [this] { ReturnToOriginalPosition(); },
-      [this] {
-        if (solvedAtBottom_) {
-          Puzzle_S18_Locker_Manager::instance->StartBlinkEffect();
-        } else {
-          Puzzle_S18_Locker_Manager::instance->isMoving = false;
-        }
-      });
+  Press(
+      *target, [this] { ReturnToOriginalPosition(); },
+      [this] { puzzle::endGridPress<Puzzle_S18_Locker_Manager>(solvedAtBottom_); });
   Flip(*this);
   puzzle::castNeighbourRays(from, kNeighbours, kRaySpread, kRayLength,
                             [this](const hf::RaycastHit& hit) { ChangeColorOnHit(hit); });
@@ -66,11 +58,7 @@ void Puzzle_S18_Locker_Puzzle::ReturnToOriginalPosition() {
 }
 
 void Puzzle_S18_Locker_Puzzle::describe(hf::Fields& f) {
-  f("moveX", moveX);
-  f("moveY", moveY);
-  f("moveZ", moveZ);
-  f("duration", duration);
-  f("curve", curve);
+  DescribePress(f);
   f("isBlue", isBlue);
   f("redColor", redColor);
   f("blueColor", blueColor);

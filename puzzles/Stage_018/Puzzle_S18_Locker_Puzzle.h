@@ -4,8 +4,7 @@
 // world's up, down, right and left meet between half a unit and a unit from its holder's centre:
 // red to blue, blue to red. It takes presses only once the reset button has power.
 #include "core/math.h"
-#include "motion/easing_field.h"
-#include "motion/tween.h"
+#include "puzzles/PressThenReturn.h"
 #include "room/Touch_Event.h"
 
 class MeshColor;
@@ -14,7 +13,7 @@ class Transform;
 struct RaycastHit;
 }  // namespace hf
 
-class Puzzle_S18_Locker_Puzzle : public Touch_Event {
+class Puzzle_S18_Locker_Puzzle : public Touch_Event, public puzzle::PressedPiece {
   HF_COMPONENT(Puzzle_S18_Locker_Puzzle)
 
  public:
@@ -22,11 +21,6 @@ class Puzzle_S18_Locker_Puzzle : public Touch_Event {
   static constexpr float kRayLength = 0.5f;
 
   hf::Ref<hf::Transform> target;  // the holder, taken at start
-  float moveX = 0, moveY = 0, moveZ = 0;
-  float duration = 0.1f;
-  hf::EasingField curve;
-  hf::Vec3 curPos{0};
-  hf::Tween moveTween;
   bool isBlue = false;
   hf::Color redColor{1, 0, 0, 1};
   hf::Color blueColor{0, 0, 1, 1};

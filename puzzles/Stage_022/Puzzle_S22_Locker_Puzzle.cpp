@@ -1,6 +1,5 @@
 #include "puzzles/Stage_022/Puzzle_S22_Locker_Puzzle.h"
 
-#include "puzzles/PressThenReturn.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_022/Puzzle_S22_Locker_Manager.h"
 #include "scene/object.h"
@@ -19,10 +18,7 @@ void Puzzle_S22_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
   puzzle::playSfx(AudioData::SFX_data::sfx_button_plastic_normal);
   OnButtonClick();
   manager.isMoving = true;
-  hf::Vec3 offset = puzzle::ownAxesOf(transform(), {moveX, moveY, moveZ});
-  puzzle::pressThenReturn(
-      transform(), offset, duration, curve, curPos, moveTween,
-      [this] { ReturnToOriginalPosition(); }, [this] { OnReturned(); });
+  Press(transform(), [this] { ReturnToOriginalPosition(); }, [this] { OnReturned(); }, true);
 }
 
 void Puzzle_S22_Locker_Puzzle::OnButtonClick() {
@@ -53,9 +49,5 @@ void Puzzle_S22_Locker_Puzzle::OnReturned() {
 void Puzzle_S22_Locker_Puzzle::describe(hf::Fields& f) {
   f("num", num, hf::Fields::required);
   f("clear_count", clear_count);
-  f("moveX", moveX);
-  f("moveY", moveY);
-  f("moveZ", moveZ);
-  f("duration", duration);
-  f("curve", curve);
+  DescribePress(f);
 }

@@ -2,25 +2,19 @@
 // A selector of the four-symbol lock. The symbol changes at the touch; the button then presses
 // by an offset in world axes and comes back, and only then may the lock open.
 #include "core/math.h"
-#include "motion/easing_field.h"
-#include "motion/tween.h"
+#include "puzzles/PressThenReturn.h"
 #include "puzzles/SymbolSelector.h"
 
 namespace hf {
 class Transform;
 }
 
-class Puzzle_S22_Locker_Puzzle : public SymbolSelector {
+class Puzzle_S22_Locker_Puzzle : public SymbolSelector, public puzzle::PressedPiece {
   HF_COMPONENT(Puzzle_S22_Locker_Puzzle)
 
  public:
   hf::Ref<hf::Transform> num;  // the symbols' holder
   int clear_count = 0;         // the answer's index
-  float moveX = 0, moveY = 0, moveZ = 0;
-  float duration = 0.1f;
-  hf::EasingField curve;
-  hf::Vec3 curPos{0};
-  hf::Tween moveTween;
 
   using Touch_Event::DoEvent;
   void DoEvent(hf::Vec3 _hit) override;

@@ -3,7 +3,6 @@
 #include "physics/physics.h"
 #include "puzzles/LampTweens.h"
 #include "puzzles/NeighbourRays.h"
-#include "puzzles/PressThenReturn.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_030/Puzzle_S30_Locker_Manager.h"
 #include "render/mesh_renderer.h"
@@ -34,16 +33,9 @@ void Puzzle_S30_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
   puzzle::playSfx(AudioData::SFX_data::sfx_button_plastic_normal);
   puzzle::lockTurn(true);
   manager.isMoving = true;
-  puzzle::pressThenReturn(
-      *target, {moveX, moveY, moveZ}, duration, curve, curPos, moveTween,
-      [this] { ReturnToOriginalPosition(); },
-      [this] {
-        if (solvedAtBottom_) {
-          Puzzle_S30_Locker_Manager::instance->StartBlinkEffect();
-        } else {
-          Puzzle_S30_Locker_Manager::instance->isMoving = false;
-        }
-      });
+  Press(
+      *target, [this] { ReturnToOriginalPosition(); },
+      [this] { puzzle::endGridPress<Puzzle_S30_Locker_Manager>(solvedAtBottom_); });
   if (material) puzzle::tweenEmission(*material, isBlue ? current_color : led_light, duration);
   isBlue = !isBlue;
   puzzle::castNeighbourRays(target->position(), kNeighbours, raySpread, rayLength,
@@ -71,11 +63,7 @@ void Puzzle_S30_Locker_Puzzle::ReturnToOriginalPosition() {
 }
 
 void Puzzle_S30_Locker_Puzzle::describe(hf::Fields& f) {
-  f("moveX", moveX);
-  f("moveY", moveY);
-  f("moveZ", moveZ);
-  f("duration", duration);
-  f("curve", curve);
+  DescribePress(f);
   f("isBlue", isBlue);
   f("rayLength", rayLength);
   f("raySpread", raySpread);

@@ -4,8 +4,7 @@
 // world's forward, back, right and left, each starting raySpread out and rayLength long. Room
 // turning is locked from the touch to the bottom of the press.
 #include "core/math.h"
-#include "motion/easing_field.h"
-#include "motion/tween.h"
+#include "puzzles/PressThenReturn.h"
 #include "room/Touch_Event.h"
 
 namespace hf {
@@ -14,16 +13,11 @@ class Transform;
 struct RaycastHit;
 }  // namespace hf
 
-class Puzzle_S30_Locker_Puzzle : public Touch_Event {
+class Puzzle_S30_Locker_Puzzle : public Touch_Event, public puzzle::PressedPiece {
   HF_COMPONENT(Puzzle_S30_Locker_Puzzle)
 
  public:
   hf::Ref<hf::Transform> target;  // itself, taken at start
-  float moveX = 0, moveY = 0, moveZ = 0;
-  float duration = 0.1f;
-  hf::EasingField curve;
-  hf::Vec3 curPos{0};
-  hf::Tween moveTween;
   bool isBlue = false;
   hf::Color current_color{0, 0, 0, 1};  // its dark glow, read at start
   hf::Color led_light{0, 0, 0, 1};      // its lit glow

@@ -111,9 +111,15 @@ end
 
 -- ---- kind 18 -------------------------------------------------------------------------------
 
-local red, blue = { 0.5, 0.035, 0.03, 1 }, { 0.05, 0.2, 0.85, 1 }
+local red, blue = { 0.42, 0.035, 0.025, 1 }, { 0.035, 0.14, 0.62, 1 }
 
--- The grid panel as it starts; the reset copies it. `name` is Grid or Template.
+-- A material that keeps no baked light, for what moves for good.
+local function moving(material)
+  return S.with(material, { bake = false })
+end
+
+-- The grid panel as it starts; the reset copies it. `name` is Grid or Template. It slides when
+-- solved, so none of it keeps baked light.
 local function grid18(t, on, name, active, w, h)
   local rows, cols = #on, #on[1]
   local holders = {}
@@ -128,9 +134,9 @@ local function grid18(t, on, name, active, w, h)
             { type = "Puzzle_S18_Locker_Puzzle", moveZ = 0.06, duration = 0.1, curve = "OutQuad",
               isBlue = on[r][c], redColor = red, blueColor = blue },
             { type = "BoxCollider", size = { 0.56, 0.56, 0.2 } },
-            S.mesh(S.paint(on[r][c] and blue or red, 0.7),
-                   { S.box({ keySize, keySize, keyDepth }, nil, S.bevel.key) }),
-            { type = "MeshColor", color = on[r][c] and blue or red, glow = 0.7 },
+            S.mesh(moving(S.paint(on[r][c] and blue or red, 0.75)),
+                   { S.box({ keySize, keySize, keyDepth }, nil, 0.06) }),
+            { type = "MeshColor", color = on[r][c] and blue or red, glow = 0.35 },
           },
         } },
       }
@@ -145,10 +151,10 @@ local function grid18(t, on, name, active, w, h)
   end
   local ledY = h / 2 - 0.3
   local children = {
-    S.part("Face", P.materials.plate, { S.box({ w, h, 0.08 }, { 0, 0, -0.26 }, 0.05) }),
-    S.part("Sockets", P.materials.socket, sockets),
-    S.part("Lens", P.materials.glass, { S.sphere(0.07, { 0, ledY, -0.31 }) }),
-    S.part("Bezel", P.materials.brass, { panel.bezel(0.07, { 0, ledY, -0.31 }) }),
+    S.part("Face", moving(P.materials.plate), { S.box({ w, h, 0.08 }, { 0, 0, -0.26 }, 0.05) }),
+    S.part("Sockets", moving(P.materials.socket), sockets),
+    S.part("Lens", moving(P.materials.glass), { S.sphere(0.07, { 0, ledY, -0.31 }) }),
+    S.part("Bezel", moving(P.materials.brass), { panel.bezel(0.07, { 0, ledY, -0.31 }) }),
     { name = "Led", position = { 0, ledY, -0.39 },
       components = { { type = "SpriteRenderer", sprite = "Image/Puzzles/led_glow",
                        size = { 0.36, 0.36 }, blend = "additive", lit = false,
@@ -160,18 +166,7 @@ local function grid18(t, on, name, active, w, h)
       myEvent_clear = events.own("Solved", "MyEventCtrl") } } }),
     events.object({ name = "Solved", steps = t.solved }),
   }
-  local object = { name = name, active = active, children = children }
-  -- It slides when solved, so none of it keeps baked light.
-  local function unbaked(o)
-    for _, c in ipairs(o.components or {}) do
-      if c.type == "MeshRenderer" then c.bake = false end
-    end
-    for _, child in ipairs(o.children or {}) do
-      unbaked(child)
-    end
-  end
-  unbaked(object)
-  return object
+  return { name = name, active = active, children = children }
 end
 
 local function lightsOut18(t)
@@ -190,10 +185,10 @@ local function lightsOut18(t)
       S.part("Niche", P.materials.socket, { S.box({ gw - 0.3, gh - 0.3, 0.04 },
                                                   { gx - bx, gy, -0.205 }, 0.02) }),
       S.part("Hood", P.materials.wood,
-             { S.box({ bay, gh + 0.2, 0.34 }, { w / 2 - 0.25 - bay / 2 - bx, gy, -0.34 },
-                     S.bevel.furniture, { sharp = { "back" } }) }),
+             { S.panel({ bay, gh + 0.2, 0.34 }, { w / 2 - 0.25 - bay / 2, gy, -0.34 },
+                       { columns = 2, rows = 1, margin = 0.3, gap = 0.3 }) }),
       S.part("Trim", P.materials.brass,
-             { S.box({ 0.08, gh + 0.24, 0.38 }, { w / 2 - 0.25 - bay - bx, gy, -0.34 }, 0.03) }),
+             { S.box({ 0.08, gh + 0.24, 0.38 }, { w / 2 - 0.25 - bay, gy, -0.34 }, 0.03) }),
       S.part("ResetRing", P.materials.darkBrass,
              { panel.bezel(0.17, { gx - bx + gw / 2 - 0.45, bottom, -0.2 }) }),
       S.part("PowerRing", P.materials.brass,

@@ -33,6 +33,11 @@ function M.body(w, h, more)
   return S.node("Body", { children = children })
 end
 
+-- A dark inset `w` by `h` at `at` in the plate, for keys or lamps to stand in.
+function M.inset(w, h, at)
+  return S.box({ w, h, 0.05 }, { at[1], at[2], -0.215 }, 0.035)
+end
+
 -- A bezel for a lamp of `radius` at `at`, facing -z.
 function M.bezel(radius, at)
   return S.torus(radius + 0.02, 0.018, at, { rotation = { 90, 0, 0 } })
@@ -42,12 +47,14 @@ end
 -- portrait screen. `t` holds where it hangs (wall, along, height or position, rotation), name,
 -- active and hint.
 function M.wallSpot(t, name, w, h, children)
-  local distance = 5.4 * math.max(w / 2.7, h / 4.3, 0.75)
+  -- The face stands a little high on the screen, clear of the hint buttons and the inventory.
+  local distance = 5.4 * math.max(w / 2.87, h / 3.46, 0.75)
+  local low = -0.09 * distance
   local position, rotation = S.place(t, 0)
   return events.spot({
     name = t.name or name, position = position, rotation = rotation, active = t.active,
     size = { math.max(S.tap, w + 0.2), math.max(S.tap, h + 0.2), 1.8 }, center = { 0, 0, -0.9 },
-    camera = { 0, 0, -distance }, target = { 0, 0, 0 },
+    camera = { 0, low, -distance }, target = { 0, low, 0 },
     hint = t.hint, children = children,
   })
 end

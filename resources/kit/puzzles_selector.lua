@@ -32,7 +32,8 @@ local M = {}
 
 M.keyCount = { [22] = 4, [25] = 6, [16] = 8 }
 
--- Outlines of the symbols, about 0.34 across, centred.
+-- The symbols, about 0.34 across, centred: outlines, or functions giving the shapes of one at a
+-- depth.
 local function circlePoints(r, cx, n, from, to)
   local points = {}
   for i = 0, n do
@@ -61,8 +62,20 @@ local function moonPoints()
   return points
 end
 
+-- A disc with eight short rays round it.
+local function sunShapes(depth)
+  local shapes = { S.extrude(S.circle(0.085), depth, nil, 0.006) }
+  for i = 0, 7 do
+    local a = i * 45
+    local x, y = 0.14 * math.cos(math.rad(a)), 0.14 * math.sin(math.rad(a))
+    shapes[#shapes + 1] = S.extrude(S.rect(0.07, 0.03, 0.012), depth, { x, y, 0 }, 0.006,
+                                    { rotation = { 0, 0, a } })
+  end
+  return shapes
+end
+
 M.symbols = {
-  sun = S.star(12, 0.17, 0.125, 0.008),
+  sun = sunShapes,
   moon = S.polygon(moonPoints(), 0.01),
   star = S.star(5, 0.18, 0.075, 0.012),
   heart = S.polygon(heartPoints(), 0.006),
@@ -91,9 +104,11 @@ end
 local function symbolObjects(ring, shown)
   local out = {}
   for i, name in ipairs(ring) do
+    local symbol = M.symbols[name]
+    local shapes = type(symbol) == "function" and symbol(0.024)
+                   or { S.extrude(symbol, 0.024, nil, 0.006) }
     out[i] = { name = name, position = { 0, 0, -keyDepth / 2 - 0.012 }, active = i - 1 == shown,
-               components = { S.mesh(S.with(ink, { bake = false }),
-                                     { S.extrude(M.symbols[name], 0.024, nil, 0.006) }) } }
+               components = { S.mesh(S.with(ink, { bake = false }), shapes) } }
   end
   return out
 end
@@ -138,18 +153,27 @@ local function key(t, i, x, y, answer, start)
   })
 end
 
--- Brass frames round the keys, set in the plate.
-local function frames(positions)
+-- Brass frames round the keys, on a dark inset in the plate.
+local function frames(positions, name)
   local shapes = {}
+  local low, high = { 1e9, 1e9 }, { -1e9, -1e9 }
   for _, p in ipairs(positions) do
-    shapes[#shapes + 1] = S.box({ pitch - 0.04, pitch - 0.04, 0.05 }, { p[1], p[2], -0.215 },
+    shapes[#shapes + 1] = S.box({ pitch - 0.05, pitch - 0.05, 0.05 }, { p[1], p[2], -0.25 },
                                 0.025)
+    low = { math.min(low[1], p[1]), math.min(low[2], p[2]) }
+    high = { math.max(high[1], p[1]), math.max(high[2], p[2]) }
   end
-  return S.part("Frames", P.materials.brass, shapes)
+  return S.node(name or "Keyframes", { children = {
+    S.part("Inset", P.materials.slate, { panel.inset(high[1] - low[1] + pitch + 0.16,
+                                                     high[2] - low[2] + pitch + 0.16,
+                                                     { (low[1] + high[1]) / 2,
+                                                       (low[2] + high[2]) / 2 }) }),
+    S.part("Frames", P.materials.brass, shapes),
+  } })
 end
 
 local function lamp(name, at, material, more)
-  return S.part(name, material, { S.sphere(0.085, { 0, 0, 0 }) },
+  return S.part(name, material, { S.sphere(0.1, { 0, 0, 0 }) },
                 S.with({ position = at }, more or {}))
 end
 
@@ -193,19 +217,19 @@ function M.selector(t)
     assert(type(t.answer) == "table", "selector 16: answer = { hearts = {...}, diamonds = {...} }")
     local hearts = checkAnswer(t, t.answer.hearts, 4, "the hearts' answer")
     local diamonds = checkAnswer(t, t.answer.diamonds, 4, "the diamonds' answer")
-    w, h = 4 * pitch + 1.1, 2 * pitch + 0.7
+    w, h = 4 * pitch + 1.4, 2 * pitch + 0.9
     local sets = {}
     for s, set in ipairs({ { "Hearts", hearts, true }, { "Diamonds", diamonds, false } }) do
       local y = (1.5 - s) * pitch
       local keys = {}
       for i = 1, 4 do
-        local k = key(t, i, (i - 2.5) * pitch + 0.3, 0, set[2][i], 0)
+        local k = key(t, i, (i - 2.5) * pitch + 0.25, 0, set[2][i], 0)
         k.components[1].isHeart = set[3]
         keys[i] = k
       end
       sets[s] = { name = set[1], position = { 0, y, 0 }, children = keys }
       children[#children + 1] = sets[s]
-      local ledX = -2 * pitch - 0.12
+      local ledX = -w / 2 + 0.47
       children[#children + 1] = lamp(set[1]:sub(1, -2) .. "Led", { ledX, y + 0.13, -0.27 },
                                      S.glow("#20100C", { 0.12, 0.008, 0.004 }), {})
       children[#children + 1] = S.part(set[1] .. "Mark", S.paint("#A8322A", 0.5),
@@ -213,9 +237,9 @@ function M.selector(t)
         { position = { ledX, y - 0.15, -0.24 }, scale = { 0.6, 0.6, 0.6 } })
       local frame = {}
       for i = 1, 4 do
-        frame[i] = { (i - 2.5) * pitch + 0.3, y }
+        frame[i] = { (i - 2.5) * pitch + 0.25, y }
       end
-      children[#children + 1] = frames(frame)
+      children[#children + 1] = frames(frame, set[1] .. "Frames")
     end
     lock = { type = "Puzzle_S16_Locker_Manager2",
              h_led = events.own("HeartLed", "Transform"),
@@ -232,7 +256,7 @@ function M.selector(t)
     end
     local cols = n <= 4 and n or 3
     positions, rows = grid(n, cols, 0)
-    w, h = cols * pitch + 0.7, rows * pitch + 1.05
+    w, h = cols * pitch + 0.8, rows * pitch + 1.15
     local top = (rows - 1) * pitch / 2 - 0.22
     for i, p in ipairs(positions) do
       p[2] = p[2] + top
@@ -257,7 +281,7 @@ function M.selector(t)
                sp_led = events.own("Led", "SpriteRenderer") }
     else
       local lit = S.glow("#301010", { 1.1, 0.05, 0.02 })
-      local reach = w / 2 - 0.3
+      local reach = w / 2 - 0.58
       children[#children + 1] = lamp("RedLed", { -reach, lampY, -0.26 }, lit)
       children[#children + 1] = S.part("RedLine", S.glow("#301010", { 0.45, 0.02, 0.01 }),
         { S.box({ 2 * reach - 0.28, 0.045, 0.03 }, nil, 0.012) },
@@ -282,7 +306,9 @@ function M.selector(t)
     end
     if kind ~= 21 then
       children[#children + 1] = S.part("Bezel", P.materials.brass,
-                                       { panel.bezel(0.085, { 0, lampY, -0.22 }) })
+                                       { panel.bezel(0.1, { 0, lampY, -0.24 }) })
+      children[#children + 1] = S.part("Socket", P.materials.socket,
+        { S.cylinder(0.2, 0.05, { 0, lampY, -0.215 }, 0.02, { rotation = { 90, 0, 0 } }) })
     end
   end
 
