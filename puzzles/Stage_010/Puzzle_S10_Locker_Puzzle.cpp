@@ -76,10 +76,7 @@ void Puzzle_S10_Locker_Puzzle::FlipLamps() {
   }
 }
 
-// A lamp flipped again while it still grows or shrinks starts afresh, so an old shrink never
-// hides a lamp that has just been lit.
 void Puzzle_S10_Locker_Puzzle::ActivateObjectGradually(hf::Object& obj, float seconds) {
-  hf::tween::kill(obj);
   obj.transform().setLocalScale(hf::Vec3(0));
   obj.setActive(true);
   hf::tween::scale(obj.transform(), hf::Vec3(1), seconds);
@@ -87,7 +84,6 @@ void Puzzle_S10_Locker_Puzzle::ActivateObjectGradually(hf::Object& obj, float se
 
 void Puzzle_S10_Locker_Puzzle::ActivateObjectGraduallyFalse(hf::Object& obj, float seconds) {
   hf::Object* o = &obj;
-  hf::tween::kill(obj);
   hf::tween::scale(obj.transform(), hf::Vec3(0), seconds).onComplete([o] { o->setActive(false); });
 }
 
