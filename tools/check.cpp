@@ -21,13 +21,19 @@ std::string CheckReport::summary() const {
 }
 
 const std::vector<Check>& checks() {
+  // One check a line, so that adding one is a one-line change.
+  // clang-format off
   static const std::vector<Check> list = {
       {"JSON files", checkJsonFiles},
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
       {"puzzles", checkPuzzles},
       {"button puzzles and boards", checkButtonPuzzles},
+      {"symbol locks", checkSelectors},
+      {"lights-out grids", checkLightsOut},
+      {"lamp boards", checkSwitches},
   };
+  // clang-format on
   return list;
 }
 

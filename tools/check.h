@@ -42,3 +42,6 @@ void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
 void checkPuzzles(CheckReport& report);
 void checkButtonPuzzles(CheckReport& report);
+void checkSelectors(CheckReport& report);
+void checkLightsOut(CheckReport& report);
+void checkSwitches(CheckReport& report);

@@ -4,11 +4,12 @@
 // file, so a check can read the components as the game would have them.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "scene/object.h"
 #include "tools/check.h"
 
 namespace hf {
-class Object;
 class Runtime;
 }  // namespace hf
 
@@ -16,3 +17,13 @@ void forEachPrefab(CheckReport& report,
                    const std::function<void(const std::string& file, hf::Runtime& runtime)>& use);
 // Every object of the runtime, parents before their children.
 void forEachObject(hf::Runtime& runtime, const std::function<void(hf::Object&)>& use);
+
+// Every component of type T in the runtime.
+template <class T>
+std::vector<T*> componentsOf(hf::Runtime& runtime) {
+  std::vector<T*> out;
+  forEachObject(runtime, [&](hf::Object& o) {
+    if (auto* c = o.getComponent<T>()) out.push_back(c);
+  });
+  return out;
+}
