@@ -22,10 +22,10 @@ std::string CheckReport::summary() const {
 
 const std::vector<Check>& checks() {
   static const std::vector<Check> list = {
-      {"JSON files", checkJsonFiles},
-      {"templates", checkTemplates},
-      {"text tables", checkTextTables},
-      {"puzzles", checkPuzzles},
+      {"JSON files", checkJsonFiles},     {"templates", checkTemplates},
+      {"text tables", checkTextTables},   {"puzzles", checkPuzzles},
+      {"dial puzzles", checkDialPuzzles}, {"sequence puzzles", checkSequencePuzzles},
+      {"watchers", checkWatchers},
   };
   return list;
 }

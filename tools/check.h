@@ -41,3 +41,6 @@ void checkJsonFiles(CheckReport& report);
 void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
 void checkPuzzles(CheckReport& report);
+void checkDialPuzzles(CheckReport& report);
+void checkSequencePuzzles(CheckReport& report);
+void checkWatchers(CheckReport& report);
