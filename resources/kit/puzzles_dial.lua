@@ -156,7 +156,7 @@ function M.dials(t)
     sockets[i] = S.box({ buttonSize[1] + 0.1, buttonSize[2] + 0.1, 0.06 }, { x, -0.12, z.socket },
                        0.03)
   end
-  extra[1] = S.part("Arrows", look.plate, arrows(M.dialCount, 0.36))
+  extra[1] = S.part("Arrows", P.materials.socket, arrows(M.dialCount, 0.36))
 
   local managers = { [13] = "Puzzle_S13_Locker_Manager", [18] = "Puzzle_S18_Locker_Manager2",
                      [26] = "Puzzle_S26_Locker_Manager" }
@@ -243,7 +243,8 @@ function M.wheels(t)
           manager = events.own("Lock", "Puzzle_S27_Locker_Manager_"),
           tmp_num = events.own(name .. "/Label", "TextMesh"), myNum = start[i] },
         S.mesh(S.paint(P.colors.mustard, 0.45),
-               { S.cylinder(wheelRadius, wheelWidth, nil, 0.04, { rotation = { 0, 0, 90 } }) }),
+               { S.cylinder(wheelRadius, wheelWidth, nil, 0.04,
+                             { rotation = { 0, 0, 90 }, segments = 48 }) }),
         { type = "BoxCollider", size = { pitch, 0.9, 0.8 } },
       },
       children = {

@@ -59,6 +59,10 @@ local function boardAndPlate(board, plateMaterial, w, h, more)
                                    S.bevel.furniture, { sharp = { "back" } }) }),
     S.part("Plate", plateMaterial, S.append({ S.box({ w, h, 0.06 }, { 0, 0, -0.14 }, 0.04) },
                                             screws)),
+    -- An engraved line round the plate, about the screws.
+    S.part("Border", P.materials.darkBrass, { S.extrude(
+      S.ring(S.rectPoints(w - 0.14, h - 0.14), S.rectPoints(w - 0.2, h - 0.2), 0.02), 0.02,
+      { 0, 0, -0.175 }, 0) }),
   }
   return S.node("Body", { children = S.append(children, more or {}) })
 end
@@ -66,7 +70,8 @@ end
 -- A round push button, its face toward -z, with its label; `mesh` takes more components.
 local function roundButton(material, label, ink, radius)
   local mesh = S.mesh(material,
-                      { S.cylinder(radius, 0.16, nil, 0.04, { rotation = { 90, 0, 0 } }) })
+                      { S.cylinder(radius, 0.16, nil, 0.04,
+                                   { rotation = { 90, 0, 0 }, segments = 48 }) })
   mesh.bake = false
   return mesh, { name = "Label", position = { 0, 0.01, -0.084 },
                  components = { P.label(label, radius * 1.1, ink) } }
@@ -89,12 +94,12 @@ local function panelLamp(kind, y)
   local bulb = S.sphere(0.11)
   if kind == 12 then
     return { name = "Led", position = { 0, y, -0.26 },
-             components = { S.mesh(P.materials.glass, { bulb }) },
+             components = { S.mesh(S.paint("#6A3A14", 0.9), { bulb }) },
              children = { { name = "Glow", position = { 0, 0, -0.12 },
                             components = { { type = "SpriteRenderer",
-                                             sprite = "Image/Puzzles/led_glow", size = { 0.5, 0.5 },
+                                             sprite = "Image/Puzzles/led_glow", size = { 0.7, 0.7 },
                                              blend = "additive", lit = false,
-                                             color = { 1, 0.55, 0.2, 0.35 } } } } } }
+                                             color = { 1, 0.5, 0.15, 0.75 } } } } } }
   end
   local mesh = kind == 28 and { type = "MeshRenderer", color = { 0.16, 0.03, 0.02 }, unlit = true }
     or { type = "MeshRenderer", color = "#3A0C08", smoothness = 0.9,
@@ -122,9 +127,10 @@ function M.panel(t)
   for i = 1, #symbols do
     local x = (i - (#symbols + 1) / 2) * pitch
     rings[#rings + 1] = S.torus(radius + 0.04, 0.03, { x, -0.2, -0.18 },
-                                { rotation = { 90, 0, 0 } })
+                                { rotation = { 90, 0, 0 }, segments = 48 })
   end
-  rings[#rings + 1] = S.torus(0.14, 0.025, { 0, 0.45, -0.2 }, { rotation = { 90, 0, 0 } })
+  rings[#rings + 1] = S.torus(0.14, 0.025, { 0, 0.45, -0.2 },
+                              { rotation = { 90, 0, 0 }, segments = 40 })
   children[1] = boardAndPlate(look.board, look.plate, w, h,
                               { S.part("Rings", P.materials.darkBrass, rings) })
   children[2] = panelLamp(kind, 0.45)
@@ -189,13 +195,14 @@ function M.row(t)
         local out = {}
         for i = 1, #symbols do
           out[i] = S.cylinder(radius + 0.07, 0.05, { left + 0.6 + (i - 1) * pitch, -0.15, -0.18 },
-                              0.02, { rotation = { 90, 0, 0 } })
+                              0.02, { rotation = { 90, 0, 0 }, segments = 48 })
         end
         return out
       end)()),
       S.part("LampRings", P.materials.brass, {
-        S.torus(0.13, 0.025, { left, 0.4, -0.2 }, { rotation = { 90, 0, 0 } }),
-        S.torus(0.13, 0.025, { w / 2 - 0.3, 0.4, -0.2 }, { rotation = { 90, 0, 0 } }),
+        S.torus(0.13, 0.025, { left, 0.4, -0.2 }, { rotation = { 90, 0, 0 }, segments = 40 }),
+        S.torus(0.13, 0.025, { w / 2 - 0.3, 0.4, -0.2 },
+                { rotation = { 90, 0, 0 }, segments = 40 }),
       }),
     }),
     { name = "Led", position = { left, 0.4, -0.24 }, components = { lampMesh(dark) } },
@@ -246,7 +253,7 @@ function M.row(t)
           components = { { type = "MeshRenderer", color = "#3A2410", smoothness = 0.6,
                            emission = rowRest, bake = false,
                            shape = S.torus(radius + 0.02, 0.022, nil,
-                                           { rotation = { 90, 0, 0 } }) } } },
+                                           { rotation = { 90, 0, 0 }, segments = 48 }) } } },
         label,
       },
     }
@@ -323,25 +330,39 @@ function M.figures(t)
   local pitch = 1.3
   local w, d = #pieces * pitch + 0.8, 2.2
   local plinthTop = M.raised
-  local holes, trim = {}, {}
+  local holes, trim, squares = {}, {}, { light = {}, dark = {} }
   for i = 1, #pieces do
     local x = (i - (#pieces + 1) / 2) * pitch
-    holes[i] = S.cylinder(0.42, 0.02, { x, plinthTop + 0.005, 0 }, 0.005)
-    trim[i] = S.torus(0.45, 0.035, { x, plinthTop + 0.01, 0 })
+    holes[i] = S.cylinder(0.42, 0.02, { x, plinthTop + 0.005, 0 }, 0.005, { segments = 48 })
+    trim[i] = S.torus(0.45, 0.035, { x, plinthTop + 0.01, 0 }, { segments = 48 })
+    -- A chequered inlay: one square to each figure, and a row of the other colour before it.
+    local light, row = i % 2 == 0, { -0.42 * d, 0.42 * d }
+    squares[light and "light" or "dark"][#squares[light and "light" or "dark"] + 1] =
+      S.box({ pitch - 0.02, 0.02, d * 0.55 }, { x, plinthTop + 0.002, 0 }, 0.005)
+    for _, zz in ipairs(row) do
+      local other = light and "dark" or "light"
+      squares[other][#squares[other] + 1] =
+        S.box({ pitch - 0.02, 0.02, d * 0.2 }, { x, plinthTop + 0.002, zz }, 0.005)
+    end
   end
   local children = {
-    S.part("Plinth", S.wood(t.wood or "#5A3A2C"), {
+    S.part("Plinth", S.wood(t.wood or "#7A4E36"), {
       S.box({ w, plinthTop - 0.25, d }, { 0, (plinthTop - 0.25) / 2, 0 }, S.bevel.furniture),
       S.box({ w + 0.3, 0.25, d + 0.3 }, { 0, plinthTop - 0.125, 0 }, S.bevel.trim),
       S.box({ w + 0.2, 0.16, d + 0.2 }, { 0, 0.08, 0 }, S.bevel.furniture),
     }),
     S.part("Holes", P.materials.socket, holes),
+    S.part("LightSquares", S.wood("#C9A77A"), squares.light),
+    S.part("DarkSquares", S.wood("#3E2A20"), squares.dark),
     S.part("Trim", P.materials.brass, S.append(trim, {
-      S.torus(0.13, 0.025, { 0, 1.35, -d / 2 - 0.01 }, { rotation = { 90, 0, 0 } }),
+      S.torus(0.18, 0.03, { 0, 1.35, -d / 2 - 0.01 },
+              { rotation = { 90, 0, 0 }, segments = 40 }),
+      S.box({ w - 0.4, 0.05, 0.04 }, { 0, 2.05, -d / 2 - 0.02 }, 0.02),
+      S.box({ w - 0.4, 0.05, 0.04 }, { 0, 0.45, -d / 2 - 0.02 }, 0.02),
     })),
     { name = "Led", position = { 0, 1.35, -d / 2 - 0.04 },
       components = { { type = "MeshRenderer", color = "#2A0A06", smoothness = 0.9,
-                       emission = { 0.5, 0.03, 0.01 }, bake = false, shape = S.sphere(0.1) } } },
+                       emission = { 0.5, 0.03, 0.01 }, bake = false, shape = S.sphere(0.14) } } },
   }
   -- The lock sits on Figure itself, the parent of the figures, whose children must all be
   -- figures. A figure's references resolve from Figure's path ("" names it: "<path>/" finds it).
