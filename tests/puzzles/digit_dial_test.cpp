@@ -2,12 +2,12 @@
 // from the zoomed view: digits step and wrap, a dial counts only once a press brings it to its
 // answer, one dial moves at a time, and the lock opens once, at the end of the fourth match.
 #include "motion/easing.h"
-#include "puzzle_room_fixture.h"
 #include "puzzles/DigitDial.h"
 #include "puzzles/PuzzleFrame.h"
 #include "render/mesh_renderer.h"
 #include "render/text_mesh.h"
 #include "scene/transform.h"
+#include "turning_room_fixture.h"
 
 namespace hf::test {
 namespace {
@@ -21,10 +21,10 @@ void PrintTo(const DialCase& c, std::ostream* os) {
   *os << "stage " << c.kind;
 }
 
-class DigitDialTest : public PuzzleRoom, public ::testing::WithParamInterface<DialCase> {
+class DigitDialTest : public TurningRoom, public ::testing::WithParamInterface<DialCase> {
  protected:
   void SetUp() override {
-    PuzzleRoom::SetUp();
+    TurningRoom::SetUp();
     std::string kind = std::to_string(GetParam().kind);
     ASSERT_NE(loadRoom(R"(
       local room = require "kit.room"
@@ -39,6 +39,8 @@ class DigitDialTest : public PuzzleRoom, public ::testing::WithParamInterface<Di
       } }
     )"),
               nullptr);
+    for (int i = 0; i < 4; ++i)
+      rest[i] = at("Back/Dials/D" + std::to_string(i + 1)).transform().position();
     zoomInto("Back/Dials");
   }
   DigitDialPuzzle& dial(int i) {
@@ -58,6 +60,8 @@ class DigitDialTest : public PuzzleRoom, public ::testing::WithParamInterface<Di
     return step ? step->getComponent<TestStepCount>()->plays : 0;
   }
   Vec3 lidAngles() { return at("Back/Lid").transform().localEulerAngles(); }
+
+  Vec3 rest[4];
 };
 
 TEST_P(DigitDialTest, DigitsWrapAndStepWhereTheStageSays) {
@@ -84,11 +88,16 @@ TEST_P(DigitDialTest, DigitsWrapAndStepWhereTheStageSays) {
 }
 
 TEST_P(DigitDialTest, OpensOnceAtTheEndOfTheFourthMatch) {
-  // 3019 to 4821.
+  // 3019 to 4821, turned away and back half-way.
   press(1);     // 4
   press(2, 8);  // 8, passing its answer's neighbours
+  turnThereAndBack("Back/Dials");
   press(4, 2);  // 1
   EXPECT_EQ(lock().PasswordClear.size(), 3u);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_NEAR(
+        glm::distance(at("Back/Dials/D" + std::to_string(i)).transform().position(), rest[i - 1]),
+        0, 1e-4f);
   EXPECT_FALSE(lock().isMoving);
   EXPECT_EQ(clears(), 0);
   EXPECT_NEAR(lidAngles().x, 0, 1e-3f);

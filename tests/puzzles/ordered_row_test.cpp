@@ -2,7 +2,6 @@
 // the kit and played by touches from the zoomed view. Both reset as a whole after a wrong order;
 // a touch while that reset is pending or running is dropped, so every piece ends exactly at rest.
 #include "physics/box_collider.h"
-#include "puzzle_room_fixture.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_011/Puzzle_S11_Locker_Manager.h"
 #include "puzzles/Stage_021/Puzzle_S21_Locker_Manager2.h"
@@ -10,14 +9,15 @@
 #include "render/mesh_renderer.h"
 #include "room/TurnRoom.h"
 #include "scene/transform.h"
+#include "turning_room_fixture.h"
 
 namespace hf::test {
 namespace {
 
-class OrderedRowTest : public PuzzleRoom {
+class OrderedRowTest : public TurningRoom {
  protected:
   void SetUp() override {
-    PuzzleRoom::SetUp();
+    TurningRoom::SetUp();
     ASSERT_NE(loadRoom(R"(
       local room = require "kit.room"
       local seq = require "kit.puzzles_sequence"
@@ -85,13 +85,7 @@ TEST_F(OrderedRowTest, TouchesDuringAResetAreDroppedAndEveryButtonEndsAtRest) {
 
   // Turned away and back, then the right order, all within one motion: the clear list starts
   // once.
-  Touch_Control::instance->Set_Camera_ZoomOut();
-  seconds(1);
-  TurnRoom::instance->Rotation_Left();
-  seconds(1.5);
-  TurnRoom::instance->Rotation_Right();
-  seconds(1.5);
-  zoomInto("Back/Row");
+  turnThereAndBack("Back/Row");
   for (char b : std::string("CADB"))
     tapButton(b);
   seconds(2);
