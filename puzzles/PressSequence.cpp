@@ -2,6 +2,8 @@
 
 #include "motion/object_tweens.h"
 #include "puzzles/OrderedAttempt.h"
+#include "render/mesh_renderer.h"
+#include "room/MyEventCtrl.h"
 #include "scene/object.h"
 #include "scene/transform.h"
 
@@ -25,14 +27,33 @@ void PressSequenceManager::Clear() {
 }
 
 void PressSequenceManager::ReStart() {
+  if (errorAtReset_) puzzle::playErrorSound();
   Clearinfo.clear();
   isMoving = false;
   StartBlinkEffectFalse();
 }
 
+void PressSequenceManager::StartBlinkEffect() {
+  startSequence(Success());
+}
+
+void PressSequenceManager::StartBlinkEffectFalse() {
+  startSequence(Failure());
+}
+
 void PressSequenceManager::describe(hf::Fields& f) {
   f("ClearCheck", ClearCheck, hf::Fields::required);
   f("CheckClear", CheckClear);
+}
+
+void MeshLampSequenceManager::describe(hf::Fields& f) {
+  PressSequenceManager::describe(f);
+  f("sp_led", sp_led, hf::Fields::required);
+  f("myEvent_clear", myEvent_clear, hf::Fields::required);
+}
+
+hf::MeshRenderer* MeshLampSequenceManager::Lamp() const {
+  return sp_led ? sp_led->getComponent<hf::MeshRenderer>() : nullptr;
 }
 
 void PressSequenceButton::DoEvent(hf::Vec3 _hit) {

@@ -16,6 +16,11 @@
 #include "room/Touch_Event.h"
 #include "scene/component.h"
 
+class MyEventCtrl;
+namespace hf {
+class MeshRenderer;
+}
+
 class PressSequenceManager : public hf::Component {
  public:
   std::vector<hf::Ref<hf::Object>> Clearinfo;   // this attempt's presses, in order
@@ -28,14 +33,35 @@ class PressSequenceManager : public hf::Component {
   void Press(hf::Object& button);
   // Judges the attempt once it has CheckClear presses.
   void Clear();
-  virtual void ReStart();
-  virtual void StartBlinkEffect() = 0;
-  virtual void StartBlinkEffectFalse() = 0;
+  // Empties the attempt and starts the failure blink; some panels sound the error here.
+  void ReStart();
+  void StartBlinkEffect();
+  void StartBlinkEffectFalse();
 
   void describe(hf::Fields& f) override;
 
  protected:
-  explicit PressSequenceManager(int checkClear) : CheckClear(checkClear) {}
+  PressSequenceManager(int checkClear, bool errorAtReset)
+      : CheckClear(checkClear), errorAtReset_(errorAtReset) {}
+  // The stage's lights: success ends with the clear list, failure with the blocker off.
+  virtual hf::Sequence Success() = 0;
+  virtual hf::Sequence Failure() = 0;
+
+ private:
+  bool errorAtReset_;
+};
+
+// A panel whose lamp is a mesh: its material's colours answer.
+class MeshLampSequenceManager : public PressSequenceManager {
+ public:
+  hf::Ref<hf::Object> sp_led;
+  hf::Ref<MyEventCtrl> myEvent_clear;
+
+  void describe(hf::Fields& f) override;
+
+ protected:
+  using PressSequenceManager::PressSequenceManager;
+  hf::MeshRenderer* Lamp() const;
 };
 
 class PressSequenceButton : public Touch_Event {

@@ -21,14 +21,6 @@ void Puzzle_S12_Locker_Manager::awake() {
   puzzle::registerInstance(instance, this);
 }
 
-void Puzzle_S12_Locker_Manager::StartBlinkEffect() {
-  startSequence(Success());
-}
-
-void Puzzle_S12_Locker_Manager::StartBlinkEffectFalse() {
-  startSequence(Failure());
-}
-
 hf::Sequence Puzzle_S12_Locker_Manager::Success() {
   puzzle::playClearSound();
   puzzle::block(true);

@@ -3,7 +3,6 @@
 #include "core/ref.h"
 #include "puzzles/PressSequence.h"
 
-class MyEventCtrl;
 namespace hf {
 class SpriteRenderer;
 }
@@ -17,13 +16,11 @@ class Puzzle_S12_Locker_Manager : public PressSequenceManager {
   hf::Ref<hf::SpriteRenderer> sp_led;
   hf::Ref<MyEventCtrl> eventClear;
 
-  Puzzle_S12_Locker_Manager() : PressSequenceManager(6) {}
+  Puzzle_S12_Locker_Manager() : PressSequenceManager(6, false) {}
   void awake() override;
-  void StartBlinkEffect() override;
-  void StartBlinkEffectFalse() override;
   void describe(hf::Fields& f) override;
 
- private:
-  hf::Sequence Success();
-  hf::Sequence Failure();
+ protected:
+  hf::Sequence Success() override;
+  hf::Sequence Failure() override;
 };
