@@ -156,7 +156,14 @@ function M.dials(t)
     sockets[i] = S.box({ buttonSize[1] + 0.1, buttonSize[2] + 0.1, 0.06 }, { x, -0.12, z.socket },
                        0.03)
   end
-  extra[1] = S.part("Arrows", P.materials.socket, arrows(M.dialCount, 0.36))
+  extra[1] = S.part("Arrows", P.materials.socket, arrows(M.dialCount, 0.5))
+  -- The four sit in one dark window with a raised rim, as a combination lock's digits do.
+  local ww, wh = M.dialCount * pitch + 0.16, buttonSize[2] + 0.3
+  extra[2] = S.part("Window", P.materials.slate, { S.box({ ww, wh, 0.04 }, { 0, -0.12, -0.175 },
+                                                         0.02) })
+  extra[3] = S.part("Rim", P.materials.darkBrass, { S.extrude(
+    S.ring(S.rectPoints(ww + 0.12, wh + 0.12), S.rectPoints(ww, wh), 0.04), 0.06,
+    { 0, -0.12, -0.2 }, 0.02) })
 
   local managers = { [13] = "Puzzle_S13_Locker_Manager", [18] = "Puzzle_S18_Locker_Manager2",
                      [26] = "Puzzle_S26_Locker_Manager" }
@@ -173,10 +180,10 @@ function M.dials(t)
   if kind == 18 then
     manager.red_led = events.own("Led", "Transform")
     extra[#extra + 1] = S.part("LedRing", P.materials.brass,
-                               { S.torus(0.1, 0.022, { 0, 0.68, z.lamp },
+                               { S.torus(0.1, 0.022, { 0, 0.74, z.lamp },
                                          { rotation = { 90, 0, 0 } }) })
     children[#children + 1] = {
-      name = "Led", position = { 0, 0.68, z.lamp },
+      name = "Led", position = { 0, 0.74, z.lamp },
       components = { { type = "MeshRenderer", color = "#3A0C08", smoothness = 0.9,
                        emission = { 0.45, 0.03, 0.01 }, bake = false,
                        shape = S.sphere(0.08) } },
