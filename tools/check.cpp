@@ -32,6 +32,9 @@ const std::vector<Check>& checks() {
       {"symbol locks", checkSelectors},
       {"lights-out grids", checkLightsOut},
       {"lamp boards", checkSwitches},
+      {"dial puzzles", checkDialPuzzles},
+      {"sequence puzzles", checkSequencePuzzles},
+      {"watchers", checkWatchers},
   };
   // clang-format on
   return list;

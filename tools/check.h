@@ -45,3 +45,6 @@ void checkButtonPuzzles(CheckReport& report);
 void checkSelectors(CheckReport& report);
 void checkLightsOut(CheckReport& report);
 void checkSwitches(CheckReport& report);
+void checkDialPuzzles(CheckReport& report);
+void checkSequencePuzzles(CheckReport& report);
+void checkWatchers(CheckReport& report);
