@@ -24,11 +24,12 @@ struct Shot {
   const char* name;
   const char* lua;  // the mechanism, in a room of stage `stage`, on the back half
   int stage;
-  const char* spot;  // the zoom spot under Back/
+  const char* spot;  // the zoom spot under Back/, or the object seen in the room view
   // Points that must show an ivory face, and points that must lie on the screen above the
   // interface's bottom bar, both as paths under the spot.
   std::vector<const char*> ivory;
   std::vector<const char*> onScreen;
+  bool zoom = true;  // else seen from the room view
 };
 void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.name;
@@ -59,6 +60,7 @@ TEST_P(MechanismPicture, ReadsAsACraftedObject) {
     local room = require "kit.room"
     local events = require "kit.events"
     local rows = require "kit.puzzles_rows"
+    local reveals = require "kit.puzzles_reveals"
     return room.room { stage = )") +
                      std::to_string(s.stage) +
                      R"(, back = {
@@ -73,7 +75,7 @@ TEST_P(MechanismPicture, ReadsAsACraftedObject) {
   )"),
             nullptr);
   std::string spot = std::string("Back/") + s.spot;
-  zoomInto(spot);
+  if (s.zoom) zoomInto(spot);
   seconds(0.5);
   runtime.frame(1.0 / 60);
   Image picture = RenderSystem::of(runtime).renderer()->readPixels();
@@ -119,7 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
                            16,
                            "TileLines",
                            {"Lines/Line1/T3/Face"},
-                           {"Line1Up", "Line4Up", "Line1Down", "Line4Down"}}),
+                           {"Line1Up", "Line4Up", "Line1Down", "Line4Down"}},
+                      Shot{"key_box",
+                           R"(reveals.keyBox { wall = "right", along = 0, height = 7,
+                                 slots = { 1401, 1402, 1403 } },)",
+                           14,
+                           "KeyBox",
+                           {},
+                           {"Slot1", "Slot3", "Cover"}},
+                      Shot{"color_stand",
+                           R"(reveals.colorStand { position = { 4, 0, -5 } },)",
+                           15,
+                           "ColorStand",
+                           {},
+                           {},
+                           false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
