@@ -175,7 +175,8 @@ function M.colorStand(t)
       local objectName = colour:sub(1, 1):upper() .. colour:sub(2) .. k
       children[#children + 1] = {
         name = objectName, active = false, position = { (k - 2) * 0.8, 3.26, 0.9 },
-        components = { movingMesh(S.glow(crystal[colour][1], crystal[colour][2]), crystalShapes()) },
+        components = { movingMesh(S.glow(crystal[colour][1], crystal[colour][2]),
+                                  crystalShapes()) },
       }
       refs[colour .. "_obj" .. (k == 1 and "" or k)] = events.own(objectName, "Transform")
     end
