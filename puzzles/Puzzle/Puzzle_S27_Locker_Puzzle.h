@@ -10,7 +10,7 @@ class Puzzle_S27_Locker_Puzzle : public Touch_Event {
 
  public:
   hf::Ref<hf::Transform> target;  // the first child, at start
-  float rotX = 0, rotY = 0, rotZ = 90;
+  float rotX = 0, rotY = 0, rotZ = 0;
   float duration = 0.3f;
   hf::EasingField curve;
   int current_count = 1;

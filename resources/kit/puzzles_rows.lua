@@ -70,7 +70,7 @@ function M.symbol(name, size, color)
     shapes = { S.box({ size * 0.74, size * 0.2, d }, nil, 0.01),
                S.box({ size * 0.2, size * 0.74, d }, nil, 0.01) }
   elseif type(name) == "string" and name:match("^%d$") then
-    shapes = S.digits(name, size * 0.8, { 0, 0, 0 }, 0.03)
+    shapes = S.digits(name, size * 0.8, { 0, 0, 0 }, size * 0.085)
   else
     error("unknown symbol " .. tostring(name))
   end
