@@ -73,8 +73,8 @@ end
 
 function M.slidePanel(t)
   local by = t.by or { 1.6, 0, 0 }
-  local w, h = S.size(t, { 2.2, 3, 0.12 })
-  local position, rotation = S.place(t, 0, 0.02)
+  local w, h = S.size(t, { 2.6, 3.4, 0.12 })
+  local position, rotation = S.place(t, 0)
   return {
     name = t.name or "SlidePanel", position = position, rotation = rotation, active = t.active,
     components = {
@@ -216,7 +216,7 @@ end
 
 function M.clock(t)
   local a, b = watched(t)
-  local r = 1.5
+  local r = 1.8
   local position, rotation = S.place(t, 0)
   local marks = {}
   for h = 0, 11 do

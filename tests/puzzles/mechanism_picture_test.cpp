@@ -62,6 +62,7 @@ TEST_P(MechanismPicture, ReadsAsACraftedObject) {
     local rows = require "kit.puzzles_rows"
     local reveals = require "kit.puzzles_reveals"
     local rotary = require "kit.puzzles_rotary"
+    local props = require "kit.puzzles_props"
     return room.room { stage = )") +
                      std::to_string(s.stage) +
                      R"(, back = {
@@ -167,6 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
              "DiceRows",
              {},
              {"BackDice/Die1", "FrontDice/Die3"}},
+        Shot{"props",
+             R"(props.turnSign { wall = "left", along = 5, height = 12 },
+                props.slidePanel { wall = "right", along = -6, height = 5 },
+                props.lightButton { wall = "right", along = 3, height = 7, leds = 5, count = 3 },
+                props.clock { wall = "right", along = -1, height = 13,
+                              watch = { "Back/Wall", "Back/Side" } },)",
+             32,
+             "Clock",
+             {},
+             {},
+             false},
         Shot{"color_stand",
              R"(reveals.colorStand { position = { 4, 0, -5 } },)",
              15,
