@@ -26,6 +26,7 @@ const std::vector<Check>& checks() {
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
       {"puzzles", checkPuzzles},
+      {"rows, turning pieces and props", checkMechanisms},
   };
   return list;
 }
