@@ -36,6 +36,7 @@ void TurnOn_Light::OnMoveComplete() {
 void TurnOn_Light::describe(hf::Fields& f) {
   f("led_obj", led_obj, hf::Fields::required);
   f("count", count);
+  f("led_light", led_light);  // replaced by the lamp green at start
   f("moveX", moveX);
   f("moveY", moveY);
   f("moveZ", moveZ);

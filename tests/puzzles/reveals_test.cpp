@@ -167,6 +167,8 @@ TEST_F(RevealsTest, KeysFollowTheLastUsedItemAndTheLidOpensOnce) {
   seconds(0.8);
   EXPECT_TRUE(shown("Back/KeyBox/Key2"));
 
+  // The cover's end comes from its world rotation: it must not mind the room having turned.
+  turnThereAndBack("Back/KeyBox");
   backOut();
   useOnAltar(103);
   zoomInto("Back/KeyBox");
