@@ -28,10 +28,7 @@ local rows = require "kit.puzzles_rows"
 
 local M = {}
 
-local moving = { bake = false }
-local function movingMesh(material, shapes)
-  return S.merge(S.mesh(material, shapes), moving)
-end
+local movingMesh = rows.movingMesh
 
 -- ---- the turning sign -----------------------------------------------------------------------
 

@@ -27,10 +27,7 @@ local M = {}
 M.keyLift = 2
 M.colorIds = { red = 1, yellow = 2, blue = 3 }
 
-local moving = { bake = false }
-local function movingMesh(material, shapes)
-  return S.merge(S.mesh(material, shapes), moving)
-end
+local movingMesh = rows.movingMesh
 
 -- A key standing upright, its bow at the top, `length` long, centred on its origin.
 local function keyShapes(length)

@@ -31,10 +31,7 @@ local rows = require "kit.puzzles_rows"
 
 local M = {}
 
-local moving = { bake = false }
-local function movingMesh(material, shapes)
-  return S.merge(S.mesh(material, shapes), moving)
-end
+local movingMesh = rows.movingMesh
 local inkPaint = S.paint(P.colors.ink, 0.5)
 
 -- A board: wood with a brass plate and a slate field, in the mechanism's frame.

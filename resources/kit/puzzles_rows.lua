@@ -40,6 +40,10 @@ local tileDepth = 0.08
 local z = { board = -0.07, plate = -0.16, inset = -0.2, tile = -0.26, bezel = -0.34,
             button = -0.4 }
 local moving = { bake = false }
+-- A mesh that a puzzle's code moves, turns, lights or shows: it takes no baked light (kit.room).
+function M.movingMesh(material, shapes)
+  return S.merge(S.mesh(material, shapes), moving)
+end
 local defaultColors = { "#8E2F25", "#2C3C4E", "#2F5B3A", "#7A4E12" }
 
 -- The shapes of a symbol `size` across, standing out of a face toward -z.
