@@ -165,11 +165,19 @@ function M.lever(t)
     size = { S.tap, S.tap, 1.8 }, center = { 0, 0, -0.9 }, camera = camera, target = target,
     hint = t.hint,
     children = {
-      S.part("Plate", P.materials.plate, { S.box({ 1.2, 2.6, 0.12 }, { 0, 0, -0.06 }, 0.05) }),
-      S.part("Slot", P.materials.socket, { S.box({ 0.18, 1.9, 0.04 }, { 0, 0, -0.13 }, 0.02) }),
+      S.part("Board", P.materials.wood, { S.box({ 1.6, 3.0, 0.12 }, { 0, 0, -0.06 },
+                                                S.bevel.furniture, { sharp = { "back" } }) }),
+      S.part("Plate", P.materials.plate, { S.box({ 1.1, 2.5, 0.06 }, { 0, 0, -0.15 }, 0.04) }),
+      S.part("Slot", P.materials.socket, { S.box({ 0.18, 1.9, 0.04 }, { 0, 0, -0.19 }, 0.02) }),
+      -- Which way it goes: an arrow down beside the slot.
+      S.part("Arrow", S.paint(P.colors.ink, 0.5), {
+        S.extrude(S.polygon({ { 0, -0.22 }, { 0.14, 0 }, { 0.05, 0 }, { 0.05, 0.22 },
+                              { -0.05, 0.22 }, { -0.05, 0 }, { -0.14, 0 } }, 0.01), 0.02,
+                  { 0.36, -0.5, -0.19 }, 0.006),
+      }),
       events.object({ name = "ZoomOut", steps = zoomOut }),
       events.ownedByParent({
-        name = "Handle", position = { 0, 0.7, -0.15 },
+        name = "Handle", position = { 0, 0.7, -0.19 },
         components = {
           { type = "UseLever", zoom_out = events.own("ZoomOut", "MyEventCtrl"),
             left_cover = events.ref(hatchPath("LeftCover"), "Transform"),
@@ -182,8 +190,8 @@ function M.lever(t)
         children = {
           { name = "Arm", components = { movingMesh(P.materials.darkBrass, {
             S.cylinder(0.06, 0.7, { 0, 0, -0.35 }, 0.02, { rotation = { 90, 0, 0 } }) }) } },
-          { name = "Knob", components = { movingMesh(P.materials.brass, {
-            S.sphere(0.17, { 0, 0, -0.75 }) }) } },
+          { name = "Knob", components = { movingMesh(S.paint("#A8322A", 0.6), {
+            S.sphere(0.2, { 0, 0, -0.78 }, { segments = 40 }) }) } },
         },
       }),
     },
