@@ -46,12 +46,11 @@ void showWindow(TileRow& row, int first, int count, int axis, float firstAt, flo
 }  // namespace puzzle
 
 void SlideRowButton::DoEvent(hf::Vec3 _hit) {
-  bool* pressing = pressLock();
-  bool* sliding = slideLock();
-  if (!pressing || *pressing || *sliding) return;
+  bool& pressing = pressLock();
+  if (pressing || slideLock()) return;
   CheckFloor();
   puzzle::playSfx(AudioData::SFX_data::sfx_button_plastic_normal);
-  *pressing = true;
+  pressing = true;
   curPos = transform().position();
   moveTween = hf::tween::move(transform(), curPos + pressOffset(), btn_duration)
                   .ease(curve)
@@ -65,8 +64,8 @@ void SlideRowButton::ReturnToOriginalPosition() {
 }
 
 void SlideRowButton::ObjectMove() {
-  *pressLock() = false;
-  bool& sliding = *slideLock();
+  pressLock() = false;
+  bool& sliding = slideLock();
   if (sliding) return;
   sliding = true;
   // The carrier and its button live and go with one room.

@@ -60,9 +60,9 @@ class SlideRowButton : public Touch_Event {
   void describe(hf::Fields& f) override;
 
  protected:
-  // The manager's two locks; nullptr while the manager is missing.
-  virtual bool* pressLock() = 0;
-  virtual bool* slideLock() = 0;
+  // The manager's two locks.
+  virtual bool& pressLock() = 0;
+  virtual bool& slideLock() = 0;
   // In world units.
   virtual hf::Vec3 pressOffset() const = 0;
   virtual hf::Vec3 slideOffset() const = 0;

@@ -5,14 +5,12 @@
 
 HF_REGISTER_COMPONENT(Puzzle_S13_Locker_Puzzle2);
 
-bool* Puzzle_S13_Locker_Puzzle2::pressLock() {
-  auto& m = Puzzle_S13_Locker_Manager2::instance;
-  return m ? &m->isMoving : nullptr;
+bool& Puzzle_S13_Locker_Puzzle2::pressLock() {
+  return Puzzle_S13_Locker_Manager2::instance->isMoving;
 }
 
-bool* Puzzle_S13_Locker_Puzzle2::slideLock() {
-  auto& m = Puzzle_S13_Locker_Manager2::instance;
-  return m ? &m->isSlider : nullptr;
+bool& Puzzle_S13_Locker_Puzzle2::slideLock() {
+  return Puzzle_S13_Locker_Manager2::instance->isSlider;
 }
 
 void Puzzle_S13_Locker_Puzzle2::CheckFloor() {

@@ -17,8 +17,8 @@ class Puzzle_S13_Locker_Puzzle2 : public SlideRowButton {
   void describe(hf::Fields& f) override;
 
  protected:
-  bool* pressLock() override;
-  bool* slideLock() override;
+  bool& pressLock() override;
+  bool& slideLock() override;
   hf::Vec3 pressOffset() const override { return {0, 0, btn_moveZ}; }
   hf::Vec3 slideOffset() const override { return {slider_moveX, 0, 0}; }
 };

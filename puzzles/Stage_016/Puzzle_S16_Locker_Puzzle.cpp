@@ -5,14 +5,12 @@
 
 HF_REGISTER_COMPONENT(Puzzle_S16_Locker_Puzzle);
 
-bool* Puzzle_S16_Locker_Puzzle::pressLock() {
-  auto& m = Puzzle_S16_Locker_Manager::instance;
-  return m ? &m->isMoving : nullptr;
+bool& Puzzle_S16_Locker_Puzzle::pressLock() {
+  return Puzzle_S16_Locker_Manager::instance->isMoving;
 }
 
-bool* Puzzle_S16_Locker_Puzzle::slideLock() {
-  auto& m = Puzzle_S16_Locker_Manager::instance;
-  return m ? &m->isSlider : nullptr;
+bool& Puzzle_S16_Locker_Puzzle::slideLock() {
+  return Puzzle_S16_Locker_Manager::instance->isSlider;
 }
 
 void Puzzle_S16_Locker_Puzzle::CheckFloor() {

@@ -16,8 +16,8 @@ class Puzzle_S16_Locker_Puzzle : public SlideRowButton {
   void describe(hf::Fields& f) override;
 
  protected:
-  bool* pressLock() override;
-  bool* slideLock() override;
+  bool& pressLock() override;
+  bool& slideLock() override;
   hf::Vec3 pressOffset() const override { return {btn_moveX, 0, 0}; }
   hf::Vec3 slideOffset() const override { return {0, slider_moveY, 0}; }
 };
