@@ -35,6 +35,7 @@ const std::vector<Check>& checks() {
       {"dial puzzles", checkDialPuzzles},
       {"sequence puzzles", checkSequencePuzzles},
       {"watchers", checkWatchers},
+      {"rows, turning pieces and props", checkMechanisms},
   };
   // clang-format on
   return list;
