@@ -6,18 +6,8 @@
 
 #include "scene/runtime.h"
 #include "tools/check.h"
+#include "tools/prefab_runtimes.h"
 
 void checkTileRows(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkRotaryPieces(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkRoomProps(CheckReport& report, const std::string& file, hf::Runtime& runtime);
-
-// Every component of type T in the runtime, in hierarchy order.
-template <class T>
-std::vector<T*> allOf(hf::Runtime& runtime) {
-  std::vector<T*> out;
-  for (auto& root : runtime.roots()) {
-    for (T* c : root->getComponentsInChildren<T>(true))
-      out.push_back(c);
-  }
-  return out;
-}

@@ -5,7 +5,7 @@
 #include "tools/check_mechanisms.h"
 
 void checkRoomProps(CheckReport& report, const std::string& file, hf::Runtime& runtime) {
-  for (auto* light : allOf<TurnOn_Light>(runtime)) {
+  for (auto* light : componentsOf<TurnOn_Light>(runtime)) {
     report.count("room props");
     if (!light->led_obj) continue;
     std::size_t lamps = light->led_obj->object().childCount();

@@ -17,7 +17,7 @@
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "tools/check.h"
-#include "tools/log_capture.h"
+#include "tools/prefab_runtimes.h"
 
 namespace {
 
@@ -87,15 +87,7 @@ void checkKeypads(CheckReport& report, const std::string& file, hf::Runtime& run
 }  // namespace
 
 void checkPuzzles(CheckReport& report) {
-  for (const std::string& file : filesWithExtension(report, ".lua")) {
-    if (!file.starts_with("Prefabs/")) continue;
-    LogCapture quiet;
-    std::vector<hf::TemplateError> errors;
-    hf::Json tree =
-        hf::Templates::evaluate((report.root / file).string(), report.root.string(), errors);
-    if (!errors.empty()) continue;
-    hf::Runtime runtime;
-    if (!hf::instantiate(runtime, tree, nullptr, file, &errors)) continue;
+  forEachPrefab(report, [&](const std::string& file, hf::Runtime& runtime) {
     checkKeypads(report, file, runtime);
-  }
+  });
 }

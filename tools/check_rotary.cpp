@@ -35,9 +35,9 @@ void inRing(CheckReport& report, const std::string& file, const hf::Component& c
 // Pieces of a puzzle whose count is fixed in code.
 template <class Manager, class Piece>
 void countPieces(CheckReport& report, const std::string& file, hf::Runtime& runtime, int need) {
-  auto managers = allOf<Manager>(runtime);
+  auto managers = componentsOf<Manager>(runtime);
   if (managers.empty()) return;
-  auto pieces = allOf<Piece>(runtime);
+  auto pieces = componentsOf<Piece>(runtime);
   if (int(pieces.size()) != need)
     report.fault(file, managers[0]->object().path(), "",
                  "the puzzle is solved by " + std::to_string(need) + " pieces, and the room has " +
@@ -79,23 +79,23 @@ void checkDice(CheckReport& report, const std::string& file, const hf::Component
 void checkRotaryPieces(CheckReport& report, const std::string& file, hf::Runtime& runtime) {
   countPieces<Puzzle_S24_Locker_Manager, Puzzle_S24_Locker_Puzzle>(
       report, file, runtime, Puzzle_S24_Locker_Manager::kKnobs);
-  for (auto* p : allOf<Puzzle_S24_Locker_Puzzle>(runtime)) {
+  for (auto* p : componentsOf<Puzzle_S24_Locker_Puzzle>(runtime)) {
     report.count("turning pieces");
     inRing(report, file, *p, "clear_num", p->clear_num, 1, 5);
   }
   countPieces<Puzzle_S27_Locker_Manager, Puzzle_S27_Locker_Puzzle>(
       report, file, runtime, Puzzle_S27_Locker_Manager::kPieces);
-  for (auto* p : allOf<Puzzle_S27_Locker_Puzzle>(runtime)) {
+  for (auto* p : componentsOf<Puzzle_S27_Locker_Puzzle>(runtime)) {
     report.count("turning pieces");
     inRing(report, file, *p, "clear_count", p->clear_count, 1, 4);
     if (p->object().childCount() == 0)
       report.fault(file, p->object().path(), "", "the piece turns its first child, and has none");
   }
-  for (auto* p : allOf<Puzzle_S15_Locker_Puzzle>(runtime)) {
+  for (auto* p : componentsOf<Puzzle_S15_Locker_Puzzle>(runtime)) {
     report.count("turning pieces");
     inRing(report, file, *p, "clear_num", p->clear_num, 0, 3);
   }
-  for (auto* m : allOf<Puzzle_S15_Locker_Manager>(runtime)) {
+  for (auto* m : componentsOf<Puzzle_S15_Locker_Manager>(runtime)) {
     for (auto& block : m->object().children()) {
       bool handled = false;
       for (auto& child : block->children())
@@ -105,12 +105,12 @@ void checkRotaryPieces(CheckReport& report, const std::string& file, hf::Runtime
                      "every block is counted for the solve, and this one has no handle to turn it");
     }
   }
-  for (auto* m : allOf<Puzzle_S19_Locker_Manager>(runtime)) {
+  for (auto* m : componentsOf<Puzzle_S19_Locker_Manager>(runtime)) {
     report.count("turning pieces");
     checkDice<Puzzle_S19_Locker_Puzzle>(report, file, *m, "dic_num_clear", m->dic_obj,
                                         m->dic_num_clear, Puzzle_S19_Locker_Puzzle::kFaces, 1);
   }
-  for (auto* m : allOf<Puzzle_S20_Locker_Manager>(runtime)) {
+  for (auto* m : componentsOf<Puzzle_S20_Locker_Manager>(runtime)) {
     report.count("turning pieces");
     checkDice<Puzzle_S20_Locker_Puzzle>(report, file, *m, "back_dic_num_", m->back_dic_obj,
                                         m->back_dic_num_, Puzzle_S20_Locker_Puzzle::kFaces, -1);

@@ -30,7 +30,7 @@ void checkRow(CheckReport& report, const std::string& file, const hf::Component&
 template <class Button>
 void checkButtons(CheckReport& report, const std::string& file, hf::Runtime& runtime,
                   bool (*drivesARow)(const Button&)) {
-  for (Button* b : allOf<Button>(runtime)) {
+  for (Button* b : componentsOf<Button>(runtime)) {
     if (!drivesARow(*b))
       report.fault(file, b->object().path(), "",
                    "the button names no row, so it slides whatever row was chosen last");
@@ -40,13 +40,13 @@ void checkButtons(CheckReport& report, const std::string& file, hf::Runtime& run
 }  // namespace
 
 void checkTileRows(CheckReport& report, const std::string& file, hf::Runtime& runtime) {
-  for (auto* m : allOf<Puzzle_S13_Locker_Manager2>(runtime)) {
+  for (auto* m : componentsOf<Puzzle_S13_Locker_Manager2>(runtime)) {
     report.count("tile rows");
     checkRow(report, file, *m, "f_Floorobj", m->f_Floorobj, 7);
     checkRow(report, file, *m, "s_Floorobj", m->s_Floorobj, 7);
     checkRow(report, file, *m, "t_Floorobj", m->t_Floorobj, 7);
   }
-  for (auto* m : allOf<Puzzle_S16_Locker_Manager>(runtime)) {
+  for (auto* m : componentsOf<Puzzle_S16_Locker_Manager>(runtime)) {
     report.count("tile rows");
     checkRow(report, file, *m, "f_Lineobj", m->f_Lineobj, 8);
     checkRow(report, file, *m, "s_Lineobj", m->s_Lineobj, 8);

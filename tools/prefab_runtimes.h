@@ -7,23 +7,21 @@
 #include <vector>
 
 #include "scene/object.h"
+#include "scene/runtime.h"
 #include "tools/check.h"
-
-namespace hf {
-class Runtime;
-}  // namespace hf
 
 void forEachPrefab(CheckReport& report,
                    const std::function<void(const std::string& file, hf::Runtime& runtime)>& use);
 // Every object of the runtime, parents before their children.
 void forEachObject(hf::Runtime& runtime, const std::function<void(hf::Object&)>& use);
 
-// Every component of type T in the runtime.
+// Every component of type T in the runtime, hidden ones too, in hierarchy order.
 template <class T>
 std::vector<T*> componentsOf(hf::Runtime& runtime) {
   std::vector<T*> out;
-  forEachObject(runtime, [&](hf::Object& o) {
-    if (auto* c = o.getComponent<T>()) out.push_back(c);
-  });
+  for (auto& root : runtime.roots()) {
+    for (T* c : root->getComponentsInChildren<T>(true))
+      out.push_back(c);
+  }
   return out;
 }
