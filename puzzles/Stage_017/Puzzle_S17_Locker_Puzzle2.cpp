@@ -2,6 +2,8 @@
 
 #include "puzzles/Stage_017/Puzzle_S17_Locker_Manager2.h"
 #include "room/Touch_Control.h"
+#include "scene/object.h"
+#include "scene/transform.h"
 
 HF_REGISTER_COMPONENT(Puzzle_S17_Locker_Puzzle2);
 
@@ -42,9 +44,13 @@ void Puzzle_S17_Locker_Puzzle2::ChangePos(
                      });
 }
 
+void Puzzle_S17_Locker_Puzzle2::awake() {
+  if (!target && object().parent()) target = &object().parent()->transform();
+}
+
 void Puzzle_S17_Locker_Puzzle2::describe(hf::Fields& f) {
   SwapPiece::describe(f);
-  f("target", target, hf::Fields::required);
+  f("target", target);
   f("moveX", moveX);
   f("sun_block", sun_block);
 }

@@ -11,13 +11,14 @@ class Puzzle_S17_Locker_Puzzle2 : public SwapPiece {
   HF_COMPONENT(Puzzle_S17_Locker_Puzzle2)
 
  public:
-  hf::Ref<hf::Transform> target;  // the tile that moves: the piece's parent
+  hf::Ref<hf::Transform> target;  // the tile that moves; the piece's parent unless set
   float moveX = 0.2f;
   bool sun_block = false;  // a sun tile; a moon tile otherwise
 
   void ListInfo() override;
   void ChangePos_Moon();
   void ChangePos_Sun();
+  void awake() override;
   void describe(hf::Fields& f) override;
 
  protected:

@@ -85,5 +85,65 @@ TEST_F(BoardPicture, SlidingLock) {
   EXPECT_LT(empty.r + empty.g + empty.b, 0.9f);
 }
 
+TEST_F(BoardPicture, FrameBoard) {
+  ASSERT_NE(loadRoom(std::string(R"(
+    local room = require "kit.room"
+    local swaps = require "kit.puzzles_swaps"
+    return room.room { stage = 29, back = {)") +
+                     kLeftWall + R"(
+      swaps.frames { wall = "left", along = 0, height = 9,
+                     pictures = { "moon", "flower", "sunset", "mountain" },
+                     answer = { "sunset", "moon", "mountain", "flower" } },
+    } }
+  )"),
+            nullptr);
+  seconds(1);
+  zoomInto("Back/FrameBoard");
+  tap("Back/FrameBoard/Frames/Sunset");
+  seconds(1);
+  Image image = picture("frame_board");
+  // The night sky of the moon's picture is dark blue, the lifted sunset's frame lit warm.
+  Vec3 sky = color(image, "Back/FrameBoard/Frames/Moon/Face", {-0.45f, 0.6f, -0.12f});
+  EXPECT_GT(sky.b, sky.r);
+}
+
+TEST_F(BoardPicture, TileBoard) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local swaps = require "kit.puzzles_swaps"
+    return room.room { stage = 34, shared = {
+      { name = "Table", position = { 2, 1.5, 2 },
+        components = { { type = "MeshRenderer", color = "#6E4733", smoothness = 0.3,
+                         shape = { kind = "box", size = { 8, 3, 7 }, bevel = 0.07 } } } },
+      swaps.tiles { position = { 2, 3, 2 }, numbers = { 2, 1, 3, 2, 3, 1, 3, 1, 2 } },
+    } }
+  )"),
+            nullptr);
+  zoomInto("TileBoard");
+  tap("TileBoard/Tiles/Tile5");
+  seconds(1);
+  Image image = picture("tile_board");
+  Vec3 block = color(image, "TileBoard/Tiles/Tile1", {0.4f, 0.14f, 0.4f});
+  EXPECT_GT(block.b, block.r);  // navy
+}
+
+TEST_F(BoardPicture, MoonAndSunBox) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local swaps = require "kit.puzzles_swaps"
+    return room.room { stage = 17, back = {
+      swaps.box { position = { 4, 0, -6 }, moons = { 3, 1, 4, 2 }, suns = { 5, 3, 6, 4 } },
+    } }
+  )"),
+            nullptr);
+  seconds(1);
+  zoomInto("Back/TileBox");
+  tap("Back/TileBox/Lid/Moons/Moon4/Piece");
+  seconds(1);
+  Image image = picture("moon_sun_box");
+  Vec3 full = color(image, "Back/TileBox/Lid/Moons/Moon4/Piece", {0, 0, 0.14f});
+  EXPECT_GT(full.r, 0.55f);  // the full moon's ivory
+}
+
 }  // namespace
 }  // namespace hf::test
