@@ -26,6 +26,7 @@ const std::vector<Check>& checks() {
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
       {"puzzles", checkPuzzles},
+      {"swap boards and sliding keys", checkSwapsAndSliding},
   };
   return list;
 }

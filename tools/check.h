@@ -5,6 +5,7 @@
 // The checks run one after another over the whole folder; a fault in one file does not stop the
 // others. New kinds of content add a check to the list in check.cpp.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,3 +42,15 @@ void checkJsonFiles(CheckReport& report);
 void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
 void checkPuzzles(CheckReport& report);
+void checkSwapsAndSliding(CheckReport& report);
+
+namespace hf {
+class Runtime;
+}
+// The parts of that check, on the instance of one template.
+void checkSwapBoards(CheckReport& report, const std::string& file, hf::Runtime& runtime);
+void checkSlidingLocks(CheckReport& report, const std::string& file, hf::Runtime& runtime);
+// Instantiates each object template under Prefabs/ into a throw-away runtime, quietly, and
+// hands it to `check`; templates with faults of their own (the templates check's) are skipped.
+void forEachPrefabInstance(CheckReport& report,
+                           const std::function<void(const std::string& file, hf::Runtime&)>& check);

@@ -26,6 +26,7 @@
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
+local unbaked = require("kit.puzzles_swaps").unbaked
 
 local M = {}
 
@@ -40,16 +41,6 @@ local cellDepth, keyDepth, frameDepth = 0.25, 0.36, 0.95
 -- Colliders stand back from the cell lines by this much (the keys' along their length, the
 -- frame's inner faces), so that a key stopped against one rests exactly on its cells.
 local inset = 0.1
-
-local function unbaked(object)
-  for _, c in ipairs(object.components or {}) do
-    if c.type == "MeshRenderer" then c.bake = false end
-  end
-  for _, child in ipairs(object.children or {}) do
-    unbaked(child)
-  end
-  return object
-end
 
 -- The lock's frame: x across (right on the screen), y up, z into the wall; cells centred on 0.
 local function layout(t)

@@ -38,6 +38,7 @@ local M = {}
 M.raise = 2        -- how far a swap carries both pieces further out, before they cross
 M.curve = "InOutSine"
 
+-- Marks every mesh under a piece that the code moves as unbaked (see kit.room); returns it.
 local function unbaked(object)
   for _, c in ipairs(object.components or {}) do
     if c.type == "MeshRenderer" then c.bake = false end
@@ -47,6 +48,7 @@ local function unbaked(object)
   end
   return object
 end
+M.unbaked = unbaked
 
 local function motion(t, lift)
   return { duration = 0.25, change_duration = t.seconds or 0.3, curve = M.curve,

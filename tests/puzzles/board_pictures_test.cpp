@@ -8,6 +8,7 @@
 #include "render/image.h"
 #include "render/render_system.h"
 #include "render/renderer.h"
+#include "sliding_lock_room.h"
 
 namespace hf::test {
 namespace {
@@ -56,24 +57,7 @@ class BoardPicture : public PuzzleRoom {
 };
 
 TEST_F(BoardPicture, SlidingLock) {
-  ASSERT_NE(loadRoom(std::string(R"(
-    local room = require "kit.room"
-    local sliding = require "kit.puzzles_sliding"
-    return room.room { stage = 9, back = {)") +
-                     kLeftWall + R"(
-      sliding.lock { wall = "left", along = 0, height = 8, cols = 4, rows = 5, exit = 2,
-        keys = {
-          { main = true, up = true, col = 2, row = 1, length = 2 },
-          { up = true, col = 3, row = 2, length = 3 },
-          { up = true, col = 1, row = 1, length = 2 },
-          { col = 1, row = 4, length = 2 },
-          { col = 3, row = 1, length = 2 },
-          { col = 1, row = 5, length = 2 },
-          { up = true, col = 4, row = 2, length = 3 },
-        } },
-    } }
-  )"),
-            nullptr);
+  ASSERT_NE(loadRoom(slidingLockRoom("{}", kLeftWall)), nullptr);
   zoomInto("Back/SlidingLock");
   Image image = picture("sliding_lock");
   // The main key is warm brass; an up-and-down key is ivory; an empty cell is dark slate.

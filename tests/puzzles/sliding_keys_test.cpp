@@ -4,34 +4,16 @@
 #include "board_touches.h"
 #include "puzzles/Stage_009/Puzzle_S9_Locker_Manager.h"
 #include "puzzles/Stage_009/Puzzle_S9_Locker_Puzzle.h"
+#include "sliding_lock_room.h"
 
 namespace hf::test {
 namespace {
-
-// Four columns by five rows; the main key (column 2) leaves through the top in eight moves.
-const char* kLock = R"(
-  local room = require "kit.room"
-  local sliding = require "kit.puzzles_sliding"
-  return room.room { stage = 9, back = {
-    sliding.lock { wall = "left", along = 0, height = 8, cols = 4, rows = 5, exit = 2,
-      keys = {
-        { main = true, up = true, col = 2, row = 1, length = 2 },
-        { up = true, col = 3, row = 2, length = 3 },
-        { up = true, col = 1, row = 1, length = 2 },
-        { col = 1, row = 4, length = 2 },
-        { col = 3, row = 1, length = 2 },
-        { col = 1, row = 5, length = 2 },
-        { up = true, col = 4, row = 2, length = 3 },
-      },
-      solved = { { type = "TestStepCount" } } },
-  } }
-)";
 
 class SlidingKeys : public BoardRoom {
  protected:
   void SetUp() override {
     PuzzleRoom::SetUp();
-    ASSERT_NE(loadRoom(kLock), nullptr);
+    ASSERT_NE(loadRoom(slidingLockRoom("{ { type = \"TestStepCount\" } }")), nullptr);
     zoomInto("Back/SlidingLock");
   }
   std::string key(const std::string& name) { return "Back/SlidingLock/Keys/" + name; }
@@ -138,6 +120,43 @@ TEST_F(SlidingKeys, NoDragTakesAKeyThroughAnotherOrOutOfTheFrame) {
   slide("Key6", -1, 0);
   EXPECT_EQ(cellOf("Key6"), std::make_pair(1, 5));
   EXPECT_EQ(clears(), 0);
+}
+
+// The rocker fires once, half a second after its second half is shown, however long both stay.
+TEST_F(PuzzleRoom, RockerPlaysOnceBothHalvesAreShown) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local events = require "kit.events"
+    local sliding = require "kit.puzzles_sliding"
+    local function half(name, along)
+      return { name = name, active = false, position = { -along, 12, -11.5 } }
+    end
+    local function shows(name, along, what)
+      return events.object { name = name, wall = "right", along = along, height = 2,
+                             size = { 4, 4, 4 }, steps = { events.show { show = { what } } } }
+    end
+    return room.room { stage = 9, back = {
+      half("CrestRight", 2), half("CrestLeft", -2),
+      shows("Right", 6, "Back/CrestRight"), shows("Left", -6, "Back/CrestLeft"),
+    }, shared = {
+      sliding.rocker { halves = { "Back/CrestRight", "Back/CrestLeft" },
+                       steps = { { type = "TestStepCount" } } },
+    } }
+  )"),
+            nullptr);
+  auto plays = [&] { return component<TestStepCount>("Rocker/Steps/Step1").plays; };
+  tap("Back/Right");
+  seconds(2);
+  EXPECT_EQ(plays(), 0);
+  tap("Back/Left");
+  for (int i = 0; i < 120 && !at("Back/CrestLeft").activeSelf(); ++i)
+    frames(1);
+  seconds(0.4);
+  EXPECT_EQ(plays(), 0);
+  seconds(0.2);
+  EXPECT_EQ(plays(), 1);
+  seconds(3);
+  EXPECT_EQ(plays(), 1);
 }
 
 }  // namespace
