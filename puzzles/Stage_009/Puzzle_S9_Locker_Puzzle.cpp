@@ -120,10 +120,16 @@ hf::Sequence Puzzle_S9_Locker_Puzzle::DragMove() {
     nowpos = dragpos;
     co_await hf::nextFrame();
   }
+  // The cells a key covers come from its trigger at the physics steps, which a frame may lack:
+  // it settles once a step has seen where it was let go.
+  std::uint64_t released = fixedSteps_;
+  while (fixedSteps_ == released)
+    co_await hf::nextFrame();
   Settle();
 }
 
 void Puzzle_S9_Locker_Puzzle::Settle() {
+  if (rhManager->isMoving) return;  // the main key's rise has taken it over
   hf::Transform& t = transform();
   auto p = rhManager->Last_KeyPosition();
   if (!p) return;

@@ -9,6 +9,7 @@
 // The key never goes where no stop is known: a stroke whose ray meets nothing leaves it where it
 // is, and the stops found on both sides at the press, kept for the whole drag and applied to the
 // settling too, hold it between its neighbours however far the finger jumps in a frame.
+#include <cstdint>
 #include <optional>
 
 #include "core/math.h"
@@ -60,6 +61,7 @@ class Puzzle_S9_Locker_Puzzle : public Touch_Event {
 
   void awake() override;
   void update() override;
+  void fixedUpdate() override { ++fixedSteps_; }
   void onTriggerEnter(hf::Component& other) override;
   void onTriggerExit(hf::Component& other) override;
   void describe(hf::Fields& f) override;
@@ -76,5 +78,6 @@ class Puzzle_S9_Locker_Puzzle : public Touch_Event {
   void Settle();
 
   Stops stops_;
+  std::uint64_t fixedSteps_ = 0;
   hf::SequenceHandle drag_;
 };

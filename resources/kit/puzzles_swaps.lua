@@ -155,7 +155,7 @@ local function tile(t, i, n)
   local stars = {}
   for s = 1, n do
     local a = (s - 1) / n * 2 * math.pi
-    local r = 0.3
+    local r = 0.37
     stars[s] = S.extrude(S.star(5, 0.09, 0.04, 0.01), 0.02,
                          { r * math.sin(a), r * math.cos(a) + 0.04, 0 })
   end
@@ -170,7 +170,7 @@ local function tile(t, i, n)
                { S.box({ tileSide, 0.28, tileSide }, nil, 0.06) }),
         faceUp("Stars", S.metal(P.colors.brass, 0.5), stars, top + 0.01),
         faceUp("Number", S.paint(P.colors.ivory, 0.5),
-               S.digits(tostring(n), 0.3, { 0, -0.02, 0 }, 0.035), top + 0.02),
+               S.digits(tostring(n), 0.26, { 0, -0.01, 0 }, 0.032), top + 0.02),
       },
     }) },
   })
@@ -210,7 +210,8 @@ function M.tiles(t)
   }
   return events.spot({
     name = t.name or "TileBoard", position = t.position, rotation = { 0, t.turn or 0, 0 },
-    active = t.active, size = { S.tap, 1.5, S.tap }, center = { 0, 0.5, 0 },
+    active = t.active, size = { math.max(S.tap, w), 1.5, math.max(S.tap, w) },
+    center = { 0, 0.5, 0 },
     camera = { 0, 8.2, -4.6 }, target = { 0, 0, 0.3 }, hint = t.hint, children = children,
   })
 end
