@@ -61,4 +61,17 @@ TEST_F(SlideTest, AKeyHeldShortFailsTheStep) {
             "Back/SlidingLock/Cells/C2_5, held by what is in its way\n");
 }
 
+TEST_F(SlideTest, ASlideNamesItsGoal) {
+  tool_run::write(dir_ / "walkthroughs" / "STAGE_9.lua",
+                  "return { steps = { { slide = \"Back/SlidingLock/Keys/Key2\" }, "
+                  "{ slide = \"Back/SlidingLock/Keys/Key2\", to = 4 } } }");
+  tool_run::Result r = solve("");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "stage 9: STAGE_9.lua: step 1: a slide step names the object the piece is to cover: "
+            "to = \"...\"\n"
+            "stage 9: STAGE_9.lua: step 2: 'to' should be the path of an object, such as "
+            "\"Back/Door\"\n");
+}
+
 }  // namespace
