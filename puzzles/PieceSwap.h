@@ -51,7 +51,8 @@ std::vector<SwapLeg> directSwap(const hf::Transform& a, const hf::Transform& b, 
 void highlight(const hf::Ref<hf::Transform>& entry, bool on);
 void highlightAll(const Order& entries, bool on);
 // The selection highlight follows the zoomed view: off every frame while not zoomed (for every
-// entry of `dimmed`), and while zoomed back on every kRefreshSeconds (for every entry of `lit`).
+// entry of `dimmed`), and while zoomed back on every kHighlightRefreshSeconds (for every entry of
+// `lit`).
 inline constexpr float kHighlightRefreshSeconds = 0.4f;
 void refreshHighlights(bool& zoom, float& delayTimer, const std::vector<const Order*>& lit,
                        const std::vector<const Order*>& dimmed);
