@@ -302,10 +302,10 @@ function M.box(t)
     name = "Key", position = { 0, 0.5, 0 }, active = false, size = { 1.4, 0.6, 0.8 },
     steps = t.key and t.key.steps, cursor = "get",
     children = { unbaked(S.part("Shape", P.materials.brass, {
-      S.torus(0.22, 0.06, { -0.45, 0, 0 }, { rotation = { 90, 0, 0 } }),
-      S.cylinder(0.05, 0.9, { 0.1, 0, 0 }, 0.01, { rotation = { 0, 0, 90 } }),
-      S.box({ 0.08, 0.08, 0.22 }, { 0.45, 0, 0.1 }, 0.02),
-      S.box({ 0.08, 0.08, 0.16 }, { 0.3, 0, 0.08 }, 0.02),
+      S.torus(0.3, 0.08, { -0.6, 0, 0 }, { rotation = { 90, 0, 0 } }),
+      S.cylinder(0.07, 1.2, { 0.15, 0, 0 }, 0.015, { rotation = { 0, 0, 90 } }),
+      S.box({ 0.1, 0.1, 0.3 }, { 0.65, 0, 0.14 }, 0.025),
+      S.box({ 0.1, 0.1, 0.22 }, { 0.45, 0, 0.1 }, 0.025),
     })) },
   })
   local lid = unbaked({
@@ -329,7 +329,7 @@ function M.box(t)
         S.box({ 0.2, box.h, box.d }, { -box.w / 2 + 0.1, box.h / 2, 0 }, 0.06),
         S.box({ 0.2, box.h, box.d }, { box.w / 2 - 0.1, box.h / 2, 0 }, 0.06),
       }),
-      S.part("Lining", S.cloth("#5B2B35"),
+      S.part("Lining", S.cloth("#8A3D4C"),
              { S.box({ box.w - 0.4, 0.06, box.d - 0.4 }, { 0, 0.23, 0 }, 0.02) }),
       S.part("Bands", P.materials.darkBrass, {
         S.box({ box.w + 0.04, 0.14, 0.06 }, { 0, box.h * 0.5, -box.d / 2 - 0.02 }, 0.02),

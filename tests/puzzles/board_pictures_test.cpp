@@ -129,5 +129,28 @@ TEST_F(BoardPicture, MoonAndSunBox) {
   EXPECT_GT(full.r, 0.55f);  // the full moon's ivory
 }
 
+TEST_F(BoardPicture, OpenedBox) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local swaps = require "kit.puzzles_swaps"
+    return room.room { stage = 17, back = {
+      swaps.box { position = { 4, 0, -6 }, moons = { 1, 2, 3, 4 }, suns = { 3, 4, 5, 6 } },
+    } }
+  )"),
+            nullptr);
+  seconds(1);
+  zoomInto("Back/TileBox");
+  for (int i = 0; i < 2; ++i) {
+    tap("Back/TileBox/Lid/Moons/Moon1/Piece");
+    tap("Back/TileBox/Lid/Moons/Moon2/Piece");
+    seconds(1.5);
+  }
+  seconds(1.5);
+  // Open, the brass key lies on the lining.
+  Image image = picture("opened_box");
+  Vec3 key = color(image, "Back/TileBox/Key/Shape", {0.15f, 0.05f, 0});
+  EXPECT_GT(key.r, key.b * 1.5f);
+}
+
 }  // namespace
 }  // namespace hf::test
