@@ -36,6 +36,7 @@ const std::vector<Check>& checks() {
       {"sequence puzzles", checkSequencePuzzles},
       {"watchers", checkWatchers},
       {"rows, turning pieces and props", checkMechanisms},
+      {"swap boards and sliding keys", checkSwapsAndSliding},
   };
   // clang-format on
   return list;

@@ -5,6 +5,7 @@
 // The checks run one after another over the whole folder; a fault in one file does not stop the
 // others. New kinds of content add a check to the list in check.cpp.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,3 +50,11 @@ void checkDialPuzzles(CheckReport& report);
 void checkSequencePuzzles(CheckReport& report);
 void checkWatchers(CheckReport& report);
 void checkMechanisms(CheckReport& report);
+void checkSwapsAndSliding(CheckReport& report);
+
+namespace hf {
+class Runtime;
+}
+// The parts of that check, on the instance of one template.
+void checkSwapBoards(CheckReport& report, const std::string& file, hf::Runtime& runtime);
+void checkSlidingLocks(CheckReport& report, const std::string& file, hf::Runtime& runtime);

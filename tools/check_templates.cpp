@@ -156,8 +156,8 @@ void instantiateTemplate(CheckReport& report, const std::string& file, const hf:
 }
 
 bool isObjectTree(const hf::Json& j) {
-  static const std::set<std::string> keys = {"name",     "active", "layer",      "position",
-                                             "rotation", "scale",  "components", "children"};
+  static const std::set<std::string> keys = {
+      "name", "tag", "active", "layer", "position", "rotation", "scale", "components", "children"};
   if (!j.is_object()) return false;
   if (j.contains("objects")) return true;
   for (auto& [key, v] : j.items()) {

@@ -221,6 +221,51 @@ void StepPlayer::drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::str
         {FingerMark::Kind::drag, from, to, start, game_.now() - start, what});
 }
 
+// A player sliding a piece watches it, not the finger: the finger goes on toward the goal a few
+// pixels a frame until the piece covers the goal's tap box along the way and across, and lifts
+// there. Stopping short of the whole box would leave a sliding key over a cell behind it too,
+// and it would settle by whichever it met last. A piece that stops following fails the step.
+void StepPlayer::slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal,
+                       const std::string& what) {
+  auto target = screen_.tapBox(goal);
+  if (!target)
+    fail(fmt::format("{}, which {} is to cover, has no tap area on the screen", roomPath(goal),
+                     what));
+  auto covers = [&] {
+    auto box = screen_.tapBox(piece);
+    return box && box->first.x <= target->first.x && box->first.y <= target->first.y &&
+           box->second.x >= target->second.x && box->second.y >= target->second.y;
+  };
+  hf::Vec2 aim = (target->first + target->second) * 0.5f;
+  hf::Vec2 along = aim - *screen_.project(piece);
+  if (glm::length(along) < 1) along = aim - from;
+  hf::Vec2 dir = glm::length(along) > 0 ? glm::normalize(along) : hf::Vec2(0);
+  double start = game_.now();
+  game_.finger().down(from);
+  game_.frame();
+  hf::Vec2 p = from, last = *screen_.project(piece);
+  int still = 0;
+  while (!covers()) {
+    p += dir * kSlidePixels;
+    if (options_.rough) p += hf::Vec2(float(uniform() * 2 - 1), float(uniform() * 2 - 1));
+    if (!screen_.onScreen(p))
+      fail(fmt::format("sliding {} would take the finger off the screen", what));
+    game_.finger().move(p);
+    game_.frame();
+    hf::Vec2 now = screen_.project(piece).value_or(last);
+    still = glm::length(now - last) < 0.25f ? still + 1 : 0;
+    last = now;
+    if (still > kSlideStillFrames)
+      fail(fmt::format("{} stopped short of {}, held by what is in its way", what, roomPath(goal)));
+  }
+  game_.finger().up(p);
+  game_.frame();
+  ++touches_;
+  if (current_)
+    current_->fingers.push_back(
+        {FingerMark::Kind::drag, from, p, start, game_.now() - start, what});
+}
+
 void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what) {
   double start = game_.now();
   game_.finger().down(at);
@@ -738,6 +783,14 @@ StepResult StepPlayer::play(const WalkStep& step) {
         if (!screen_.onScreen(to)) fail("the drag would leave the screen");
         drag(from, to, step.seconds, step.target);
         if (options_.rough) fidget(target, to, true);
+        rest();
+        break;
+      }
+      case WalkStep::Kind::slide: {
+        hf::Object& target = find(step.target);
+        hf::Vec2 from = reachTarget(target, step.target);
+        slide(target, from, find(step.to), step.target);
+        if (options_.rough) fidget(target, from, true);
         rest();
         break;
       }

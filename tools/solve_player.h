@@ -74,9 +74,11 @@ class StepPlayer {
   static constexpr float kObjectTapShare = 0.10f;  // a room object
   static constexpr float kButtonTapShare = 0.13f;  // an interface button
   static float fingerWidth(hf::Vec2 screen);
-  static constexpr float kTapSlack = 0.005f;  // a measured edge lies within this share
-  static constexpr double kBusySeconds = 30;  // the longest the game may stay busy
-  static constexpr double kQuietSeconds = 4;  // the longest to wait for lists to end
+  static constexpr float kTapSlack = 0.005f;    // a measured edge lies within this share
+  static constexpr double kBusySeconds = 30;    // the longest the game may stay busy
+  static constexpr double kQuietSeconds = 4;    // the longest to wait for lists to end
+  static constexpr float kSlidePixels = 4;      // a slide's finger travel a frame
+  static constexpr int kSlideStillFrames = 20;  // frames a slid piece may stand still
 
  private:
   // Reaching a target.
@@ -110,6 +112,8 @@ class StepPlayer {
   void tap(hf::Vec2 at, const std::string& what);
   void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
   void hold(hf::Vec2 at, double seconds, const std::string& what);
+  // Drags the piece from `from`, watching it, until its tap box covers the goal's.
+  void slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal, const std::string& what);
   void rest();
   double uniform();  // the rough player's own numbers, 0 to 1
 

@@ -27,6 +27,7 @@ const std::vector<KindInfo>& kinds() {
       {Kind::hold, "hold", {"seconds"}},
       {Kind::back, "back", {}},
       {Kind::wait, "wait", {}},
+      {Kind::slide, "slide", {"to"}},
   };
   return list;
 }
@@ -81,8 +82,8 @@ WalkStep readStep(const hf::Json& s) {
   }
   if (!info) {
     throw Fault{
-        "a step names its kind: look, turn, tap, zoom, select, use, drag, hold, back or "
-        "wait"};
+        "a step names its kind: look, turn, tap, zoom, select, use, drag, slide, hold, back "
+        "or wait"};
   }
   for (const auto& [key, value] : s.items()) {
     if (key != info->word && key != "note" && key != "say" && key != "talk" &&
@@ -140,6 +141,12 @@ WalkStep readStep(const hf::Json& s) {
       step.seconds =
           s.contains("seconds") ? seconds(s["seconds"], "seconds") : WalkStep::kDragSeconds;
       break;
+    case Kind::slide:
+      step.target = path(v, "slide");
+      if (!s.contains("to"))
+        throw Fault{"a slide step names the object the piece is to cover: to = \"...\""};
+      step.to = path(s["to"], "to");
+      break;
     case Kind::hold:
       step.target = path(v, "hold");
       step.seconds =
@@ -175,6 +182,8 @@ std::string WalkStep::text() const {
     case Kind::drag:
       if (!to.empty()) return fmt::format("drag {} to {}", target, to);
       return fmt::format("drag {} by ({:g}, {:g})", target, by.x, by.y);
+    case Kind::slide:
+      return fmt::format("slide {} over {}", target, to);
     case Kind::tap:
       return times == 1 ? fmt::format("tap {}", target)
                         : fmt::format("tap {} {} times", target, times);

@@ -14,11 +14,11 @@
 #include "scene/template.h"
 
 struct WalkStep {
-  enum class Kind { look, turn, tap, zoom, select, use, drag, hold, back, wait };
+  enum class Kind { look, turn, tap, zoom, select, use, drag, hold, back, wait, slide };
 
   Kind kind = Kind::tap;
-  std::string target;  // look, tap, zoom, drag, hold, and use's `on`: the object's path
-  std::string to;      // drag: the object it ends on; empty when `by` is given
+  std::string target;  // look, tap, zoom, drag, hold, slide, and use's `on`: the object's path
+  std::string to;      // drag: the object it ends on (empty when `by` is given); slide: the goal
   hf::Vec2 by{0};      // drag: the finger's travel in screen widths, x right, y up
   int item = -1;       // select, use: the item's id
   int times = 1;       // tap: how many taps, each played to its end (a dial turned three steps)

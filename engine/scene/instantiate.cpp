@@ -242,8 +242,8 @@ class Writer final : public Fields {
   const Object& root_;
 };
 
-const std::set<std::string> kObjectKeys = {"name",     "active", "layer",      "position",
-                                           "rotation", "scale",  "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "layer",   "position",
+                                           "rotation", "scale", "components", "children"};
 const std::set<std::string> kComponentKeys = {"type", "enabled"};
 
 Object* build(Runtime& runtime, const Json& data, Object* parent, Context& ctx,
@@ -263,6 +263,9 @@ Object* build(Runtime& runtime, const Json& data, Object* parent, Context& ctx,
   int layer = 0;
   objectFields("layer", layer);
   o->setLayer(layer);
+  std::string tag;
+  objectFields("tag", tag);
+  o->setTag(tag);
   o->transform().describe(objectFields);
   o->setActive(active);
   // Components and children are built while the object's tree is still hidden (see below).
@@ -415,6 +418,7 @@ Json serializeUnder(const Object& object, const Object& top) {
   out["name"] = object.name();
   out["active"] = object.activeSelf();
   out["layer"] = object.layer();
+  if (!object.tag().empty()) out["tag"] = object.tag();
   Writer w(out, top);
   // The transform writes position, rotation and scale at the object's level.
   const_cast<Transform&>(object.transform()).describe(w);

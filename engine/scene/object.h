@@ -28,6 +28,9 @@ class Object final : public Tracked {
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  // A word that game code looks objects up by ("Clear" marks an exit); empty unless set.
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
   // "Root/Child/Grandchild", for messages.
   std::string path() const;
   std::string displayName() const override { return path(); }
@@ -90,6 +93,7 @@ class Object final : public Tracked {
 
   Runtime* runtime_;
   std::string name_;
+  std::string tag_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
