@@ -92,7 +92,7 @@ void GameService::reportScore(const std::string& board, std::int64_t score,
       "score report",
       [board, score](Database& db) {
         std::string player = playerId(db);
-        if (player.empty()) throw std::runtime_error("no player has signed in");
+        if (player.empty()) return false;  // nobody to report for: the report is dropped
         db.exec(
             "INSERT INTO game_scores VALUES(?1, ?2, ?3, ?4) ON CONFLICT(board, player) DO UPDATE"
             " SET score = excluded.score, date = excluded.date WHERE excluded.score > score",
@@ -100,7 +100,7 @@ void GameService::reportScore(const std::string& board, std::int64_t score,
         return true;
       },
       [done = std::move(done)](Outcome<bool> r) {
-        if (done) done(r.ok);
+        if (done) done(r.ok && r.value);
       });
 }
 
@@ -111,7 +111,7 @@ void GameService::reportProgress(const std::string& achievement, double percent,
       "achievement report",
       [achievement, percent](Database& db) {
         std::string player = playerId(db);
-        if (player.empty()) throw std::runtime_error("no player has signed in");
+        if (player.empty()) return false;
         std::string at = percent >= 100 ? utcNowText() : "";
         db.exec(
             "INSERT INTO game_achievements VALUES(?1, ?2, ?3, ?4) ON CONFLICT(id, player) DO UPDATE"
@@ -121,7 +121,7 @@ void GameService::reportProgress(const std::string& achievement, double percent,
         return true;
       },
       [done = std::move(done)](Outcome<bool> r) {
-        if (done) done(r.ok);
+        if (done) done(r.ok && r.value);
       });
 }
 
