@@ -194,3 +194,38 @@ TEST_F(Online, AFirstClearShowsOnTheLeaderboard) {
   EXPECT_FALSE(shown("Interface/Leaderboard/Root/Window/Empty"));
   Manager_Game::instance.reset();
 }
+
+// The gold chart loads through the chart list; before the list holds it, the load fails at once
+// with the reason and asks the backend nothing.
+TEST_F(Online, TheGoldChartLoadsThroughTheChartList) {
+  {
+    auto db = services::Database::open(data / "services.db");
+    services::Backend::addChart(*db, "PostData_Gold", "file-7",
+                                nlohmann::json::array({{{"ItemId", "1"},
+                                                        {"ItemName", "Pouch"},
+                                                        {"ItemType", "gold"},
+                                                        {"ItemCharge", "100"},
+                                                        {"ItemInfo", ""}}}));
+  }
+  auto& chart = BackendManager::Current()->Chart;
+  std::string early;
+  bool earlyOk = true;
+  chart.Gold->BackendChartDataLoad([&](bool ok, std::string, std::string, std::string e) {
+    earlyOk = ok;
+    early = e;
+  });
+  EXPECT_FALSE(earlyOk);  // at once, before any frame
+  EXPECT_EQ(early, "차트에 PostData_Gold에 대한 정보가 존재하지 않습니다.");
+
+  bool listOk = false, goldOk = false;
+  chart.ChartInfo->BackendLoad([&](bool ok, auto...) { listOk = ok; });
+  frames(2);
+  ASSERT_TRUE(listOk);
+  EXPECT_EQ(chart.ChartInfo->Dictionary().at("PostData_Gold"), "file-7");
+  chart.Gold->BackendChartDataLoad([&](bool ok, auto...) { goldOk = ok; });
+  frames(2);
+  ASSERT_TRUE(goldOk);
+  ASSERT_EQ(chart.Gold->List().size(), 1u);
+  EXPECT_EQ(chart.Gold->Dictionary().at(1).itemName, "Pouch");
+  EXPECT_EQ(chart.Gold->Dictionary().at(1).itemCharge, 100);
+}

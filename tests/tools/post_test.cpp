@@ -65,3 +65,23 @@ TEST_F(PostTool, APostedGiftIsReceivedOnceInTheGame) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"gold\":450"), std::string::npos) << r.out;
 }
+
+// With the services' file damaged, or held locked by another program, the game says so in its log
+// and plays on: the mailbox opens, and the run logs no error.
+TEST_F(PostTool, TheGamePlaysOnWithADamagedOrLockedServicesFile) {
+  const std::string taps = "wait 3\ntap 270 480\nwait 4\ntap 375 58\nwait 1\nstate\n";
+  tool_run::write(dir_ / "damaged/services.db", std::string(8192, '#'));
+  auto damaged = tool("play --data damaged", taps);
+  EXPECT_EQ(damaged.status, 0) << damaged.err;
+  EXPECT_NE(tool_run::read(dir_ / "damaged/halfturn.log").find("was damaged"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "damaged/services.db.damaged-1"));
+
+  std::filesystem::create_directories(dir_ / "locked");
+  sqlite3* lock = nullptr;
+  sqlite3_open((dir_ / "locked/services.db").c_str(), &lock);
+  sqlite3_exec(lock, "CREATE TABLE t(x); BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+  auto locked = tool("play --data locked", taps);
+  sqlite3_close(lock);
+  EXPECT_EQ(locked.status, 0) << locked.err;
+  EXPECT_NE(tool_run::read(dir_ / "locked/halfturn.log").find("is locked"), std::string::npos);
+}
