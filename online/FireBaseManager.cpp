@@ -9,6 +9,20 @@ using hf::services::SignInResult;
 
 hf::Ref<FireBaseManager> FireBaseManager::instance;
 
+namespace {
+
+// Logs a sign-in that was cancelled or failed; true when it did not succeed.
+bool Failed(const SignInResult& r, const char* kind) {
+  if (r.status == SignInResult::Status::cancelled) {
+    hf::log::error("{} sign-in was cancelled", kind);
+  } else if (r.status == SignInResult::Status::faulted) {
+    hf::log::error("{} sign-in failed: {}", kind, r.error);
+  }
+  return r.status != SignInResult::Status::ok;
+}
+
+}  // namespace
+
 void FireBaseManager::awake() {
   if (!instance) instance = this;
 }
@@ -71,15 +85,7 @@ hf::Sequence FireBaseManager::FirebaseLogin() {
   hf::services::GameServiceCredential credential{social_->identityToken()};
   hf::Ref<FireBaseManager> self(this);
   auth->signInWithCredential(credential, [self](SignInResult r) {
-    if (!self) return;
-    if (r.status == SignInResult::Status::cancelled) {
-      hf::log::error("credential sign-in was cancelled");
-      return;
-    }
-    if (r.status == SignInResult::Status::faulted) {
-      hf::log::error("credential sign-in failed: {}", r.error);
-      return;
-    }
+    if (!self || Failed(r, "credential")) return;
     self->user = r.user;
     self->myUID = r.user.uid;
     hf::log::info("Success!");
@@ -91,15 +97,7 @@ hf::Sequence FireBaseManager::FirebaseLogin() {
 void FireBaseManager::FireBaseAnonymousLogin() {
   hf::Ref<FireBaseManager> self(this);
   hf::services::hosted().auth.signInAnonymously([self](SignInResult r) {
-    if (!self) return;
-    if (r.status == SignInResult::Status::cancelled) {
-      hf::log::error("anonymous sign-in was cancelled");
-      return;
-    }
-    if (r.status == SignInResult::Status::faulted) {
-      hf::log::error("anonymous sign-in failed: {}", r.error);
-      return;
-    }
+    if (!self || Failed(r, "anonymous")) return;
     self->result = r;
     hf::log::info("User signed in successfully: {} ({})", r.user.displayName, r.user.uid);
     if (BackendManager* backend = StaticManager::Backend())
