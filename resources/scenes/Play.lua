@@ -130,6 +130,8 @@ local menu = require("kit.screens.menu")({ at = "Interface", name = "Menu", chap
                                            price = 50 })
 
 local settings = require "kit.screens.settings"
+local mailbox = require "kit.screens.mailbox"
+local gameService = require("kit.screens.gameservice")({ at = "Interface" })
 
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
@@ -146,6 +148,9 @@ local objects = {
       require("kit.screens.pause")("Interface"),
       -- Over the pause menu, which opens it.
       settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
+      -- The game service's screens open over the settings.
+      gameService[1], gameService[2],
+      mailbox({ at = "Interface", name = "Mailbox", button = "Interface/Menu/Main/Mail/Button" }),
       popup,
       toast,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),

@@ -8,6 +8,7 @@
 #include "device/files.h"
 #include "device/input.h"
 #include "foundation/AudioCtrl.h"
+#include "hosted.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "widgets/rect_transform.h"
@@ -42,6 +43,7 @@ class PlayScene : public ::testing::Test {
   }
   void TearDown() override {
     AudioCtrl::instance.reset();
+    services::closeHosted();  // the services' file is in the folder about to go
     setDataFolder({});
     std::filesystem::remove_all(data);
   }

@@ -11,6 +11,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "widgets/widget_system.h"
@@ -38,6 +39,7 @@ class SceneFlow : public ::testing::Test {
     Manager_Game::instance.reset();
     AudioCtrl::instance.reset();
     hf::preferences().deleteAll();
+    hf::services::closeHosted();  // the services' file is in the folder about to go
     hf::setDataFolder({});
     fs::remove_all(data);
   }
