@@ -57,7 +57,7 @@ local function clockFace(name, x, y, radius, marks)
               { 0, 0, 0 }, 0.006),
     S.cylinder(0.07, 0.04, { 0, 0, 0 }, 0.01, { rotation = { 90, 0, 0 } }),
   }
-  return S.node(name, { position = { x, y, 0 }, children = {
+  return S.node(name, { position = { x, y, -0.18 }, children = {
     S.part("Bezel", P.materials.brass,
            { S.torus(radius + 0.02, 0.06, { 0, 0, -0.06 }, { rotation = { 90, 0, 0 } }) }),
     S.part("Face", S.paint(faceColor, 0.45),
@@ -71,7 +71,7 @@ end
 -- A round button in a brass collar, its face toward -z; it moves, so it is not baked.
 local function roundButton(name, x, y, piece)
   return events.ownedByParent({
-    name = name, position = { x, y, -0.12 },
+    name = name, position = { x, y, -0.3 },
     components = {
       piece,
       { type = "BoxCollider", size = { 0.62, 0.62, 0.3 } },
@@ -83,7 +83,7 @@ local function roundButton(name, x, y, piece)
 end
 
 local function collar(x, y)
-  return S.torus(0.27, 0.045, { x, y, -0.08 }, { rotation = { 90, 0, 0 } })
+  return S.torus(0.27, 0.045, { x, y, -0.2 }, { rotation = { 90, 0, 0 } })
 end
 
 -- The board behind a row of clocks with buttons under them.
@@ -91,8 +91,13 @@ local function board(width, height, collars)
   return S.node("Body", { children = {
     S.part("Board", P.materials.wood, { S.box({ width, height, 0.14 }, { 0, 0, -0.07 },
                                               S.bevel.furniture, { sharp = { "back" } }) }),
-    S.part("Plate", P.materials.plate,
-           { S.box({ width - 0.2, height - 0.2, 0.04 }, { 0, 0, -0.16 }, 0.03) }),
+    S.part("Inset", P.materials.slate,
+           { S.box({ width - 0.3, height - 0.3, 0.04 }, { 0, 0, -0.15 }, 0.03) }),
+    S.part("Trim", P.materials.plate, {
+      S.extrude(S.ring(S.rectPoints(width - 0.16, height - 0.16),
+                       S.rectPoints(width - 0.34, height - 0.34), 0.04), 0.05,
+                { 0, 0, -0.17 }, 0.015),
+    }),
     S.part("Collars", P.materials.darkBrass, collars),
   } })
 end
@@ -151,7 +156,7 @@ function M.quarters(t)
   local collars = {}
   for i = 1, M.quarterCount do
     local x = (i - 2.5) * 1.0
-    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.42, 4)
+    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.36, 4)
     children[#children + 1] = roundButton("Button" .. i, x, -0.85, {
       type = "Puzzle_S28_Locker_Puzzle2", target = events.own("Clock" .. i .. "/Hand", "Transform"),
       rotZ = -90, moveZ = 0.1, duration = 0.15, curve = "OutQuad", clear_check = t.answers[i],
