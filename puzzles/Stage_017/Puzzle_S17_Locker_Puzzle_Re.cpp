@@ -14,7 +14,6 @@ void Puzzle_S17_Locker_Puzzle_Re::DoEvent(hf::Vec3 _hit) {
   manager->isMoving = true;
   curPos = transform().position();
   releasedEarly_ = false;
-  startSequence(WatchPress());
   moveTween = hf::tween::moveBy(transform(), {0, 0, moveZ}, duration, hf::Space::local);
   moveTween.ease(curve).onComplete([this] {
     if (releasedEarly_) {
@@ -23,6 +22,7 @@ void Puzzle_S17_Locker_Puzzle_Re::DoEvent(hf::Vec3 _hit) {
       Click();
     }
   });
+  startSequence(WatchPress());
 }
 
 hf::Sequence Puzzle_S17_Locker_Puzzle_Re::WatchPress() {

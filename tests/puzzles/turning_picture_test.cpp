@@ -99,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                              start = { 4, 7, 2, 3, 1, 5, 6 } })",
              "Back/Wheels",
              "Back/Wheels/WheelB/Sun",
-             {0.1f, 0.1f, 0}}),
+             {0.1f, 0.1f, 0}},
+        Shot{"orrery",
+             "puzzles_maze",
+             R"(kit.orrery { wall = "right", along = 1, height = 5, gaps = { 60, 300, 120 } })",
+             "Back/Orrery",
+             "Back/Orrery/Circles/Circle3/Marker",
+             {-1.8f, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
