@@ -41,3 +41,4 @@ void checkJsonFiles(CheckReport& report);
 void checkTemplates(CheckReport& report);
 void checkTextTables(CheckReport& report);
 void checkPuzzles(CheckReport& report);
+void checkTurningPuzzles(CheckReport& report);
