@@ -21,6 +21,7 @@
 // event lists, tweens and delayed calls the step started have ended.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,10 @@ class StepPlayer {
   // The finger.
   void tap(hf::Vec2 at, const std::string& what);
   void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
-  void hold(hf::Vec2 at, double seconds, const std::string& what);
+  void hold(hf::Vec2 at, double seconds, const std::string& what, int frames = 0);
+  // A finger that goes down at `from` and circles `degrees` clockwise about `centre`.
+  void circle(hf::Vec2 from, hf::Vec2 centre, float degrees, double seconds,
+              const std::string& what);
   void rest();
   double uniform();  // the rough player's own numbers, 0 to 1
 
@@ -129,5 +133,8 @@ class StepPlayer {
   std::size_t sequencesAtRest_ = 0;
   std::size_t tweensAtRest_ = 0;
   StepResult* current_ = nullptr;
+  // Where on the step's own target the finger aims (its `at`), in the target's coordinates.
+  const hf::Object* aimTarget_ = nullptr;
+  std::optional<hf::Vec3> aimAt_;
   int touches_ = 0;
 };

@@ -1,7 +1,8 @@
 -- An orrery maze in a glass case: three brass orbits, each with one opening, round a ball that
 -- rolls under gravity. A tap on an orbit selects it (it glows); the two buttons under the case
 -- turn the selected orbit while held. Once the ball has dropped through all three openings it
--- rolls down the floor onto the switch, which sinks, and the glass lifts.
+-- rolls down the floor onto the switch, which sinks, and the glass lifts, opening the
+-- compartment under the maze, which the glass kept out of reach until then.
 --
 --   local maze = require "kit.puzzles_maze"
 --   maze.orrery { wall = "right", along = -3, height = 6, gaps = { 60, 300, 120 },
@@ -9,9 +10,10 @@
 --
 -- gaps: for each orbit from the inside out, where its opening starts, in degrees clockwise
 -- from twelve; none may start within 45 degrees of the bottom, where the ball would drop
--- through at once. inside: objects in the case behind the glass (a pickup), in the case's own
--- frame, its floor's middle at (0, -2.05, -0.5). The case has no steps of its own: lifting the
--- glass is what it does. It hangs on the right wall, since the ball is held in the wall's plane.
+-- through at once. inside: objects in the compartment (a pickup, a latch), in the case's own
+-- frame: it is 4.6 wide and 1.2 high about (0, -2.85, -0.5). The case has no steps of its own:
+-- lifting the glass is what it does. It hangs on the right wall, since the ball is held in the
+-- wall's plane.
 --
 -- Other fields: name, along, height, offset, hint.
 local S = require "kit.shape"
@@ -23,13 +25,16 @@ local M = {}
 M.orbitCount = 3
 M.ballRadius = 0.17
 M.radii = { 0.7, 1.25, 1.8 }
-M.gapLength = 0.6   -- of each opening, along its orbit
+M.gapLength = 0.75  -- of each opening, along its orbit
 M.wall = 0.1        -- an orbit's thickness
 M.power = 1.5       -- degrees a frame while a button is held
 
 local centre = { 0, 0.35 }
 local plane = -0.5      -- the ball's plane, from the back of the case
 local inner, outerX = 2.3, 2.45
+local openTop, openBottom = 2.9, -3.45   -- the case's opening, which the glass closes
+local caseTop, caseBottom = 3.3, -4.5
+local compartment = { -3.45, -2.2 }      -- under the maze's floor
 local floorY, slope = -2.05, 0.2
 
 local function gapDegrees(i)
@@ -89,6 +94,8 @@ local function orbit(i, gap)
       components = {
         { type = "MeshCollider", points = discPoints(r + 0.12, -0.3 - 0.04 * (M.orbitCount - i)) },
         { type = "HighlightEffect", color = "#9FE3FF" },
+        -- The manager selects the orbit itself; this makes the marker a thing the touch takes.
+        { type = "Touch_Event" },
         S.with(S.mesh(P.materials.brass, { tube }), { bake = false }),
       },
       children = {
@@ -118,6 +125,15 @@ local function caseWalls()
   } } } }
 end
 
+-- A rectangle's corners about (0, y), for a hole in an outline.
+local function offsetRect(width, height, y)
+  local points = S.rectPoints(width, height)
+  for _, p in ipairs(points) do
+    p[2] = p[2] + y
+  end
+  return points
+end
+
 local function caseBody()
   local stars, r = {}, S.random(17)
   for _ = 1, 40 do
@@ -141,19 +157,27 @@ local function caseBody()
   end
   return S.node("Body", { children = {
     S.part("Case", P.materials.wood, {
-      S.extrude(S.ring(S.rectPoints(2 * outerX + 0.5, 6.4), S.rectPoints(2 * inner, 5.2), 0.06),
-                1.0, { 0, 0.3, -0.5 }, 0.05),
-      S.box({ 2 * outerX + 0.5, 6.4, 0.1 }, { 0, 0.3, -0.05 }, 0.03, { sharp = { "back" } }),
+      S.extrude(S.polygon(S.rectPoints(2 * outerX + 0.5, caseTop - caseBottom), 0.06,
+                          { offsetRect(2 * inner, openTop - openBottom,
+                                       (openTop + openBottom) / 2 - (caseTop + caseBottom) / 2) }),
+                1.0, { 0, (caseTop + caseBottom) / 2, -0.5 }, 0.05),
+      S.box({ 2 * outerX + 0.5, caseTop - caseBottom, 0.1 },
+            { 0, (caseTop + caseBottom) / 2, -0.05 }, 0.03, { sharp = { "back" } }),
     }),
     S.part("Sky", S.paint(P.colors.navy, 0.2),
-           { S.box({ 2 * inner, 5.2, 0.04 }, { 0, 0.3, -0.11 }, 0.01) }),
+           { S.box({ 2 * inner, openTop - openBottom, 0.04 },
+                   { 0, (openTop + openBottom) / 2, -0.11 }, 0.01) }),
+    S.part("Shelf", P.materials.slate,
+           { S.box({ 2 * inner, compartment[2] - compartment[1], 0.04 },
+                   { 0, (compartment[1] + compartment[2]) / 2, -0.12 }, 0.01) }),
     S.part("Stars", { color = "#F4DDB2", emission = { 0.8, 0.65, 0.35, 1 }, smoothness = 0.3 },
            stars),
     S.part("Sun", S.metal(P.colors.brass, 0.6), sun),
     S.part("Floor", P.materials.darkBrass, floor),
     S.part("Trim", P.materials.plate, {
-      S.extrude(S.ring(S.rectPoints(2 * inner + 0.3, 5.5), S.rectPoints(2 * inner + 0.05, 5.25),
-                       0.04), 0.06, { 0, 0.3, -1.02 }, 0.015),
+      S.extrude(S.ring(S.rectPoints(2 * inner + 0.3, openTop - openBottom + 0.3),
+                       S.rectPoints(2 * inner + 0.05, openTop - openBottom + 0.05), 0.04), 0.06,
+                { 0, (openTop + openBottom) / 2, -1.02 }, 0.015),
     }),
   } })
 end
@@ -162,7 +186,7 @@ local function button(name, x, isRight)
   local arrow = S.polygon(isRight and { { -0.1, 0.12 }, { 0.12, 0 }, { -0.1, -0.12 } } or
                             { { 0.1, 0.12 }, { -0.12, 0 }, { 0.1, -0.12 } }, 0.02)
   return events.ownedByParent({
-    name = name, position = { x, -2.9, -1.05 },
+    name = name, position = { x, caseBottom + 0.5, -1.05 },
     components = {
       { type = "Puzzle_S17_Locker_Puzzle_Re", power = M.power, _spin = 2, isRight = isRight,
         moveZ = 0.08, duration = 0.12, curve = "OutQuad" },
@@ -177,12 +201,18 @@ end
 
 local function glass()
   -- Hinged along its top edge: it lifts out toward the room about its own x.
-  return { name = "Glass", position = { 0, 2.9, -1.04 }, children = {
+  local h = openTop - openBottom
+  local shield = compartment[2] - compartment[1]
+  return { name = "Glass", position = { 0, openTop, -1.04 }, children = {
     S.part("Pane", { color = { 0.75, 0.88, 1, 0.16 }, blend = 1, smoothness = 0.95,
                      castShadows = false, bake = false },
-           { S.box({ 2 * inner + 0.1, 5.2, 0.03 }, { 0, -2.6, 0 }, 0.01) }),
+           { S.box({ 2 * inner + 0.1, h, 0.03 }, { 0, -h / 2, 0 }, 0.01) },
+           -- Over the compartment the glass stops a finger; over the maze it lets taps through.
+           { components = { {
+             type = "BoxCollider", size = { 2 * inner, shield, 0.1 },
+             center = { 0, (compartment[1] + compartment[2]) / 2 - openTop, 0 } } } }),
     S.part("Rail", S.with(P.materials.brass, { bake = false }),
-           { S.box({ 2 * inner + 0.2, 0.1, 0.06 }, { 0, -5.2, 0 }, 0.02),
+           { S.box({ 2 * inner + 0.2, 0.1, 0.06 }, { 0, -h, 0 }, 0.02),
              S.cylinder(0.05, 2 * inner + 0.3, { 0, 0, 0 }, 0.01, { rotation = { 0, 0, 90 } }) }),
   } }
 end
@@ -233,8 +263,9 @@ function M.orrery(t)
   return events.spot({
     name = t.name or "Orrery", position = position, rotation = rotation, active = t.active,
     -- In front of the glass: the ball and the walls are never inside the tap area.
-    size = { 6, 7.5, 1.2 }, center = { 0, 0, -1.8 },
-    camera = { 0, -0.5, -11 }, target = { 0, -0.5, 0 }, hint = t.hint, children = children,
+    size = { 6, caseTop - caseBottom + 0.6, 1.2 },
+    center = { 0, (caseTop + caseBottom) / 2, -1.8 },
+    camera = { 0, -0.8, -13 }, target = { 0, -0.8, 0 }, hint = t.hint, children = children,
   })
 end
 

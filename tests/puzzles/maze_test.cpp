@@ -15,7 +15,10 @@ constexpr const char* kRoom = R"(
   local room = require "kit.room"
   local maze = require "kit.puzzles_maze"
   return room.room { stage = 17, back = {
-    maze.orrery { wall = "right", along = 1, height = 6, gaps = { 60, 300, 120 } },
+    maze.orrery { wall = "right", along = 1, height = 6, gaps = { 60, 300, 120 }, inside = {
+      require("kit.events").object { name = "Latch", position = { 0, -2.85, -0.5 },
+                                     size = { 1.6, 1, 0.6 }, steps = { { type = "TestStepCount" } } },
+    } },
   } }
 )";
 
@@ -32,7 +35,7 @@ class MazeTest : public TurningRoom {
   float opening(int i) {
     static const float starts[] = {60, 300, 120};
     static const float radii[] = {0.7f, 1.25f, 1.8f};
-    float half = glm::degrees(0.6f / radii[i - 1]) / 2;
+    float half = glm::degrees(0.75f / radii[i - 1]) / 2;
     float z = at(orbit(i)).transform().localEulerAngles().z;
     return std::fmod(starts[i - 1] + half - z + 720, 360.0f);
   }
@@ -90,6 +93,11 @@ TEST_F(MazeTest, TheBallRollsThroughTheOrbitsToTheSwitchAndTheCaseOpensOnce) {
   release(elsewhere);
   EXPECT_FLOAT_EQ(opening(1), before);
 
+  // The glass keeps the compartment out of reach until it lifts.
+  tap("Back/Orrery/Latch");
+  seconds(0.5);
+  EXPECT_EQ(component<TestStepCount>("Back/Orrery/Latch/Step1").plays, 0);
+
   EXPECT_GT(turnToBottom(1), 10);
   EXPECT_LT(ball().y, rest.y - 0.3) << "the ball did not drop through the first opening";
 
@@ -112,6 +120,10 @@ TEST_F(MazeTest, TheBallRollsThroughTheOrbitsToTheSwitchAndTheCaseOpensOnce) {
   EXPECT_TRUE(lock->caseOpen());
   EXPECT_NEAR(at("Back/Orrery/Glass").transform().localEulerAngles().x, 90, 1.5f);
   EXPECT_LT(std::abs(ball().x), 0.3f) << "the ball came to rest off the switch";
+
+  tap("Back/Orrery/Latch");
+  seconds(0.5);
+  EXPECT_EQ(component<TestStepCount>("Back/Orrery/Latch/Step1").plays, 1);
 
   // Open, the case keeps its buttons locked.
   tapOrbit(2);
@@ -142,7 +154,7 @@ TEST_F(MazeTest, TheBallNeverLeavesTheMazeNorSticksInAWall) {
     for (int i = 1; i <= 3; ++i) {
       float r = radii[i - 1];
       // Passing through the opening is the way on.
-      float half = glm::degrees(0.6f / r) / 2;
+      float half = glm::degrees(0.75f / r) / 2;
       float from = std::abs(std::fmod(clockwise - opening(i) + 540, 360.0f) - 180);
       if (from < half) continue;
       EXPECT_GT(std::abs(d - r), 0.05f + 0.17f - 0.04f) << when << ": inside the wall at " << r;
