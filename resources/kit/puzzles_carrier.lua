@@ -17,6 +17,7 @@
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
+local Parts = require "kit.puzzles_parts"
 
 local M = {}
 
@@ -132,20 +133,11 @@ local function body(width, height)
                              { S.extrude(marks[i][2](0.13), 0.02, { px, py, plaqueZ - 0.025 },
                                          0.004) }) } })
   end
-  return S.node("Body", { children = S.append({
-    S.part("Board", P.materials.wood, { S.box({ width, height, 0.14 }, { 0, 0, -0.07 },
-                                              S.bevel.furniture, { sharp = { "back" } }) }),
-    S.part("Inset", P.materials.slate,
-           { S.box({ width - 0.3, height - 0.3, 0.04 }, { 0, 0, -0.15 }, 0.03) }),
-    S.part("Trim", P.materials.plate, {
-      S.extrude(S.ring(S.rectPoints(width - 0.16, height - 0.16),
-                       S.rectPoints(width - 0.34, height - 0.34), 0.04), 0.05,
-                { 0, 0, -0.17 }, 0.015),
-      S.box({ 2.6, 0.06, 0.04 }, { 0, 2.0, -0.18 }, 0.01),
-      S.cylinder(0.09, 0.6, { -0.8, -1.75, -0.25 }, 0.02, { rotation = { 90, 0, 0 } }),
-      S.cylinder(0.09, 0.6, { 0.8, -1.75, -0.25 }, 0.02, { rotation = { 90, 0, 0 } }),
-    }),
-  }, plaques) })
+  return Parts.board(width, height, {
+    S.box({ 2.6, 0.06, 0.04 }, { 0, 2.0, -0.18 }, 0.01),
+    S.cylinder(0.09, 0.6, { -0.8, -1.75, -0.25 }, 0.02, { rotation = { 90, 0, 0 } }),
+    S.cylinder(0.09, 0.6, { 0.8, -1.75, -0.25 }, 0.02, { rotation = { 90, 0, 0 } }),
+  }, plaques)
 end
 
 function M.wheels(t)

@@ -23,6 +23,7 @@
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
+local Parts = require "kit.puzzles_parts"
 
 local M = {}
 
@@ -88,18 +89,7 @@ end
 
 -- The board behind a row of clocks with buttons under them.
 local function board(width, height, collars)
-  return S.node("Body", { children = {
-    S.part("Board", P.materials.wood, { S.box({ width, height, 0.14 }, { 0, 0, -0.07 },
-                                              S.bevel.furniture, { sharp = { "back" } }) }),
-    S.part("Inset", P.materials.slate,
-           { S.box({ width - 0.3, height - 0.3, 0.04 }, { 0, 0, -0.15 }, 0.03) }),
-    S.part("Trim", P.materials.plate, {
-      S.extrude(S.ring(S.rectPoints(width - 0.16, height - 0.16),
-                       S.rectPoints(width - 0.34, height - 0.34), 0.04), 0.05,
-                { 0, 0, -0.17 }, 0.015),
-    }),
-    S.part("Collars", P.materials.darkBrass, collars),
-  } })
+  return Parts.board(width, height, nil, { S.part("Collars", P.materials.darkBrass, collars) })
 end
 
 -- The world direction into the wall the prop hangs on.
@@ -199,16 +189,6 @@ local function sector(inner, outer, a, b)
   return points
 end
 
-local function disc(radius, z)
-  local points = {}
-  for i = 0, 15 do
-    local x, y = S.clockPoint(radius, i / 16)
-    points[#points + 1] = { x, y, z - 0.02 }
-    points[#points + 1] = { x, y, z + 0.02 }
-  end
-  return points
-end
-
 -- A ring of eight panes, its golden one `answer` eighths anticlockwise from twelve, so that it
 -- reaches twelve after `answer` eighths of turning clockwise.
 local function ring(i, answer)
@@ -244,7 +224,7 @@ local function ring(i, answer)
       components = {
         { type = "Puzzle_S8_Locker_Puzzle", enabled = false, clearCount = answer, maxangle = 8,
           power = 1, _spin = 2 },
-        { type = "MeshCollider", points = disc(outer, 0) },
+        { type = "MeshCollider", points = Parts.disc(outer, 0) },
         { type = "HighlightEffect", enabled = false, selected = true, color = gold },
       },
       children = panes },

@@ -19,6 +19,7 @@
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
+local Parts = require "kit.puzzles_parts"
 
 local M = {}
 
@@ -69,16 +70,6 @@ local function arcPoints(r, from, to)
   return points
 end
 
-local function discPoints(radius, z)
-  local points = {}
-  for k = 0, 15 do
-    local x, y = S.clockPoint(radius, k / 16)
-    points[#points + 1] = { x, y, z - 0.02 }
-    points[#points + 1] = { x, y, z + 0.02 }
-  end
-  return points
-end
-
 local function orbit(i, gap)
   local r, g = M.radii[i], gapDegrees(i)
   local tube = S.tube(arcPoints(r, gap + g, gap + 360), M.wall / 2, { smooth = true })
@@ -92,7 +83,7 @@ local function orbit(i, gap)
   return S.node("Circle" .. i, { position = { centre[1], centre[2], plane }, children = {
     { name = "Marker",
       components = {
-        { type = "MeshCollider", points = discPoints(r + 0.12, -0.3 - 0.04 * (M.orbitCount - i)) },
+        { type = "MeshCollider", points = Parts.disc(r + 0.12, -0.3 - 0.04 * (M.orbitCount - i)) },
         { type = "HighlightEffect", color = "#9FE3FF" },
         -- The manager selects the orbit itself; this makes the marker a thing the touch takes.
         { type = "Touch_Event" },
