@@ -138,10 +138,12 @@ WalkStep readStep(const hf::Json& s) {
       break;
     case Kind::drag:
       step.target = path(v, "drag");
-      if (int(s.contains("to")) + int(s.contains("by")) + int(s.contains("around")) != 1)
+      if (s.contains("around") && (s.contains("to") || s.contains("by")))
+        throw Fault{"a drag round the object (around = degrees) has no 'to' or 'by'"};
+      if (!s.contains("around") && s.contains("to") == s.contains("by"))
         throw Fault{
-            "a drag step ends either on an object (to = \"...\"), by an offset "
-            "(by = { x, y }) or round the object (around = degrees)"};
+            "a drag step ends either on an object (to = \"...\") or by an offset "
+            "(by = { x, y })"};
       if (s.contains("to")) step.to = path(s["to"], "to");
       if (s.contains("by")) step.by = offset(s["by"]);
       if (s.contains("around")) {

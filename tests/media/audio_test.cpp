@@ -154,7 +154,8 @@ TEST_F(Audio, ClipsResolveByResourcePathAndAMissingOneIsNullAndWarnedOnce) {
   open();
   ASSERT_TRUE(system_->open());
   writeWav(dir_ / "Audio/UI/ui_popup.wav", constant(kRate / 10, 500));
-  fs::copy_file(fs::path(__FILE__).parent_path() / "data/tone.ogg", dir_ / "Audio/UI/tone.ogg");
+  fs::copy_file(fs::path(HALFTURN_SOURCE_RESOURCES) / ".." / "tests/media/data/tone.ogg",
+                dir_ / "Audio/UI/tone.ogg");
 
   struct Case {
     std::string path;

@@ -55,8 +55,9 @@ TEST_F(TurningSolveTest, FaultsOfTheNewMembersNameTheirStep) {
   std::string all = r.out + r.err;
   for (const char* line :
        {"step 1: 'at' should be { x, y, z }", "step 2: 'around' should be the degrees",
-        "step 3: a drag step ends either on an object", "step 4: 'frames' should be a whole",
-        "step 5: a hold lasts either seconds or frames", "step 6: a look step has no 'frames'"})
+        "step 3: a drag round the object (around = degrees) has no",
+        "step 4: 'frames' should be a whole", "step 5: a hold lasts either seconds or frames",
+        "step 6: a look step has no 'frames'"})
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
 }
 
