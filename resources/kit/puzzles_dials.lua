@@ -131,8 +131,8 @@ function M.clocks(t)
     })
     collars[#collars + 1] = collar(x, -1.05)
   end
-  table.insert(children, 1, board(3.9, 3.2, collars))
-  return spot(t, "Clocks", 3.9, children, 8)
+  table.insert(children, 1, board(4.4, 3.3, collars))
+  return spot(t, "Clocks", 4.4, children, 8.8)
 end
 
 function M.quarters(t)
@@ -153,8 +153,8 @@ function M.quarters(t)
     })
     collars[#collars + 1] = collar(x, -0.85)
   end
-  table.insert(children, 1, board(4.3, 2.8, collars))
-  return spot(t, "Quarters", 4.3, children, 8.6)
+  table.insert(children, 1, board(4.6, 2.9, collars))
+  return spot(t, "Quarters", 4.6, children, 9.2)
 end
 
 -- ---- the rose window ------------------------------------------------------------------------
