@@ -15,6 +15,9 @@
 -- lifting the glass is what it does. It hangs on the right wall, since the ball is held in the
 -- wall's plane.
 --
+-- dragged: orbits that also turn by a drag round the centre (e.g. { 3 }), keeping their turn
+-- from one drag to the next.
+--
 -- Other fields: name, along, height, offset, hint.
 local S = require "kit.shape"
 local P = require "kit.puzzles"
@@ -70,7 +73,7 @@ local function arcPoints(r, from, to)
   return points
 end
 
-local function orbit(i, gap)
+local function orbit(i, gap, dragged)
   local r, g = M.radii[i], gapDegrees(i)
   local tube = S.tube(arcPoints(r, gap + g, gap + 360), M.wall / 2, { smooth = true })
   local ends = {}
@@ -85,17 +88,20 @@ local function orbit(i, gap)
       components = {
         { type = "MeshCollider", points = Parts.disc(r + 0.12, -0.3 - 0.04 * (M.orbitCount - i)) },
         { type = "HighlightEffect", color = "#9FE3FF" },
-        -- The manager selects the orbit itself; this makes the marker a thing the touch takes.
-        { type = "Touch_Event" },
+        -- The manager selects the orbit itself; the marker is at least a thing a touch takes.
+        -- A dragged orbit's marker follows the finger round, and its walls with it (the sweep
+        -- counts against its own z, which points away from the viewer: hence the negative power).
+        dragged and { type = "Puzzle_S17_Locker_Puzzle", _spin = 2, power = -1 } or
+          { type = "Touch_Event" },
         S.with(S.mesh(P.materials.brass, { tube }), { bake = false }),
       },
       children = {
         S.part("Ends", P.materials.darkBrass, ends),
         S.part("Planet", S.paint(({ "#C9603E", "#4F86C6", "#D9B45A" })[i], 0.7),
                { S.sphere(0.1, { bx, by, -0.06 }) }),
+        { name = "Walls",
+          components = { { type = "BoxCompoundCollider", boxes = wallBoxes(i, gap) } } },
       } },
-    { name = "Walls",
-      components = { { type = "BoxCompoundCollider", boxes = wallBoxes(i, gap) } } },
   } })
 end
 
@@ -217,9 +223,14 @@ function M.orrery(t)
     local mid = (gap + gapDegrees(i) / 2) % 360
     assert(math.abs(mid - 180) > 45, "orbit " .. i .. "'s opening starts too near the bottom")
   end
+  local dragged = {}
+  for _, i in ipairs(t.dragged or {}) do
+    assert(M.radii[i], "dragged names orbits 1 to " .. M.orbitCount)
+    dragged[i] = true
+  end
   local circles = {}
   for i = 1, M.orbitCount do
-    circles[i] = orbit(i, gaps[i])
+    circles[i] = orbit(i, gaps[i], dragged[i])
   end
   local children = {
     caseBody(),

@@ -138,6 +138,35 @@ TEST_F(MazeTest, TheBallRollsThroughTheOrbitsToTheSwitchAndTheCaseOpensOnce) {
   EXPECT_EQ(log::errorCount(), errorsBefore);
 }
 
+// A dragged orbit follows the finger round and keeps its turn from one drag to the next.
+TEST_F(TurningRoom, ADraggedOrbitFollowsTheFingerAndKeepsItsTurn) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local maze = require "kit.puzzles_maze"
+    return room.room { stage = 17, back = {
+      maze.orrery { wall = "right", along = 1, height = 6, gaps = { 60, 300, 120 },
+                    dragged = { 3 } },
+    } }
+  )"),
+            nullptr);
+  zoomInto("Back/Orrery");
+  const std::string marker = "Back/Orrery/Circles/Circle3/Marker";
+  Vec2 centre = screenPoint(marker);
+  Vec3 rim = at(marker).transform().transformPoint({0, 1.8f, -0.3f});
+  Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(rim);
+  float radius = glm::distance(centre, Vec2(p.x, p.y));
+  // Clockwise on the screen is a turn the negative way about the orbit's own z.
+  auto turned = [&] {
+    return std::fmod(360 - at(marker).transform().localEulerAngles().z, 360.0f);
+  };
+  circle(centre, radius, 90, -90);
+  EXPECT_NEAR(turned(), 90, 3);
+  circle(centre, radius, 0, -45);
+  EXPECT_NEAR(turned(), 135, 3);
+  EXPECT_FALSE(component<Touch_Event>(marker).enabled()) << "released, the loop has ended";
+  EXPECT_EQ(log::errorCount(), errorsBefore);
+}
+
 // However the orbits are turned, fast or slow, either way, with the room turned between, the
 // ball stays in the case and never sits inside a wall.
 TEST_F(MazeTest, TheBallNeverLeavesTheMazeNorSticksInAWall) {
