@@ -26,8 +26,7 @@ const std::vector<Check>& checks() {
       {"templates", checkTemplates},
       {"text tables", checkTextTables},
       {"puzzles", checkPuzzles},
-      {"turning puzzles (dials and rings, carrier, ball maze)", checkTurningPuzzles},
-      {"turning puzzles", checkTurningPuzzles},
+      {"turning puzzles: dials and rings, the carrier, the ball maze", checkTurningPuzzles},
   };
   return list;
 }

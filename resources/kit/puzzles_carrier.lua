@@ -33,7 +33,7 @@ local slots = {
 }
 local wheelOf = { nil, "WheelA", "WheelA", "WheelA", "WheelB", "WheelB", "WheelB" }
 -- Which way a slot's plaque sits from its token.
-local plaqueAt = { { 0, 0.55 }, { 0, 0.55 }, { -0.5, 0 }, { 0, -0.55 }, { 0, 0.55 }, { 0.5, 0 },
+local plaqueAt = { { 0, 0.55 }, { 0, 0.55 }, { -0.45, 0 }, { 0, -0.55 }, { 0, 0.55 }, { 0.45, 0 },
                    { 0, -0.55 } }
 
 local function poly(n, radius, turn)
@@ -193,7 +193,7 @@ function M.wheels(t)
 
   local door = t.door and events.ref(t.door, "Transform") or events.own("Bolt", "Transform")
   local children = {
-    body(4.9, 4.6),
+    body(5.2, 4.6),
     wheels.A, wheels.B,
     lamp("Lamp1", -1.3, { S.sphere(0.13, { 0, 0, 0 }) }),
     lamp("Line", 0, { S.box({ 2.2, 0.07, 0.07 }, { 0, 0, -0.02 }, 0.02) }),
@@ -219,7 +219,7 @@ function M.wheels(t)
     name = t.name or "Wheels", position = position, rotation = rotation, active = t.active,
     -- Out in front of the tokens and slots, so that no slot ever holds the tap area itself.
     size = { 6, 5.5, 1.2 }, center = { 0, 0, -1.6 },
-    camera = { 0, 0, -9.4 }, target = { 0, 0, 0 }, hint = t.hint, children = children,
+    camera = { 0, 0, -10.4 }, target = { 0, 0, 0 }, hint = t.hint, children = children,
   })
 end
 
