@@ -7,6 +7,7 @@
 #include "puzzles/Stage_017/Puzzle_S17_Locker_Manager.h"
 #include "render/highlight_effect.h"
 #include "turning_fixture.h"
+#include "widgets/rect_transform.h"
 
 namespace hf::test {
 namespace {
@@ -136,6 +137,17 @@ TEST_F(MazeTest, TheBallRollsThroughTheOrbitsToTheSwitchAndTheCaseOpensOnce) {
   EXPECT_FLOAT_EQ(opening(2), angle);
   EXPECT_TRUE(lock->isMoving);
   EXPECT_EQ(log::errorCount(), errorsBefore);
+}
+
+// A press on the interface is not the room's: it selects no orbit.
+TEST_F(MazeTest, APressOnTheInterfaceSelectsNothing) {
+  zoomInto("Back/Orrery");
+  WidgetSystem::of(runtime).layout();
+  Vec2 c[4];
+  runtime.find("Interface/HUD/ZoomBack")->getComponent<RectTransform>()->screenCorners(c);
+  press((c[0] + c[2]) * 0.5f);
+  EXPECT_FALSE(lock->isDragging);
+  EXPECT_EQ(lock->targetObj.get(), &at(orbit(1)).transform());
 }
 
 // A dragged orbit follows the finger round and keeps its turn from one drag to the next.
