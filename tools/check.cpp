@@ -37,6 +37,7 @@ const std::vector<Check>& checks() {
       {"watchers", checkWatchers},
       {"rows, turning pieces and props", checkMechanisms},
       {"swap boards and sliding keys", checkSwapsAndSliding},
+      {"turning puzzles: dials and rings, the carrier, the ball maze", checkTurningPuzzles},
   };
   // clang-format on
   return list;

@@ -58,3 +58,4 @@ class Runtime;
 // The parts of that check, on the instance of one template.
 void checkSwapBoards(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkSlidingLocks(CheckReport& report, const std::string& file, hf::Runtime& runtime);
+void checkTurningPuzzles(CheckReport& report);

@@ -266,16 +266,46 @@ void StepPlayer::slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal,
         {FingerMark::Kind::drag, from, p, start, game_.now() - start, what});
 }
 
-void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what) {
+void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what, int frames) {
   double start = game_.now();
   game_.finger().down(at);
   game_.frame();
-  game_.run(seconds);
+  if (frames > 0) {
+    for (int i = 1; i < frames; ++i)
+      game_.frame();
+  } else {
+    game_.run(seconds);
+  }
   game_.finger().up(at);
   game_.frame();
   ++touches_;
   if (current_)
     current_->fingers.push_back({FingerMark::Kind::hold, at, at, start, game_.now() - start, what});
+}
+
+void StepPlayer::circle(hf::Vec2 from, hf::Vec2 centre, float degrees, double seconds,
+                        const std::string& what) {
+  double start = game_.now();
+  game_.finger().down(from);
+  game_.frame();
+  // At least a frame for every 3 degrees, so the sweep is followed as a circle, not a chord.
+  int moves = std::max({2, int(std::lround(seconds / game_.frameSeconds())),
+                        int(std::ceil(std::fabs(degrees) / 3))});
+  hf::Vec2 arm = from - centre;
+  hf::Vec2 to = from;
+  for (int i = 1; i <= moves; ++i) {
+    float a = -glm::radians(degrees) * float(i) / float(moves);
+    to = centre + hf::Vec2(arm.x * std::cos(a) - arm.y * std::sin(a),
+                           arm.x * std::sin(a) + arm.y * std::cos(a));
+    game_.finger().move(to);
+    game_.frame();
+  }
+  game_.finger().up(to);
+  game_.frame();
+  ++touches_;
+  if (current_)
+    current_->fingers.push_back(
+        {FingerMark::Kind::drag, from, to, start, game_.now() - start, what});
 }
 
 // ---- the game's own controls ----------------------------------------------------------------
@@ -562,7 +592,9 @@ std::string StepPlayer::whyNotTappable(hf::Object& target, const std::string& pa
   if (!target.getComponent<Touch_Event>())
     return fmt::format("{} takes no taps: nothing on it answers a touch", path);
   if (!solve_ray::colliderOn(target)) return fmt::format("{}'s collider is off in {}", path, view);
-  auto p = screen_.project(target);
+  auto p = &target == aimTarget_ && aimAt_
+               ? screen_.projectPoint(target.transform().transformPoint(*aimAt_))
+               : screen_.project(target);
   if (!p) return fmt::format("{} is behind the camera in {}", path, view);
   hf::Vec2 size = screen_.size();
   if (!screen_.onScreen(*p))
@@ -710,7 +742,10 @@ StepResult StepPlayer::play(const WalkStep& step) {
       listen(heard);
     };
   }
+  aimTarget_ = nullptr;
+  aimAt_ = step.at;
   try {
+    if (step.at) aimTarget_ = &find(step.target);
     // A player stops to think now and then.
     if (options_.rough && uniform() < 0.3) game_.run(0.1 + 0.6 * uniform());
     switch (step.kind) {
@@ -773,6 +808,13 @@ StepResult StepPlayer::play(const WalkStep& step) {
         bool orbit = screen_.view() == SolveView::closeUp && insideView(target) &&
                      !(solve_ray::colliderCentre(target) && target.getComponent<Touch_Event>());
         hf::Vec2 from = orbit ? reachClue(target, step.target) : reachTarget(target, step.target);
+        if (step.around != 0) {
+          auto centre = screen_.projectPoint(target.transform().position());
+          if (!centre) fail(fmt::format("{} is behind the camera", step.target));
+          circle(from, *centre, step.around, step.seconds, step.target);
+          rest();
+          break;
+        }
         hf::Vec2 to = from + step.by * game_.screen().x;
         if (!step.to.empty()) {
           auto p = screen_.project(find(step.to));
@@ -797,7 +839,7 @@ StepResult StepPlayer::play(const WalkStep& step) {
       case WalkStep::Kind::hold: {
         hf::Object& target = find(step.target);
         hf::Vec2 aim = reachTarget(target, step.target);
-        hold(aim, step.seconds, step.target);
+        hold(aim, step.seconds, step.target, step.frames);
         if (options_.rough) fidget(target, aim, true);
         rest();
         break;
@@ -817,6 +859,8 @@ StepResult StepPlayer::play(const WalkStep& step) {
     result.error = f.message;
   }
   game_.afterFrame = outer;
+  aimTarget_ = nullptr;
+  aimAt_.reset();
   result.end = game_.now();
   result.view = screen_.view();
   current_ = nullptr;

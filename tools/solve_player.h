@@ -21,6 +21,7 @@
 // event lists, tweens and delayed calls the step started have ended.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,12 @@ class StepPlayer {
   // The finger.
   void tap(hf::Vec2 at, const std::string& what);
   void drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what);
-  void hold(hf::Vec2 at, double seconds, const std::string& what);
   // Drags the piece from `from`, watching it, until its tap box covers the goal's.
   void slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal, const std::string& what);
+  void hold(hf::Vec2 at, double seconds, const std::string& what, int frames = 0);
+  // A finger that goes down at `from` and circles `degrees` clockwise about `centre`.
+  void circle(hf::Vec2 from, hf::Vec2 centre, float degrees, double seconds,
+              const std::string& what);
   void rest();
   double uniform();  // the rough player's own numbers, 0 to 1
 
@@ -133,5 +137,8 @@ class StepPlayer {
   std::size_t sequencesAtRest_ = 0;
   std::size_t tweensAtRest_ = 0;
   StepResult* current_ = nullptr;
+  // Where on the step's own target the finger aims (its `at`), in the target's coordinates.
+  const hf::Object* aimTarget_ = nullptr;
+  std::optional<hf::Vec3> aimAt_;
   int touches_ = 0;
 };

@@ -78,9 +78,12 @@ hf::Object* SolveScreen::viewOwner() const {
 }
 
 std::optional<hf::Vec2> SolveScreen::project(const hf::Object& object) const {
+  return projectPoint(solve_ray::colliderCentre(object).value_or(object.transform().position()));
+}
+
+std::optional<hf::Vec2> SolveScreen::projectPoint(hf::Vec3 world) const {
   Touch_Control* touch = Touch_Control::instance.get();
   if (!touch || !touch->ray_camera) return std::nullopt;
-  hf::Vec3 world = solve_ray::colliderCentre(object).value_or(object.transform().position());
   hf::Vec3 s = touch->ray_camera->worldToScreenPoint(world);
   if (!(s.z > 0) || !std::isfinite(s.x) || !std::isfinite(s.y)) return std::nullopt;
   return hf::Vec2(s.x, s.y);

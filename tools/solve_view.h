@@ -50,6 +50,8 @@ class SolveScreen {
   // An object's point on the screen through the camera the touch loop uses: its collider's
   // centre, or its position when it has none. Empty when it is behind the camera.
   std::optional<hf::Vec2> project(const hf::Object& object) const;
+  // A world point on the screen, the same way.
+  std::optional<hf::Vec2> projectPoint(hf::Vec3 world) const;
   bool onScreen(hf::Vec2 p) const;
   // The target's tap area: the box around its collider as the touch loop's camera sees it, as
   // (min, max) screen points. Empty without a collider, or when part of it is behind the camera.

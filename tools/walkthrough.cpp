@@ -19,12 +19,12 @@ const std::vector<KindInfo>& kinds() {
   static const std::vector<KindInfo> list = {
       {Kind::look, "look", {"seconds"}},
       {Kind::turn, "turn", {}},
-      {Kind::tap, "tap", {"times"}},
+      {Kind::tap, "tap", {"times", "at"}},
       {Kind::zoom, "zoom", {}},
       {Kind::select, "select", {}},
       {Kind::use, "use", {"on"}},
-      {Kind::drag, "drag", {"to", "by", "seconds"}},
-      {Kind::hold, "hold", {"seconds"}},
+      {Kind::drag, "drag", {"to", "by", "around", "seconds", "at"}},
+      {Kind::hold, "hold", {"seconds", "frames", "at"}},
       {Kind::back, "back", {}},
       {Kind::wait, "wait", {}},
       {Kind::slide, "slide", {"to"}},
@@ -71,6 +71,12 @@ hf::Vec2 offset(const hf::Json& v) {
   return by;
 }
 
+hf::Vec3 point(const hf::Json& v) {
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    throw Fault{"'at' should be { x, y, z } in the target's own units, such as { 0, 1.2, 0 }"};
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
 WalkStep readStep(const hf::Json& s) {
   if (!s.is_object()) throw Fault{"a step should be a table such as { tap = \"Back/Door\" }"};
   const KindInfo* info = nullptr;
@@ -99,6 +105,7 @@ WalkStep readStep(const hf::Json& s) {
   }
   if (s.contains("say")) step.say = item(s["say"], "say");
   if (s.contains("talk")) step.talk = item(s["talk"], "talk");
+  if (s.contains("at")) step.at = point(s["at"]);
   switch (step.kind) {
     case Kind::look:
       step.target = path(v, "look");
@@ -132,12 +139,20 @@ WalkStep readStep(const hf::Json& s) {
       break;
     case Kind::drag:
       step.target = path(v, "drag");
-      if (s.contains("to") == s.contains("by"))
+      if (s.contains("around") && (s.contains("to") || s.contains("by")))
+        throw Fault{"a drag round the object (around = degrees) has no 'to' or 'by'"};
+      if (!s.contains("around") && s.contains("to") == s.contains("by"))
         throw Fault{
             "a drag step ends either on an object (to = \"...\") or by an offset "
             "(by = { x, y })"};
       if (s.contains("to")) step.to = path(s["to"], "to");
       if (s.contains("by")) step.by = offset(s["by"]);
+      if (s.contains("around")) {
+        const hf::Json& a = s["around"];
+        if (!a.is_number() || a.get<double>() == 0 || std::fabs(a.get<double>()) > 720)
+          throw Fault{"'around' should be the degrees circled, clockwise, at most 720 either way"};
+        step.around = a.get<float>();
+      }
       step.seconds =
           s.contains("seconds") ? seconds(s["seconds"], "seconds") : WalkStep::kDragSeconds;
       break;
@@ -149,8 +164,17 @@ WalkStep readStep(const hf::Json& s) {
       break;
     case Kind::hold:
       step.target = path(v, "hold");
+      if (s.contains("seconds") && s.contains("frames"))
+        throw Fault{"a hold lasts either seconds or frames"};
       step.seconds =
           s.contains("seconds") ? seconds(s["seconds"], "seconds") : WalkStep::kHoldSeconds;
+      if (s.contains("frames")) {
+        const hf::Json& n = s["frames"];
+        if (!n.is_number() || std::floor(n.get<double>()) != n.get<double>() ||
+            n.get<double>() < 1 || n.get<double>() > 3600)
+          throw Fault{"'frames' should be a whole number, 1 to 3600"};
+        step.frames = int(n.get<double>());
+      }
       break;
     case Kind::back:
       if (v != true) throw Fault{"'back' should be true"};
@@ -181,12 +205,16 @@ std::string WalkStep::text() const {
       return fmt::format("use item {} on {}", item, target);
     case Kind::drag:
       if (!to.empty()) return fmt::format("drag {} to {}", target, to);
+      if (around != 0) return fmt::format("drag {} around {:g} degrees", target, around);
       return fmt::format("drag {} by ({:g}, {:g})", target, by.x, by.y);
     case Kind::slide:
       return fmt::format("slide {} over {}", target, to);
     case Kind::tap:
       return times == 1 ? fmt::format("tap {}", target)
                         : fmt::format("tap {} {} times", target, times);
+    case Kind::hold:
+      return frames > 0 ? fmt::format("hold {} {} frames", target, frames)
+                        : fmt::format("hold {}", target);
     case Kind::back:
       return "back";
     case Kind::wait:

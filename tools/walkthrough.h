@@ -7,6 +7,7 @@
 // Paths are from the room's root ("Back/Door", "Front/Shelf/Box", or a shared object's name).
 // docs/walkthroughs.md describes every kind of step.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ struct WalkStep {
   int times = 1;       // tap: how many taps, each played to its end (a dial turned three steps)
   bool front = false;  // turn: to the front half (else the back)
   double seconds = 0;  // look: the pause; drag, hold: the finger's time; wait: the wait
-  std::string note;    // why the step is there, for readers; may be empty
-  int say = -1;        // the narration line the step brings up (-1: not checked)
-  int talk = -1;       // the speech bubble (an event dialogue) the step opens (-1: not checked)
+  // tap, drag, hold: where on the target the finger goes down, in the target's own coordinates,
+  // instead of its collider's middle (a ring's band, which the rings inside it do not cover).
+  std::optional<hf::Vec3> at;
+  float around = 0;  // drag: degrees circled about the target's own point, clockwise (< 0: anti-)
+  int frames = 0;    // hold: the finger's time in frames, for what turns a step every frame
+  std::string note;  // why the step is there, for readers; may be empty
+  int say = -1;      // the narration line the step brings up (-1: not checked)
+  int talk = -1;     // the speech bubble (an event dialogue) the step opens (-1: not checked)
 
   static constexpr double kLookSeconds = 1.5;
   static constexpr double kDragSeconds = 0.5;

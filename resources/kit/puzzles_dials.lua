@@ -1,0 +1,277 @@
+-- Things turned until each stands at its answer: clocks stepped by buttons, and the rings of a
+-- rose window dragged round.
+--
+--   local dials = require "kit.puzzles_dials"
+--   dials.clocks { wall = "right", along = 3, height = 8, answers = { 3, 6, 1 },
+--                  solved = { events.zoom_out(), events.clear() } }
+--   dials.quarters { wall = "left", along = -4, height = 7, answers = { 2, 3, 4, 1 }, ... }
+--   dials.rose { wall = "right", along = -3, height = 10, answers = { 3, 5, 2 }, ... }
+--
+-- clocks: three clocks over three buttons; a press steps a clock's hand one eighth round,
+-- clockwise. answers: for each clock the eighths from twelve where its hand must stand (1..7,
+-- so none starts at its answer). It hangs on a wall: the buttons press into it along the world
+-- axes. A solve from the front half turns the room before the steps play.
+-- quarters: four clocks that step a quarter turn each; answers are positions 1..4, 1 being
+-- twelve o'clock (where they start), 2 three o'clock and so on.
+-- rose: a round window of three glass rings, each dragged about the centre and snapping to
+-- eighths. answers: for each ring from the inside out, how many eighths clockwise it must turn
+-- from where it starts (1..7) until its golden pane points at the crown of the frame, which
+-- makes the window whole.
+--
+-- Other fields: name, wall, along, height (or position and rotation), offset, solved (the
+-- steps played once solved), hint (paths the search hint shows).
+local S = require "kit.shape"
+local P = require "kit.puzzles"
+local events = require "kit.events"
+local Parts = require "kit.puzzles_parts"
+
+local M = {}
+
+M.clockCount, M.quarterCount, M.ringCount = 3, 4, 3
+
+local faceColor = "#F1E4C8"
+local handMaterial = S.metal("#2E2620", 0.6)
+local glassMetal = S.metal("#3C3631", 0.45)
+
+local function checkAnswers(answers, count, low, high, what)
+  assert(type(answers) == "table" and #answers == count,
+         what .. " need " .. count .. " answers")
+  for i, a in ipairs(answers) do
+    assert(math.type(a) == "integer" and a >= low and a <= high,
+           what .. ": answer " .. i .. " must be a whole number from " .. low .. " to " .. high)
+  end
+end
+
+-- A clock face on the board: brass bezel, ivory face, `marks` ticks from twelve, and the hand
+-- on a child of its own that turns ("Hand").
+local function clockFace(name, x, y, radius, marks)
+  local ticks = {}
+  for i = 0, marks - 1 do
+    local tx, ty = S.clockPoint(radius * 0.78, i / marks)
+    local long = i == 0
+    ticks[#ticks + 1] = S.box({ long and 0.07 or 0.05, long and 0.2 or 0.12, 0.02 },
+                              { tx, ty, -0.07 }, 0.008, { rotation = { 0, 0, -360 * i / marks } })
+  end
+  local hand = {
+    S.extrude(S.polygon({ { -0.05, -0.12 }, { 0.05, -0.12 }, { 0.018, radius * 0.7 },
+                          { 0, radius * 0.78 }, { -0.018, radius * 0.7 } }, 0.01), 0.025,
+              { 0, 0, 0 }, 0.006),
+    S.cylinder(0.07, 0.04, { 0, 0, 0 }, 0.01, { rotation = { 90, 0, 0 } }),
+  }
+  return S.node(name, { position = { x, y, -0.18 }, children = {
+    S.part("Bezel", P.materials.brass,
+           { S.torus(radius + 0.02, 0.06, { 0, 0, -0.06 }, { rotation = { 90, 0, 0 } }) }),
+    S.part("Face", S.paint(faceColor, 0.45),
+           { S.cylinder(radius, 0.04, { 0, 0, -0.04 }, 0.01, { rotation = { 90, 0, 0 } }) }),
+    S.part("Ticks", S.paint(P.colors.ink, 0.3), ticks),
+    { name = "Hand", position = { 0, 0, -0.1 },
+      components = { S.with(S.mesh(handMaterial, hand), { bake = false }) } },
+  } })
+end
+
+-- A round button in a brass collar, its face toward -z; it moves, so it is not baked.
+local function roundButton(name, x, y, piece)
+  return events.ownedByParent({
+    name = name, position = { x, y, -0.3 },
+    components = {
+      piece,
+      { type = "BoxCollider", size = { 0.62, 0.62, 0.3 } },
+      S.with(S.mesh(P.materials.key, {
+        S.cylinder(0.22, 0.12, { 0, 0, 0 }, 0.04, { rotation = { 90, 0, 0 } }),
+      }), { bake = false }),
+    },
+  })
+end
+
+local function collar(x, y)
+  return S.torus(0.27, 0.045, { x, y, -0.2 }, { rotation = { 90, 0, 0 } })
+end
+
+-- The board behind a row of clocks with buttons under them.
+local function board(width, height, collars)
+  return Parts.board(width, height, nil, { S.part("Collars", P.materials.darkBrass, collars) })
+end
+
+-- The world direction into the wall the prop hangs on.
+local function intoWall(t, depth)
+  if t.press then return t.press end
+  assert(t.wall == "right" or t.wall == "left",
+         "clocks press along the world axes: hang them on a wall, or give press = { x, y, z }")
+  if t.wall == "right" then return { 0, 0, -depth } end
+  return { depth, 0, 0 }
+end
+
+local function spot(t, defaultName, width, children, camera)
+  local position, rotation = S.place(t, 0)
+  return events.spot({
+    name = t.name or defaultName, position = position, rotation = rotation, active = t.active,
+    size = { math.max(S.tap, width), 3.8, 1.8 }, center = { 0, 0, -0.9 },
+    camera = { 0, 0, -camera }, target = { 0, 0, 0 }, hint = t.hint, children = children,
+  })
+end
+
+function M.clocks(t)
+  checkAnswers(t.answers, M.clockCount, 1, 7, "the clocks")
+  local press = intoWall(t, 0.1)
+  local children = {
+    events.ownedByParent({ name = "Lock", components = {
+      { type = "Puzzle_S5_Locker_Manager", myEvent_clear = events.own("Solved", "MyEventCtrl") },
+    } }),
+    events.object({ name = "Solved", steps = t.solved }),
+  }
+  local collars = {}
+  for i = 1, M.clockCount do
+    local x = (i - 2) * 1.25
+    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.52, 8)
+    -- The hand steps clockwise, which the world's angle about z counts down from eight.
+    children[#children + 1] = roundButton("Button" .. i, x, -1.05, {
+      type = "Puzzle_S5_Locker_Puzzle", Clock = events.own("Clock" .. i .. "/Hand", "Transform"),
+      moveX = press[1], moveY = press[2], moveZ = press[3], rotZ = -45, duration = 0.15,
+      curve = "OutQuad", clearangle = 8 - t.answers[i], blue_clock = true,
+    })
+    collars[#collars + 1] = collar(x, -1.05)
+  end
+  table.insert(children, 1, board(4.4, 3.3, collars))
+  return spot(t, "Clocks", 4.4, children, 8.8)
+end
+
+function M.quarters(t)
+  checkAnswers(t.answers, M.quarterCount, 2, 4, "the quarter clocks")
+  local children = {
+    events.ownedByParent({ name = "Lock", components = {
+      { type = "Puzzle_S28_Locker_Manager2", myEvent_clear = events.own("Solved", "MyEventCtrl") },
+    } }),
+    events.object({ name = "Solved", steps = t.solved }),
+  }
+  local collars = {}
+  for i = 1, M.quarterCount do
+    local x = (i - 2.5) * 1.0
+    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.36, 4)
+    children[#children + 1] = roundButton("Button" .. i, x, -0.85, {
+      type = "Puzzle_S28_Locker_Puzzle2", target = events.own("Clock" .. i .. "/Hand", "Transform"),
+      rotZ = -90, moveZ = 0.1, duration = 0.15, curve = "OutQuad", clear_check = t.answers[i],
+    })
+    collars[#collars + 1] = collar(x, -0.85)
+  end
+  table.insert(children, 1, board(4.6, 2.9, collars))
+  return spot(t, "Quarters", 4.6, children, 9.2)
+end
+
+-- ---- the rose window ------------------------------------------------------------------------
+
+local ringBands = { { 0.16, 0.62 }, { 0.7, 1.14 }, { 1.22, 1.66 } }
+-- Inner rings stand nearer the viewer, so that a touch inside a ring's band finds that ring.
+local ringDepth = { -0.2, -0.15, -0.1 }
+local paneColors = { { "#B8344A", "#2E5FA8" }, { "#2E7FA0", "#7A3A8E" }, { "#C2503A", "#2A6C5A" } }
+local gold = "#F2C14E"
+
+-- Stained glass lit from behind: its colour, glowing `k` times its own linear colour.
+local function stained(hex, k)
+  local e = {}
+  for i = 2, 6, 2 do
+    e[#e + 1] = (tonumber(hex:sub(i, i + 1), 16) / 255) ^ 2.2 * k
+  end
+  e[4] = 1
+  return { color = hex, smoothness = 0.85, emission = e }
+end
+
+-- An annular sector from angle a to b (clockwise from twelve, in eighths), as a polygon.
+local function sector(inner, outer, a, b)
+  local points, n = {}, 6
+  for i = 0, n do
+    local x, y = S.clockPoint(outer, (a + (b - a) * i / n) / 8)
+    points[#points + 1] = { x, y }
+  end
+  for i = n, 0, -1 do
+    local x, y = S.clockPoint(inner, (a + (b - a) * i / n) / 8)
+    points[#points + 1] = { x, y }
+  end
+  return points
+end
+
+-- A ring of eight panes, its golden one `answer` eighths anticlockwise from twelve, so that it
+-- reaches twelve after `answer` eighths of turning clockwise.
+local function ring(i, answer)
+  local inner, outer = ringBands[i][1], ringBands[i][2]
+  local glass, key, lead = {}, {}, {}
+  for k = 0, 7 do
+    local pane = S.extrude(S.polygon(sector(inner + 0.03, outer - 0.03, k - 0.44, k + 0.44), 0.02),
+                           0.04, { 0, 0, 0 }, 0.01)
+    if k == (8 - answer) % 8 then
+      key[#key + 1] = pane
+    else
+      glass[#glass + 1] = pane
+    end
+    local x, y = S.clockPoint((inner + outer) / 2, (k + 0.5) / 8)
+    lead[#lead + 1] = S.box({ 0.04, outer - inner, 0.06 }, { x, y, 0 }, 0.01,
+                            { rotation = { 0, 0, -45 * (k + 0.5) } })
+  end
+  local panes = {}
+  for k, p in ipairs(glass) do
+    panes[#panes + 1] = S.part("Pane" .. k, stained(paneColors[i][k % 2 + 1], 0.9), { p })
+  end
+  panes[#panes + 1] = S.part("Key", stained(gold, 1.6), key)
+  panes[#panes + 1] = S.part("Lead", glassMetal, S.append(lead, {
+    S.torus(outer, 0.035, { 0, 0, 0 }, { rotation = { 90, 0, 0 } }),
+    inner > 0.3 and S.torus(inner, 0.035, { 0, 0, 0 }, { rotation = { 90, 0, 0 } }) or
+      S.cylinder(inner, 0.07, { 0, 0, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
+  }))
+  for _, p in ipairs(panes) do
+    p.components[1].bake = false
+  end
+  return S.node("Ring" .. i, { position = { 0, 0, ringDepth[i] }, children = {
+    { name = "Glass",
+      components = {
+        { type = "Puzzle_S8_Locker_Puzzle", enabled = false, clearCount = answer, maxangle = 8,
+          power = 1, _spin = 2 },
+        { type = "MeshCollider", points = Parts.disc(outer, 0) },
+        { type = "HighlightEffect", enabled = false, selected = true, color = gold },
+      },
+      children = panes },
+  } })
+end
+
+local function circlePoints(radius, n)
+  local points = {}
+  for i = 0, n - 1 do
+    local x, y = S.clockPoint(radius, i / n)
+    points[#points + 1] = { x, y }
+  end
+  return points
+end
+
+local function roseFrame()
+  local crown = S.extrude(S.polygon({ { 0, -0.12 }, { 0.14, 0.1 }, { 0, 0.2 }, { -0.14, 0.1 } },
+                                    0.02), 0.06, { 0, 1.86, -0.2 }, 0.01)
+  return S.node("Body", { children = {
+    S.part("Stone", S.paint("#B9AD9A", 0.2), {
+      S.extrude(S.ring(S.rectPoints(3.9, 3.9), circlePoints(1.8, 48), 0.06), 0.2,
+                { 0, 0, -0.1 }, 0.04),
+    }),
+    S.part("Backing", stained("#F6E7C4", 0.5), { S.cylinder(1.74, 0.04, { 0, 0, 0.02 }, 0.01,
+                                                            { rotation = { 90, 0, 0 } }) }),
+    S.part("Frame", P.materials.brass, {
+      S.torus(1.74, 0.07, { 0, 0, -0.12 }, { rotation = { 90, 0, 0 } }), crown,
+    }),
+  } })
+end
+
+function M.rose(t)
+  checkAnswers(t.answers, M.ringCount, 1, 7, "the rose window's rings")
+  local rings = {}
+  for i = 1, M.ringCount do
+    rings[i] = ring(i, t.answers[i])
+  end
+  local children = {
+    roseFrame(),
+    events.ownedByParent({ name = "Lock", components = {
+      { type = "Puzzle_S8_Locker_Manager", eventClear = events.own("Solved", "MyEventCtrl"),
+        Circles = events.own("Circles", "Transform") },
+    } }),
+    events.object({ name = "Solved", steps = t.solved }),
+    S.node("Circles", { children = rings }),
+  }
+  return spot(t, "Rose", 3.9, children, 8)
+end
+
+return M
