@@ -35,6 +35,7 @@ const std::vector<Check>& checks() {
       {"dial puzzles", checkDialPuzzles},
       {"sequence puzzles", checkSequencePuzzles},
       {"watchers", checkWatchers},
+      {"sounds", checkSounds},
   };
   // clang-format on
   return list;

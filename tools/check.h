@@ -48,3 +48,4 @@ void checkSwitches(CheckReport& report);
 void checkDialPuzzles(CheckReport& report);
 void checkSequencePuzzles(CheckReport& report);
 void checkWatchers(CheckReport& report);
+void checkSounds(CheckReport& report);
