@@ -38,6 +38,7 @@ const std::vector<Check>& checks() {
       {"rows, turning pieces and props", checkMechanisms},
       {"swap boards and sliding keys", checkSwapsAndSliding},
       {"turning puzzles: dials and rings, the carrier, the ball maze", checkTurningPuzzles},
+      {"sounds", checkSounds},
   };
   // clang-format on
   return list;

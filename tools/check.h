@@ -59,3 +59,4 @@ class Runtime;
 void checkSwapBoards(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkSlidingLocks(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkTurningPuzzles(CheckReport& report);
+void checkSounds(CheckReport& report);

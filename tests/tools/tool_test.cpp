@@ -76,6 +76,25 @@ TEST_F(ToolTest, CheckNamesFileObjectAndFieldOfEveryFault) {
   EXPECT_EQ(r.out.find("no picture"), std::string::npos) << "one line for a missing picture";
 }
 
+TEST_F(ToolTest, CheckNamesEverySoundWithoutAClip) {
+  fs::path root = dir_ / "quiet";
+  fs::copy(HALFTURN_SOURCE_RESOURCES, root, fs::copy_options::recursive);
+  fs::remove(root / "Audio/SFX/sfx_drawer.ogg");
+  fs::remove(root / "Audio/EFFECT/effect_grow.ogg");
+  write(root / "Audio/BGM/bgm_2.wav", read(root / "Audio/BGM/bgm_2.ogg"));  // a .wav file will do
+  fs::remove(root / "Audio/BGM/bgm_2.ogg");
+
+  Result r = tool("check --resources quiet");
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("Audio/SFX/sfx_drawer: no clip for SFX_data::sfx_drawer"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Audio/EFFECT/effect_grow: no clip for EFFECT_data::effect_grow"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("bgm_2"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("sfx_none"), std::string::npos) << "sfx_none plays nothing";
+}
+
 TEST_F(ToolTest, PlayPrintsTheStateAndRepeatsItselfExactly) {
   playResources();
   const std::string input =
