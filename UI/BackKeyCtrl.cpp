@@ -60,7 +60,8 @@ bool BackKeyCtrl::CloseMenuScreen() {
       ScreenLinks::CloseShop();
       break;
     case MenuState::Menu_Setting:
-      ScreenLinks::CloseSetting();
+      // One press a layer: the screen stays recorded until it is the one that closes.
+      if (!ScreenLinks::CloseSetting()) return true;
       break;
     case MenuState::Menu_Post:
       ScreenLinks::ClosePost();

@@ -18,11 +18,9 @@
 
 namespace ScreenLinks {
 
-namespace {
-
 // The toast in the current language; the English words when the table has no such text.
-void NotAvailable(const char* screen) {
-  hf::log::info("menu: the {} is not available yet", screen);
+void NotAvailable(const std::string& what) {
+  hf::log::info("menu: the {} is not available yet", what);
   if (!UI_PopupInfo::instance) return;
   std::string text = "Not available yet.";
   if (JsonDataGame::instance) {
@@ -31,8 +29,6 @@ void NotAvailable(const char* screen) {
   }
   UI_PopupInfo::instance->Show(text);
 }
-
-}  // namespace
 
 void ShowMenu() {
   if (ScreenState::instance) ScreenState::instance->playState = ScreenState::PlayState::None;
@@ -81,8 +77,8 @@ void ShowAchievements() {
 }
 
 void CloseShop() {}
-// A game-service screen open over the settings closes first.
-void CloseSetting() {
+// A game-service screen or the graphics panel open over the settings closes first.
+bool CloseSetting() {
   if (UI_Menu_Leaderboard::instance && UI_Menu_Leaderboard::instance->IsOpen()) {
     UI_Menu_Leaderboard::instance->Click_Close();
   } else if (UI_Menu_Achievement::instance && UI_Menu_Achievement::instance->IsOpen()) {
@@ -90,6 +86,8 @@ void CloseSetting() {
   } else if (UI_Menu_Setting::instance) {
     UI_Menu_Setting::instance->Click_Close();
   }
+  auto& setting = UI_Menu_Setting::instance;
+  return !setting || !setting->IsOpen();
 }
 void ClosePost() {
   if (UI_Menu_Mailbox::instance) UI_Menu_Mailbox::instance->Click_Close();

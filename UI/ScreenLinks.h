@@ -4,7 +4,12 @@
 // in one place. Each goes to the screen's live instance and does nothing when the scene has none;
 // an "is open" question then answers no. A screen the game does not have yet says so in a toast,
 // so that a button never does nothing.
+#include <string>
+
 namespace ScreenLinks {
+
+// Says in a toast that `what` is not in the game yet (and logs it).
+void NotAvailable(const std::string& what);
 
 // The main menu, shown over the room root once the room is gone.
 void ShowMenu();
@@ -25,7 +30,9 @@ void ShowAchievements();
 
 // The menu screens' close buttons, as the back key presses them.
 void CloseShop();
-void CloseSetting();
+// False while the settings screen is still open: what lay over it (a game-service screen, the
+// graphics panel) was closed instead.
+bool CloseSetting();
 void ClosePost();
 void CloseDailyGift();
 

@@ -25,6 +25,7 @@
 #include "room/TurnRoom.h"
 #include "scene/runtime.h"
 #include "scene/template.h"
+#include "widgets/rect_transform.h"
 
 hf::Ref<UI_ClearPopup> UI_ClearPopup::instance;
 
@@ -236,8 +237,21 @@ void UI_ClearPopup::RecordClear() {
       ReportChapterAchievement(chapter);
     }
   }
-  bool roomExists = !hf::resourceFile(RoomCtrl::RoomTemplate(stage_ + 1), ".lua").empty();
-  obj_nextStageButton->setActive(NextOffered(stage_, roomExists));
+  bool next = NextOffered(stage_, RoomCtrl::RoomExists(stage_ + 1));
+  obj_nextStageButton->setActive(next);
+  PlaceWayBack(next);
+}
+
+// The way back sits above the next-stage button, or in its place, under the thumb, when there is
+// no next stage, so the window keeps no empty band.
+void UI_ClearPopup::PlaceWayBack(bool nextShown) {
+  auto* nextRect = obj_nextStageButton->getComponent<hf::RectTransform>();
+  for (hf::Object* way : {obj_stageButton.get(), obj_chapterButton.get()}) {
+    auto* rect = way ? way->getComponent<hf::RectTransform>() : nullptr;
+    if (!rect || !nextRect) continue;
+    if (!wayBackY_) wayBackY_ = rect->anchoredPosition.y;
+    rect->anchoredPosition.y = nextShown ? *wayBackY_ : nextRect->anchoredPosition.y;
+  }
 }
 
 hf::Sequence UI_ClearPopup::Fade_Back(float start, float end, float fadeTime) {

@@ -4,6 +4,7 @@
 // (the stage's record, its chapter page, the next chapter), then the buttons: the clear reward
 // (plain, or larger after a video), the next stage, and the way back to the stage page or to the
 // chapter list. It stays up until one of the three ways out is taken.
+#include <optional>
 #include <string>
 
 #include "core/sequence.h"
@@ -80,11 +81,13 @@ class UI_ClearPopup : public hf::Component {
  private:
   void RecordClear();
   void ShowReward(bool offered);
+  void PlaceWayBack(bool nextShown);
   hf::Sequence LeaveTo(bool chapterList);
   // The first way-out button pressed takes the popup; a second tap, on any of them, does nothing.
   bool TakeWayOut();
 
   int stage_ = 0;
+  std::optional<float> wayBackY_;  // where the scene puts the way back
   bool leaving_ = false;
   bool presenting_ = false;
 };

@@ -40,6 +40,10 @@ class UI_Menu_Setting : public hf::Component {
   void Show();
   // Closes the graphics panel back to the screen when it is open, else the screen.
   void Click_Close();
+  // The screen or its graphics panel is up.
+  bool IsOpen() const {
+    return (root && root->activeSelf()) || (obj_graphics && obj_graphics->activeSelf());
+  }
   void Toggle_BGM();
   void Toggle_SFX();
   void Toggle_Notification();

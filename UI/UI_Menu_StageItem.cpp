@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/ScreenLinks.h"
 #include "UI/UI_Gold_InMenu.h"
 #include "UI/UI_PopupWindow.h"
 #include "core/error.h"
@@ -72,6 +73,11 @@ void UI_Menu_StageItem::Click() {
 }
 
 void UI_Menu_StageItem::Click_Lock() {
+  // A room the game does not have yet is not sold: the gold would buy a button that opens nothing.
+  if (!RoomCtrl::RoomExists(myStage)) {
+    ScreenLinks::NotAvailable("room " + std::to_string(myStage));
+    return;
+  }
   const int price = Manager_Gold::instance->useGold_stageUnlock;
   if (!Manager_Gold::instance->IsAvailableGold(price)) {
     UI_PopupWindow::instance->Show_Popup_OK(

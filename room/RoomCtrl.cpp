@@ -24,6 +24,10 @@ std::string RoomCtrl::RoomTemplate(int stage) {
   return "Prefabs/rooms/STAGE_" + std::to_string(stage);
 }
 
+bool RoomCtrl::RoomExists(int stage) {
+  return !hf::resourceFile(RoomTemplate(stage), ".lua").empty();
+}
+
 void RoomCtrl::awake() {
   if (!instance) instance = this;
 }

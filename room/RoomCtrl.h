@@ -24,6 +24,8 @@ class RoomCtrl : public hf::Component {
 
   // "Prefabs/rooms/STAGE_<n>".
   static std::string RoomTemplate(int stage);
+  // The stage's room is among the resources.
+  static bool RoomExists(int stage);
 
   // Makes the stage current and loads its room. Ignored while a room is loading, so that a
   // second tap on a stage button loads nothing more.
