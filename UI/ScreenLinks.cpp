@@ -10,6 +10,7 @@
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
+#include "foundation/ui_text_keys.h"
 
 namespace ScreenLinks {
 
@@ -22,7 +23,7 @@ void NotAvailable(const char* screen) {
   std::string text = "Not available yet.";
   if (JsonDataGame::instance) {
     auto& texts = JsonDataGame::instance->dic_UIText;
-    if (auto it = texts.find("message_notAvailable"); it != texts.end()) text = it->second;
+    if (auto it = texts.find(ui_key::notAvailable); it != texts.end()) text = it->second;
   }
   UI_PopupInfo::instance->Show(text);
 }

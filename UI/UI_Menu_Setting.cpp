@@ -15,6 +15,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
+#include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "room/PlayInterface.h"
 #include "scene/runtime.h"
@@ -226,7 +227,7 @@ void UI_Menu_Setting::Click_ResetStage() {
   PlayLight();
   hf::Ref<UI_Menu_Setting> self(this);
   UI_PopupWindow::instance->Show_Popup_YESNO(
-      uiText("message_resetStage"),
+      uiText(ui_key::resetStage),
       [self] {
         if (self) self->ResetStage();
       },
@@ -237,7 +238,7 @@ void UI_Menu_Setting::ResetStage() {
   JsonSaveData::instance->Reset_Stage();
   JsonSaveData::instance->Reset_Chapter();
   RefreshChapterCards();
-  Toast("message_resetStageDone");
+  Toast(ui_key::resetStageDone);
 }
 
 void UI_Menu_Setting::Click_Privacy() {
@@ -262,18 +263,18 @@ void UI_Menu_Setting::Click_Mail() {
 void UI_Menu_Setting::Click_Achivement() {
   PlayLight();
   hf::log::info("game service achievements {} not available", supportLinks().achievements);
-  Toast("message_notAvailable");
+  Toast(ui_key::notAvailable);
 }
 
 void UI_Menu_Setting::Click_LeaderBoard() {
   PlayLight();
   hf::log::info("game service leaderboard {} not available", supportLinks().leaderboard);
-  Toast("message_notAvailable");
+  Toast(ui_key::notAvailable);
 }
 
 void UI_Menu_Setting::Click_GDPA() {
   PlayLight();
-  Toast("message_notAvailable");
+  Toast(ui_key::notAvailable);
 }
 
 HF_REGISTER_COMPONENT(UI_Menu_Setting);

@@ -13,8 +13,11 @@ namespace hf {
 class Runtime;
 }  // namespace hf
 
-void forEachPrefab(CheckReport& report,
-                   const std::function<void(const std::string& file, hf::Runtime& runtime)>& use);
+using TemplateUse = std::function<void(const std::string& file, hf::Runtime& runtime)>;
+void forEachPrefab(CheckReport& report, const TemplateUse& use);
+// The same for the templates of any of the folders ("Prefabs/", "scenes/").
+void forEachTemplateIn(CheckReport& report, const std::vector<std::string>& folders,
+                       const TemplateUse& use);
 // Every object of the runtime, parents before their children.
 void forEachObject(hf::Runtime& runtime, const std::function<void(hf::Object&)>& use);
 
@@ -23,7 +26,9 @@ template <class T>
 std::vector<T*> componentsOf(hf::Runtime& runtime) {
   std::vector<T*> out;
   forEachObject(runtime, [&](hf::Object& o) {
-    if (auto* c = o.getComponent<T>()) out.push_back(c);
+    for (auto& c : o.components()) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
   });
   return out;
 }
