@@ -12,6 +12,7 @@
 #include "device/input.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/Manager_Game.h"
+#include "foundation/ui_text_keys.h"
 #include "room/Touch_Control.h"
 
 HF_REGISTER_COMPONENT(BackKeyCtrl);
@@ -116,7 +117,7 @@ void BackKeyCtrl::Check_State_Play() {
 
 void BackKeyCtrl::AskToQuit() {
   if (!UI_PopupWindow::instance) return;
-  std::string text = "message_quitGame";
+  std::string text = ui_key::quitGame;
   if (JsonDataGame::instance) {
     auto& texts = JsonDataGame::instance->dic_UIText;
     if (auto it = texts.find(text); it != texts.end()) text = it->second;

@@ -13,6 +13,7 @@
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
+#include "foundation/ui_text_keys.h"
 #include "online/BackendManager.h"
 #include "online/StaticManager.h"
 
@@ -25,7 +26,7 @@ void NotAvailable(const std::string& what) {
   std::string text = "Not available yet.";
   if (JsonDataGame::instance) {
     auto& texts = JsonDataGame::instance->dic_UIText;
-    if (auto it = texts.find("message_notAvailable"); it != texts.end()) text = it->second;
+    if (auto it = texts.find(ui_key::notAvailable); it != texts.end()) text = it->second;
   }
   UI_PopupInfo::instance->Show(text);
 }

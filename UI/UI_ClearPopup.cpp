@@ -17,6 +17,7 @@
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
 #include "foundation/Manager_Gold.h"
+#include "foundation/ui_text_keys.h"
 #include "hosted.h"
 #include "room/PlayInterface.h"
 #include "room/RoomCtrl.h"
@@ -87,7 +88,7 @@ void LeaveRoom() {
 // The rewarded video comes with the advertising service. Until then the offer says politely that
 // no video can be shown, and pays nothing.
 void ShowRewardAd_ClearGoldX2() {
-  if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(UIText("message_adUnavailable"));
+  if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(UIText(ui_key::adUnavailable));
 }
 
 // The game service: a score on the leaderboard, a chapter's achievement. Its identifiers are
@@ -233,7 +234,7 @@ void UI_ClearPopup::RecordClear() {
     bool opens = save.dic_chapterSaveData.count(next) > 0 && !ChapterOpen(next);
     if (opens) OpenChapter(next);
     if (!wasCleared || opens) {
-      if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(UIText("message_openChapter"));
+      if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(UIText(ui_key::openChapter));
       ReportChapterAchievement(chapter);
     }
   }

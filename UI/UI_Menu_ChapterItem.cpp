@@ -9,6 +9,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
+#include "foundation/ui_text_keys.h"
 #include "scene/object.h"
 
 void UI_Menu_ChapterItem::describe(hf::Fields& f) {
@@ -68,7 +69,7 @@ void UI_Menu_ChapterItem::Click() {
 
 void UI_Menu_ChapterItem::Click_Lock() {
   UI_PopupInfo::instance->Show(
-      hf::at(JsonDataGame::instance->dic_UIText, std::string("message_preStageClear")));
+      hf::at(JsonDataGame::instance->dic_UIText, std::string(ui_key::preStageClear)));
 }
 
 void UI_Menu_ChapterItem::UnLock() {

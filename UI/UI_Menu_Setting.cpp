@@ -16,6 +16,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
+#include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "online/FireBaseManager.h"
 #include "room/PlayInterface.h"
@@ -229,7 +230,7 @@ void UI_Menu_Setting::Click_ResetStage() {
   PlayLight();
   hf::Ref<UI_Menu_Setting> self(this);
   UI_PopupWindow::instance->Show_Popup_YESNO(
-      uiText("message_resetStage"),
+      uiText(ui_key::resetStage),
       [self] {
         if (self) self->ResetStage();
       },
@@ -240,7 +241,7 @@ void UI_Menu_Setting::ResetStage() {
   JsonSaveData::instance->Reset_Stage();
   JsonSaveData::instance->Reset_Chapter();
   RefreshChapterCards();
-  Toast("message_resetStageDone");
+  Toast(ui_key::resetStageDone);
 }
 
 void UI_Menu_Setting::Click_Privacy() {
@@ -275,7 +276,7 @@ void UI_Menu_Setting::Click_LeaderBoard() {
 // there.
 void UI_Menu_Setting::Click_GDPA() {
   PlayLight();
-  Toast("message_notAvailable");
+  Toast(ui_key::notAvailable);
 }
 
 HF_REGISTER_COMPONENT(UI_Menu_Setting);

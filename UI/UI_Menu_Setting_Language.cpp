@@ -4,6 +4,7 @@
 
 #include "UI/UI_PopupWindow.h"
 #include "device/preferences.h"
+#include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "scene/runtime.h"
 
@@ -29,10 +30,10 @@ void UI_Menu_Setting_Language::start() {
 
 void UI_Menu_Setting_Language::Ask(MyLang lang) {
   if (JsonDataGame::instance && JsonDataGame::instance->myLanguage == lang) return;
-  std::string key = std::string("lang_") + JsonDataGame::Code(lang);
+  const char* key = ui_key::languageQuestion[static_cast<int>(lang)];
   hf::Ref<UI_Menu_Setting_Language> self(this);
   UI_PopupWindow::instance->Show_Popup_YESNO(
-      uiText(key) + "\n" + uiText("lang_confirm"),
+      uiText(key) + "\n" + uiText(ui_key::languageConfirm),
       [self, lang] {
         if (self) self->Change(lang);
       },

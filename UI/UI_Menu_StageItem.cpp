@@ -10,6 +10,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Gold.h"
+#include "foundation/ui_text_keys.h"
 #include "room/RoomCtrl.h"
 #include "scene/object.h"
 
@@ -81,7 +82,7 @@ void UI_Menu_StageItem::Click_Lock() {
   const int price = Manager_Gold::instance->useGold_stageUnlock;
   if (!Manager_Gold::instance->IsAvailableGold(price)) {
     UI_PopupWindow::instance->Show_Popup_OK(
-        hf::at(JsonDataGame::instance->dic_UIText, std::string("message_notGold")), nullptr);
+        hf::at(JsonDataGame::instance->dic_UIText, std::string(ui_key::notGold)), nullptr);
     return;
   }
   UI_Gold_InMenu::instance->UseGold(price);

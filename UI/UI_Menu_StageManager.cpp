@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
+#include "foundation/ui_text_keys.h"
 #include "scene/object.h"
 
 hf::Ref<UI_Menu_StageManager> UI_Menu_StageManager::instance;
@@ -38,7 +39,7 @@ void UI_Menu_StageManager::Show_StageSelect(int chapterNum) {
   std::string word = "CHAPTER";
   if (JsonDataGame::instance) {
     auto& texts = JsonDataGame::instance->dic_UIText;
-    if (auto it = texts.find("menu_chapter"); it != texts.end()) word = it->second;
+    if (auto it = texts.find(ui_key::chapterWord); it != texts.end()) word = it->second;
   }
   tmp_chapterNum->setText(word + "\n" + std::to_string(chapterNum));
 }

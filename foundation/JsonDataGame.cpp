@@ -58,6 +58,11 @@ const char* JsonDataGame::Code(MyLang lang) {
   return "en";
 }
 
+// Han characters are drawn in the Korean faces for Korean and the Japanese ones otherwise.
+const char* JsonDataGame::FaceLanguage(MyLang lang) {
+  return lang == MyLang::kr ? "ko" : "ja";
+}
+
 void JsonDataGame::awake() {
   if (!instance) instance = this;
   // The steps run in order; a faulty table ends them there, and the tables after it stay empty.
@@ -72,9 +77,8 @@ void JsonDataGame::awake() {
 
 namespace {
 
-// Han characters are drawn in the Korean faces for Korean and the Japanese ones otherwise.
 void useFacesOf(JsonDataGame::MyLang lang) {
-  const char* cjk = lang == JsonDataGame::MyLang::kr ? "ko" : "ja";
+  const char* cjk = JsonDataGame::FaceLanguage(lang);
   hf::FontLibrary::shared().setDefaultLanguage(cjk);
   hf::worldFonts().setDefaultLanguage(cjk);
 }

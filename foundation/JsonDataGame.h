@@ -58,6 +58,8 @@ class JsonDataGame : public hf::Component {
 
   // The code of a language as stored and as its folder is named.
   static const char* Code(MyLang lang);
+  // The language whose CJK faces draw the language's text ("ko", "ja"): Han characters differ.
+  static const char* FaceLanguage(MyLang lang);
 
  private:
   void ChooseLanguage();

@@ -1,13 +1,10 @@
-// The text tables: four per language, each of a fixed shape, and every language with the same
-// interface text keys as English.
-#include <map>
+// The text tables: four per language, each of a fixed shape and with no empty text. What they
+// hold is then held to English, to what the rooms and the code use, and to the fonts.
+#include "tools/check_text.h"
+
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 
 #include "device/files.h"
-#include "foundation/JsonDataGame.h"
-#include "tools/check.h"
 
 namespace {
 
@@ -22,10 +19,15 @@ struct Member {
   Kind kind;
 };
 
-// One table being checked: its file and where its faults go.
+// One table being checked: its file, where its faults go and where its texts are gathered.
 struct Table {
   CheckReport& report;
   std::string file;
+  std::vector<TextPlace>& texts;
+
+  void text(const std::string& object, const std::string& field, const std::string& value) {
+    texts.push_back({file, object, field, value});
+  }
 
   void fault(const std::string& object, const std::string& field, const std::string& message) {
     report.fault(file, object, field, message);
@@ -113,11 +115,11 @@ std::string at(std::size_t i) {
   return "[" + std::to_string(i) + "]";
 }
 
-// Returns the keys in table order.
-std::vector<std::string> checkUiText(Table table) {
-  std::vector<std::string> keys;
+// The interface texts by key, in table order.
+std::optional<std::vector<std::string>> readUiText(Table table) {
   auto j = read(table);
-  if (!j || !expect(table, *j, true)) return keys;
+  if (!j || !expect(table, *j, true)) return std::nullopt;
+  std::vector<std::string> keys;
   std::map<std::string, std::size_t> first;
   for (std::size_t i = 0; i < j->size(); ++i) {
     const Json& row = (*j)[i];
@@ -128,14 +130,17 @@ std::vector<std::string> checkUiText(Table table) {
       table.fault(at(i), "id", "'" + key + "' is already the id of " + at(it->second));
     } else {
       keys.push_back(key);
+      table.text(key, "text", row["text"]);
     }
   }
   return keys;
 }
 
-void checkItems(Table table) {
+// The items by stage and id, with the model each names.
+auto readItems(Table table) -> decltype(LanguageTexts::items) {
   auto j = read(table);
-  if (!j || !expect(table, *j, true)) return;
+  if (!j || !expect(table, *j, true)) return std::nullopt;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::string> items;
   std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> first;  // (stage, id) -> row
   for (std::size_t i = 0; i < j->size(); ++i) {
     const Json& row = (*j)[i];
@@ -150,61 +155,81 @@ void checkItems(Table table) {
     std::int64_t stage = row["stage"], id = row["id"];
     auto [it, fresh] = first.emplace(std::pair(stage, id), i);
     if (!fresh) {
-      table.fault(at(i), "id",
-                  "item " + std::to_string(id) + " of stage " + std::to_string(stage) +
-                      " is already " + at(it->second));
+      table.fault(at(i), "id", itemName(stage, id) + " is already " + at(it->second));
+      continue;
     }
+    items[{stage, id}] = row["resource_name"];
+    table.text(itemName(stage, id), "text_name", row["text_name"]);
   }
+  return items;
 }
 
-void checkDialogueEvents(Table table) {
+// The dialogues by id, with their number of lines.
+auto readDialogueEvents(Table table) -> decltype(LanguageTexts::dialogues) {
   auto j = read(table);
-  if (!j || !expect(table, *j, false)) return;
+  if (!j || !expect(table, *j, false)) return std::nullopt;
+  std::map<std::string, std::size_t> dialogues;
   for (auto& [key, lines] : j->items()) {
     if (!table.id(key)) continue;
     if (!lines.is_array()) {
       table.fault(key, "", "should be an array of lines");
       continue;
     }
+    dialogues[key] = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      table.row(lines[i], key + at(i), {{"char_name", Kind::text}, {"text", Kind::text}});
+      if (!table.row(lines[i], key + at(i), {{"char_name", Kind::text}, {"text", Kind::text}}))
+        continue;
+      table.text(key + at(i), "char_name", lines[i]["char_name"]);
+      table.text(key + at(i), "text", lines[i]["text"]);
     }
   }
+  return dialogues;
 }
 
-void checkNarration(Table table) {
+// The narration ids.
+auto readNarration(Table table) -> decltype(LanguageTexts::narration) {
   auto j = read(table);
-  if (!j || !expect(table, *j, false)) return;
+  if (!j || !expect(table, *j, false)) return std::nullopt;
+  std::set<std::string> ids;
   for (auto& [key, entry] : j->items()) {
-    if (table.id(key)) table.row(entry, key, {{"text", Kind::text}});
+    if (!table.id(key)) continue;
+    ids.insert(key);
+    if (table.row(entry, key, {{"text", Kind::text}})) table.text(key, "text", entry["text"]);
+  }
+  return ids;
+}
+
+LanguageTexts readLanguage(CheckReport& report, Lang lang) {
+  LanguageTexts l{lang, std::string("TextData/") + JsonDataGame::Code(lang) + "/"};
+  l.uiKeys = readUiText({report, l.folder + "ui_text.json", l.texts});
+  l.items = readItems({report, l.folder + "Item.json", l.texts});
+  l.dialogues = readDialogueEvents({report, l.folder + "Dialogue_Event.json", l.texts});
+  l.narration = readNarration({report, l.folder + "Dialogue_Normal.json", l.texts});
+  return l;
+}
+
+// A text of nothing but spaces shows the player nothing: an empty bubble, a blank button.
+void checkNoneEmpty(CheckReport& report, const LanguageTexts& language) {
+  for (const TextPlace& t : language.texts) {
+    if (t.text.find_first_not_of(" \t\r\n") == std::string::npos)
+      report.fault(t.file, t.object, t.field, "is empty");
   }
 }
 
 }  // namespace
 
+std::string itemName(std::int64_t stage, std::int64_t id) {
+  return "item " + std::to_string(id) + " of stage " + std::to_string(stage);
+}
+
 void checkTextTables(CheckReport& report) {
-  std::map<Lang, std::vector<std::string>> keys;
+  std::vector<LanguageTexts> languages;
   for (Lang lang : kLanguages) {
-    std::string folder = std::string("TextData/") + JsonDataGame::Code(lang) + "/";
-    keys[lang] = checkUiText({report, folder + "ui_text.json"});
-    checkItems({report, folder + "Item.json"});
-    checkDialogueEvents({report, folder + "Dialogue_Event.json"});
-    checkNarration({report, folder + "Dialogue_Normal.json"});
+    languages.push_back(readLanguage(report, lang));
+    checkNoneEmpty(report, languages.back());
     report.count("languages of text tables");
   }
-  // Every language has the interface texts that English has, and no others.
-  const std::string reference = JsonDataGame::Code(Lang::en);
-  if (keys[Lang::en].empty()) return;  // the English table's own faults say why
-  const std::set<std::string> english(keys[Lang::en].begin(), keys[Lang::en].end());
-  for (Lang lang : kLanguages) {
-    if (lang == Lang::en) continue;
-    std::string file = std::string("TextData/") + JsonDataGame::Code(lang) + "/ui_text.json";
-    const std::set<std::string> own(keys[lang].begin(), keys[lang].end());
-    for (const std::string& key : keys[Lang::en]) {
-      if (!own.count(key)) report.fault(file, key, "", "missing, while " + reference + " has it");
-    }
-    for (const std::string& key : keys[lang]) {
-      if (!english.count(key)) report.fault(file, key, "", "not in " + reference);
-    }
-  }
+  checkTextsMatchEnglish(report, languages);
+  checkTextUses(report, languages);
+  checkTextGlyphs(report, languages);
 }

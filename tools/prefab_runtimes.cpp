@@ -4,10 +4,17 @@
 #include "scene/runtime.h"
 #include "tools/log_capture.h"
 
-void forEachPrefab(CheckReport& report,
-                   const std::function<void(const std::string& file, hf::Runtime& runtime)>& use) {
+void forEachPrefab(CheckReport& report, const TemplateUse& use) {
+  forEachTemplateIn(report, {"Prefabs/"}, use);
+}
+
+void forEachTemplateIn(CheckReport& report, const std::vector<std::string>& folders,
+                       const TemplateUse& use) {
   for (const std::string& file : filesWithExtension(report, ".lua")) {
-    if (!file.starts_with("Prefabs/")) continue;
+    bool wanted = false;
+    for (const std::string& folder : folders)
+      wanted = wanted || file.starts_with(folder);
+    if (!wanted) continue;
     LogCapture quiet;
     std::vector<hf::TemplateError> errors;
     hf::Json tree =

@@ -7,21 +7,28 @@
 #include <vector>
 
 #include "scene/object.h"
-#include "scene/runtime.h"
 #include "tools/check.h"
 
-void forEachPrefab(CheckReport& report,
-                   const std::function<void(const std::string& file, hf::Runtime& runtime)>& use);
+namespace hf {
+class Runtime;
+}  // namespace hf
+
+using TemplateUse = std::function<void(const std::string& file, hf::Runtime& runtime)>;
+void forEachPrefab(CheckReport& report, const TemplateUse& use);
+// The same for the templates of any of the folders ("Prefabs/", "scenes/").
+void forEachTemplateIn(CheckReport& report, const std::vector<std::string>& folders,
+                       const TemplateUse& use);
 // Every object of the runtime, parents before their children.
 void forEachObject(hf::Runtime& runtime, const std::function<void(hf::Object&)>& use);
 
-// Every component of type T in the runtime, hidden ones too, in hierarchy order.
+// Every component of type T in the runtime.
 template <class T>
 std::vector<T*> componentsOf(hf::Runtime& runtime) {
   std::vector<T*> out;
-  for (auto& root : runtime.roots()) {
-    for (T* c : root->getComponentsInChildren<T>(true))
-      out.push_back(c);
-  }
+  forEachObject(runtime, [&](hf::Object& o) {
+    for (auto& c : o.components()) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+  });
   return out;
 }
