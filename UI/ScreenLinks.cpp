@@ -6,10 +6,12 @@
 #include "UI/UI_HintMenual.h"
 #include "UI/UI_MenuCtrl.h"
 #include "UI/UI_Menu_Setting.h"
+#include "UI/UI_Menu_Shop.h"
 #include "UI/UI_Menu_StageManager.h"
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
+#include "online/DailyGiftManager.h"
 
 namespace ScreenLinks {
 
@@ -44,7 +46,11 @@ void CloseStagePage() {
 }
 
 void ShowShop() {
-  NotAvailable("shop");
+  if (UI_Menu_Shop::instance) {
+    UI_Menu_Shop::instance->Show();
+  } else {
+    NotAvailable("shop");
+  }
 }
 void ShowMailbox() {
   NotAvailable("mailbox");
@@ -57,18 +63,26 @@ void ShowSetting() {
   }
 }
 void ShowDailyGift() {
-  NotAvailable("daily gift");
+  if (DailyGiftManager::instance) {
+    DailyGiftManager::instance->Show();
+  } else {
+    NotAvailable("daily gift");
+  }
 }
 
 // Without the online services there are no posts, and the mailbox's dot stays dark.
 void RequestPosts() {}
 
-void CloseShop() {}
+void CloseShop() {
+  if (UI_Menu_Shop::instance) UI_Menu_Shop::instance->Click_Close();
+}
 void CloseSetting() {
   if (UI_Menu_Setting::instance) UI_Menu_Setting::instance->Click_Close();
 }
 void ClosePost() {}
-void CloseDailyGift() {}
+void CloseDailyGift() {
+  if (DailyGiftManager::instance) DailyGiftManager::instance->Click_Close();
+}
 
 bool HintVideoOpen() {
   auto& panel = UI_HintMenual::instance;

@@ -120,8 +120,8 @@ TEST_F(ClearPopup, APageCompleteByItsRecordsOpensTheNextChapterOnceAndOffersTheC
 }
 
 // One reward a stage, ever: the plain one pays into the wallet and is kept in the record; the video
-// one, with no video to show, pays nothing and leaves the reward for the next clear.
-TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
+// one, left before its end, pays nothing and leaves the reward for the next clear.
+TEST_F(ClearPopup, TheRewardIsTakenOnceAndAVideoLeftEarlyPaysNothing) {
   int start = Manager_Gold::instance->myGold;
   clear(0);
   ASSERT_TRUE(shown((std::string(kWindow) + "/Reward").c_str()));
@@ -130,7 +130,11 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
 
   tap((std::string(kWindow) + "/Reward/Video").c_str());
   EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
-  EXPECT_EQ(toast(), "Videos can't be shown yet. Sorry!");
+  ASSERT_TRUE(shown("Interface/HouseAd/Root"));
+  frames(60);
+  tap("Interface/HouseAd/Root/Close");
+  frames(30);
+  EXPECT_FALSE(shown("Interface/HouseAd/Root"));
   EXPECT_EQ(Manager_Gold::instance->myGold, start);
   EXPECT_FALSE(save().dic_stageSaveData[0].isRecieveReward);
 

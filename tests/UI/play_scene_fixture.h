@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "UI/daily_reset.h"
 #include "device/files.h"
 #include "device/input.h"
+#include "device/preferences.h"
 #include "foundation/AudioCtrl.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
@@ -37,6 +39,7 @@ class PlayScene : public ::testing::Test {
     WidgetSystem::of(runtime).setScreenSize({540, 960});
     input().reset();
     input().setScreenSize({540, 960});
+    if (!openDailyGift) takeTodaysGift();
     runtime.loadScene("Play");
     frames(2);
   }
@@ -65,6 +68,16 @@ class PlayScene : public ::testing::Test {
     input().feed({InputEvent::Kind::up, 0, at});
     frames(1);
   }
+  // The daily gift opens over the menu at a day's first start. The other screens are tested with
+  // today's gift and its bonus already taken, unless a test sets openDailyGift before SetUp.
+  static void takeTodaysGift() {
+    auto& prefs = preferences();
+    prefs.setString("GiftCount", "1");
+    prefs.setString("DailyCount", "0");
+    prefs.setInt("IsReceive_0", 1);
+    prefs.setInt("IsAdReceive_0", 1);
+    prefs.setString("LastResetTime", DailyReset::DateTimeText(DailyReset::Now()));
+  }
   bool shown(const char* path) {
     Object* o = runtime.find(path);
     return o && o->activeInHierarchy();
@@ -73,6 +86,7 @@ class PlayScene : public ::testing::Test {
   std::filesystem::path data;
   Runtime runtime;
   std::size_t errorsBefore = 0;
+  bool openDailyGift = false;
 };
 
 }  // namespace hf::test

@@ -1,0 +1,83 @@
+-- Parts shared by the reward screens (the shop, the daily gift, the consent form): a dimmed
+-- screen with a navy window, its ornament and title, a round close button, texts that shrink to
+-- fit the longest language, and brass or navy buttons. Sizes are design pixels of 1080 x 1920.
+local ui = require "kit.ui"
+local c = ui.colors
+
+local window = {}
+
+window.sliced = { 40, 40, 40, 40 }
+local hudArt = "Image/UI/HUD/"
+
+function window.text(t)
+  return ui.label({
+    name = t.name or "Text", anchor = t.anchor or "fill", at = t.at, size = t.size,
+    pivot = t.pivot, key = t.key, text = t.text, fontSize = t.fontSize or 48, bold = t.bold,
+    color = t.color or c.cream, align = t.align, wrap = t.wrap, lineSpacing = t.lineSpacing,
+    active = t.active, font = t.font, tracking = t.tracking, autoSize = true,
+    minSize = t.minSize or 24, maxSize = t.fontSize or 48, shadowColor = t.shadowColor,
+    shadowOffset = t.shadowOffset,
+  })
+end
+
+-- The ornament and the title at the window's top.
+function window.title(key)
+  return {
+    ui.image({ name = "Ornament", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -36 },
+               size = { 520, 78 }, sprite = hudArt .. "ornament" }),
+    window.text({ name = "Title", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -104 },
+                  size = { 640, 96 }, key = key, font = "serif", fontSize = 72, bold = true,
+                  tracking = 0.04, color = c.brassText }),
+  }
+end
+
+function window.close(onClick)
+  return ui.button({
+    name = "Close", anchor = "topRight", pivot = { 1, 1 }, at = { -26, -26 }, size = { 120, 120 },
+    sprite = hudArt .. "round", onClick = onClick,
+    children = { ui.image({ name = "Icon", size = { 76, 76 }, at = { 0, 3 },
+                            sprite = hudArt .. "icon_close" }) },
+  })
+end
+
+-- A wide button: brass for the way on, navy for the rest. icon (a HUD picture) sits left of the
+-- words; extra children (a red dot) go on top.
+function window.button(t)
+  local brass = t.brass
+  local children = {}
+  local inset = 48
+  if t.icon then
+    children[#children + 1] = ui.image({ name = "Icon", anchor = "left", pivot = { 0, 0.5 },
+                                         at = { 36, 2 }, size = { 84, 84 },
+                                         sprite = hudArt .. t.icon,
+                                         color = brass and c.ink or c.cream })
+    inset = 200
+  end
+  children[#children + 1] = window.text({
+    key = t.key, text = t.text, at = { t.icon and 50 or 0, 0 }, size = { -inset, 0 },
+    fontSize = t.fontSize or 52, bold = true, wrap = false, color = brass and c.ink or c.cream,
+  })
+  for _, child in ipairs(t.children or {}) do
+    children[#children + 1] = child
+  end
+  return ui.button({
+    name = t.name, anchor = t.anchor or "bottom", pivot = t.pivot, at = t.at,
+    size = t.size or { 760, 150 }, active = t.active,
+    sprite = brass and "Image/UI/button_brass" or "Image/UI/button_navy",
+    border = window.sliced, borderScale = 1, onClick = t.onClick, children = children,
+  })
+end
+
+-- The dimmed screen and the window, hidden until the screen opens.
+function window.screen(t)
+  return ui.node({
+    name = t.name or "Root", anchor = "fill", active = false,
+    children = {
+      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
+      ui.image({ name = "Window", at = t.at, size = t.size, sprite = "Image/UI/panel",
+                 border = window.sliced, raycast = true, children = t.children }),
+    },
+  })
+end
+
+return window
