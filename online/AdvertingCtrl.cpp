@@ -43,15 +43,7 @@ void AdvertingCtrl::setService(std::unique_ptr<hf::ads::RewardedAdService> servi
 void AdvertingCtrl::onEnable() {
   if (initialized_) return;
   initialized_ = true;
-  if (!service_) {
-    // The house's loads have nothing to wait for; their answers come on the next frame, as a
-    // service's answers would.
-    hf::Ref<AdvertingCtrl> self(this);
-    service_ = houseAd->MakeService([self](std::function<void()> work, std::function<void()> done) {
-      work();
-      if (self) self->answers_.push_back(std::move(done));
-    });
-  }
+  if (!service_) service_ = houseAd->MakeService();
   service_->initialize([] {});
   LoadRewardedAd();
 }
@@ -144,13 +136,6 @@ void AdvertingCtrl::PayDayGift() {
   Manager_Gold::instance->AddGold(gift.myGiftGold);
   PopupGold(gift.myGiftGold);
   if (UI_MenuCtrl::instance) UI_MenuCtrl::instance->SetActive_Noti_DailyCheck(false);
-}
-
-void AdvertingCtrl::update() {
-  auto answers = std::move(answers_);
-  answers_.clear();
-  for (auto& answer : answers)
-    answer();
 }
 
 void AdvertingCtrl::onApplicationPause(bool paused) {

@@ -6,10 +6,8 @@
 // A request that finds no ad says "An advertisement is loading." and, when no load is under way,
 // starts one; an ad left early loads the next at once. So neither an ad closed before its end nor
 // a failed load leaves the player without ads for the rest of the run.
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ads/rewarded_ads.h"
 #include "core/sequence.h"
@@ -52,7 +50,6 @@ class AdvertingCtrl : public hf::Component {
   void awake() override;
   void onEnable() override;
   void onApplicationPause(bool paused) override;
-  void update() override;
 
  private:
   void OnRewarded();
@@ -60,7 +57,6 @@ class AdvertingCtrl : public hf::Component {
   void PayDayGift();
 
   std::unique_ptr<hf::ads::RewardedAdService> service_;
-  std::vector<std::function<void()>> answers_;  // the service's answers, for the next frame
   bool initialized_ = false;
   bool loading_ = false;
   int loadGeneration_ = 0;  // answers to a load that a newer one replaced are dropped

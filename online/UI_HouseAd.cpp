@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/log.h"
 #include "foundation/AudioCtrl.h"
+#include "store/store.h"
 
 using AudioData::UI_data;
 
@@ -27,7 +28,7 @@ std::vector<hf::ads::HouseAd> UI_HouseAd::Catalogue() const {
   return ads;
 }
 
-std::unique_ptr<hf::ads::RewardedAdService> UI_HouseAd::MakeService(hf::ads::Runner run) {
+std::unique_ptr<hf::ads::RewardedAdService> UI_HouseAd::MakeService() {
   hf::Ref<UI_HouseAd> self(this);
   auto present = [self](const hf::ads::HouseAd& ad, std::function<void(bool)> closed) {
     if (!self) {
@@ -36,7 +37,8 @@ std::unique_ptr<hf::ads::RewardedAdService> UI_HouseAd::MakeService(hf::ads::Run
     }
     self->Play(ad, std::move(closed));
   };
-  return std::make_unique<hf::ads::HouseAdService>(Catalogue(), present, std::move(run));
+  return std::make_unique<hf::ads::HouseAdService>(Catalogue(), present,
+                                                   hf::services::sharedStore());
 }
 
 void UI_HouseAd::Play(const hf::ads::HouseAd& ad, std::function<void(bool)> closed) {

@@ -29,8 +29,8 @@ class UI_HouseAd : public hf::Component {
 
   // The advertisements this screen can play, one per poster.
   std::vector<hf::ads::HouseAd> Catalogue() const;
-  // The house's ad service, playing its ads on this screen; `run` carries its loads.
-  std::unique_ptr<hf::ads::RewardedAdService> MakeService(hf::ads::Runner run);
+  // The house's ad service, playing its ads on this screen.
+  std::unique_ptr<hf::ads::RewardedAdService> MakeService();
   // Shows the poster of `ad` and starts its countdown; `closed` hears whether it was watched.
   void Play(const hf::ads::HouseAd& ad, std::function<void(bool watched)> closed);
   void Click_Close();

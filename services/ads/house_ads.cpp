@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "store/store.h"
+
 namespace hf::ads {
 
 void RewardedAd::show(std::function<void(const Reward&)> onReward) {
@@ -21,27 +23,52 @@ void RewardedAd::show(std::function<void(const Reward&)> onReward) {
   });
 }
 
-HouseAdService::HouseAdService(std::vector<HouseAd> catalogue, AdPresenter presenter, Runner run,
-                               std::size_t next)
-    : catalogue_(std::move(catalogue)),
-      presenter_(std::move(presenter)),
-      run_(std::move(run)),
-      next_(catalogue_.empty() ? 0 : next % catalogue_.size()) {}
+HouseAdService::HouseAdService(std::vector<HouseAd> catalogue, AdPresenter presenter,
+                               services::Store& store)
+    : state_(std::make_shared<State>(State{std::move(catalogue), std::move(presenter)})),
+      store_(store) {}
 
 void HouseAdService::initialize(std::function<void()> done) {
-  run_([] {}, std::move(done));
+  store_.run<bool>(
+      "setting up the house ads",
+      [](services::Database& db) {
+        db.exec("CREATE TABLE IF NOT EXISTS house_ad_turn (unit TEXT PRIMARY KEY, turn INTEGER)");
+        return true;
+      },
+      [done](services::Outcome<bool>) {
+        if (done) done();
+      });
 }
 
 void HouseAdService::load(const std::string& unitId, const AdRequest&, LoadCallback done) {
-  if (unitId.empty() || catalogue_.empty()) {
+  if (unitId.empty() || state_->catalogue.empty()) {
     std::string error = unitId.empty() ? "no ad unit" : "no advertisement to show";
-    run_([] {}, [done, error] { done(nullptr, error); });
+    store_.run<bool>(
+        "loading a house ad", [](services::Database&) { return true; },
+        [done, error](services::Outcome<bool>) { done(nullptr, error); });
     return;
   }
-  HouseAd ad = catalogue_[next_];
-  next_ = (next_ + 1) % catalogue_.size();
-  auto loaded = std::make_shared<RewardedAd>(ad, presenter_);
-  run_([] {}, [done, loaded] { done(loaded, ""); });
+  // The turn is counted up on the worker, in one statement, so that loads asked for in a row
+  // each get their own.
+  std::int64_t fallback = state_->turn++;
+  store_.run<std::int64_t>(
+      "choosing a house ad",
+      [unitId](services::Database& db) {
+        db.exec("CREATE TABLE IF NOT EXISTS house_ad_turn (unit TEXT PRIMARY KEY, turn INTEGER)");
+        db.exec(
+            "INSERT INTO house_ad_turn (unit, turn) VALUES (?1, 0) "
+            "ON CONFLICT(unit) DO UPDATE SET turn = turn + 1",
+            {unitId});
+        return services::asInt(
+            db.queryOne("SELECT turn FROM house_ad_turn WHERE unit = ?1", {unitId})->at(0));
+      },
+      [state = state_, done, fallback](services::Outcome<std::int64_t> turn) {
+        std::int64_t n = turn.ok ? turn.value : fallback;
+        state->turn = n + 1;
+        auto count = std::int64_t(state->catalogue.size());
+        const HouseAd& ad = state->catalogue[std::size_t(n % count)];
+        done(std::make_shared<RewardedAd>(ad, state->presenter), "");
+      });
 }
 
 }  // namespace hf::ads

@@ -1,35 +1,40 @@
 #pragma once
 // The house's own rewarded ads: each load takes the next advertisement of the catalogue in turn,
-// and a show hands it to the presenter, which the game draws full-screen.
+// and a show hands it to the presenter, which the game draws full-screen. The turn is kept per ad
+// unit in the services' store (table house_ad_turn), so that a new run goes on where the last one
+// stopped; when the store fails, the turn goes on in memory for the run.
 //
-// A load fails (no ad, an error text) when the catalogue is empty or the unit id is empty.
+// A load fails (no ad, an error text) when the catalogue or the unit id is empty.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ads/rewarded_ads.h"
 
-namespace hf::ads {
+namespace hf::services {
+class Store;
+}
 
-// Runs `work` away from the caller and then `done` on the main thread, in the order asked.
-using Runner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+namespace hf::ads {
 
 class HouseAdService : public RewardedAdService {
  public:
-  // `run` carries each load's work; `next` is the first advertisement's index in the catalogue.
-  HouseAdService(std::vector<HouseAd> catalogue, AdPresenter presenter, Runner run,
-                 std::size_t next = 0);
+  // The store must outlive the service; its worker chooses each load's advertisement.
+  HouseAdService(std::vector<HouseAd> catalogue, AdPresenter presenter, services::Store& store);
 
   void initialize(std::function<void()> done) override;
   void load(const std::string& unitId, const AdRequest& request, LoadCallback done) override;
 
-  // The index of the advertisement the next load will choose.
-  std::size_t nextIndex() const { return next_; }
-
  private:
-  std::vector<HouseAd> catalogue_;
-  AdPresenter presenter_;
-  Runner run_;
-  std::size_t next_;
+  // Shared with the answers on their way, which may arrive after the service is gone.
+  struct State {
+    std::vector<HouseAd> catalogue;
+    AdPresenter presenter;
+    std::int64_t turn = 0;  // the count of loads, as far as this run knows
+  };
+  std::shared_ptr<State> state_;
+  services::Store& store_;
 };
 
 }  // namespace hf::ads
