@@ -15,6 +15,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/ui_texts.h"
+#include "online/LocalNotification.h"
 #include "room/PlayInterface.h"
 #include "scene/runtime.h"
 
@@ -122,10 +123,8 @@ void UI_Menu_Setting::StartSoundSetting() {
   NotificationCheck();
 }
 
-// The daily reminder comes with the notification service; until then its scheduling is a line in
-// the log.
 void UI_Menu_Setting::NotificationCheck() {
-  if (!isPush) hf::log::info("daily reminder scheduled");
+  if (LocalNotification::instance) LocalNotification::instance->NotificationCheck();
 }
 
 bool UI_Menu_Setting::IsEuropeanRegion(std::string_view region) {
@@ -172,7 +171,7 @@ void UI_Menu_Setting::Toggle_Notification() {
   } else {
     isPush = true;
     hf::preferences().setInt(kNotiKey, 0);
-    hf::log::info("daily reminders cancelled");
+    if (LocalNotification::instance) LocalNotification::instance->CancelAllScheduledNotifications();
   }
 }
 

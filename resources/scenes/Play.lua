@@ -42,6 +42,7 @@ local inPlay = {
     components = {
       { type = "ScreenState" },
       { type = "BackKeyCtrl" },
+      { type = "LocalNotification" },
       { type = "AdvertingCtrl", houseAd = ui.ref("Interface/HouseAd", "UI_HouseAd"),
         obj_adBack = ui.ref("Interface/HouseAd/AdBack") },
       { type = "Manager_Gold", useGold_stageUnlock = 50, useGold_hintSearch = 30,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../UI/play_scene_fixture.h"
+#include "UI/UI_Menu_Setting.h"
 #include "UI/UI_PopupWindow.h"
 #include "core/clock.h"
 #include "foundation/Manager_Gold.h"
@@ -17,6 +18,7 @@ class RewardsScene : public PlayScene {
   void SetUp() override {
     setSeam(std::make_unique<SteppedSeam>(LocalDateTime{2025, 3, 1, 12, 0, 0}));
     preferences().deleteAll();
+    UI_Menu_Setting::isPush = false;
     PlayScene::SetUp();
     frames(35);  // the opening fade clears
   }
