@@ -1,12 +1,10 @@
 #include "UI/UI_Menu_Setting.h"
 
-#include <algorithm>
-#include <array>
-
 #include "UI/ScreenState.h"
 #include "UI/UI_PopupInfo.h"
 #include "UI/UI_PopupWindow.h"
 #include "UI/support_links.h"
+#include "consent/consent.h"
 #include "core/log.h"
 #include "device/links.h"
 #include "device/locale.h"
@@ -15,6 +13,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/ui_texts.h"
+#include "online/GDPA_Manager.h"
 #include "online/LocalNotification.h"
 #include "room/PlayInterface.h"
 #include "scene/runtime.h"
@@ -127,11 +126,9 @@ void UI_Menu_Setting::NotificationCheck() {
   if (LocalNotification::instance) LocalNotification::instance->NotificationCheck();
 }
 
+// The consent service asks in exactly these regions.
 bool UI_Menu_Setting::IsEuropeanRegion(std::string_view region) {
-  static constexpr std::array<std::string_view, 27> kCodes = {
-      "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
-      "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
-  return std::find(kCodes.begin(), kCodes.end(), region) != kCodes.end();
+  return hf::consent::ConsentService::AskedIn(region);
 }
 
 std::string UI_Menu_Setting::EscapeURL(std::string_view url) {
@@ -236,8 +233,8 @@ void UI_Menu_Setting::Click_Mail() {
   hf::openLink(MailAddress());
 }
 
-// The game service and the consent form come with the online services; until then each says
-// politely that it is not there.
+// The game service comes with the online services; until then it says politely that it is not
+// there.
 void UI_Menu_Setting::Click_Achivement() {
   PlayLight();
   hf::log::info("game service achievements {} not available", supportLinks().achievements);
@@ -252,7 +249,7 @@ void UI_Menu_Setting::Click_LeaderBoard() {
 
 void UI_Menu_Setting::Click_GDPA() {
   PlayLight();
-  Toast("message_notAvailable");
+  if (GDPA_Manager::instance) GDPA_Manager::instance->Show_GDPA();
 }
 
 HF_REGISTER_COMPONENT(UI_Menu_Setting);

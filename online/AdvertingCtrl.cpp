@@ -9,6 +9,7 @@
 #include "foundation/Manager_Gold.h"
 #include "foundation/ui_texts.h"
 #include "online/DailyGiftManager.h"
+#include "online/GDPA_Manager.h"
 #include "online/UI_HouseAd.h"
 #include "room/PlayInterface.h"
 
@@ -56,6 +57,10 @@ void AdvertingCtrl::LoadRewardedAd() {
   hf::log::info("Loading the rewarded ad.");
   hf::ads::AdRequest request;
   request.keywords.push_back(kKeyword);
+  // With the player's consent the ad may follow the chapter they are in.
+  if (GDPA_Manager::instance && Manager_Game::instance &&
+      GDPA_Manager::instance->service().choice() == hf::consent::Choice::personalised)
+    request.keywords.push_back("chapter_" + std::to_string(Manager_Game::instance->myChapter));
   loading_ = true;
   int generation = ++loadGeneration_;
   hf::Ref<AdvertingCtrl> self(this);

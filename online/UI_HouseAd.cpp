@@ -12,6 +12,7 @@ using AudioData::UI_data;
 void UI_HouseAd::describe(hf::Fields& f) {
   f("obj_root", obj_root, hf::Fields::required);
   f("posters", posters, hf::Fields::required);
+  f("chapters", chapters);
   f("tmp_count", tmp_count, hf::Fields::required);
   f("img_progress", img_progress, hf::Fields::required);
   f("obj_counting", obj_counting, hf::Fields::required);
@@ -22,8 +23,11 @@ void UI_HouseAd::describe(hf::Fields& f) {
 
 std::vector<hf::ads::HouseAd> UI_HouseAd::Catalogue() const {
   std::vector<hf::ads::HouseAd> ads;
-  for (auto& poster : posters) {
-    if (poster) ads.push_back({poster->name(), seconds});
+  for (std::size_t i = 0; i < posters.size(); ++i) {
+    if (!posters[i]) continue;
+    hf::ads::HouseAd ad{posters[i]->name(), seconds, {}};
+    if (i < chapters.size()) ad.keywords.push_back("chapter_" + std::to_string(chapters[i]));
+    ads.push_back(ad);
   }
   return ads;
 }

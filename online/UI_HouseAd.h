@@ -21,6 +21,7 @@ class UI_HouseAd : public hf::Component {
  public:
   hf::Ref<hf::Object> obj_root;
   std::vector<hf::Ref<hf::Object>> posters;  // each an advertisement, named by its id
+  std::vector<int> chapters;                 // the chapter each poster shows
   hf::Ref<hf::Label> tmp_count;              // the seconds left
   hf::Ref<hf::ImageView> img_progress;       // a bar filled as the ad runs
   hf::Ref<hf::Object> obj_counting;          // "Reward in ..." while it runs

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the reward screens' pictures: the shop's pile of coins, the daily gift's wrapped box and
-the ninth day's chest, and the lit frame of today's cell.
+the ninth day's chest, the lit frame of today's cell and the consent form's shield.
 
     python3 assets/ui/draw_rewards.py           # into resources/Image/UI/Rewards/
     python3 assets/ui/draw_rewards.py OUTDIR    # elsewhere, to compare
@@ -123,13 +123,29 @@ def cell_lit():
     return svg(w, h, body, rim + glow)
 
 
+def consent_shield():
+    """The consent form's emblem: a brass-rimmed shield with a cream keyhole."""
+    w, h = 160, 160
+    rim = gradient("srim", [(0, "#fbe3a8"), (55, "#deaa5c"), (100, "#a9783a")])
+    face = gradient("sface", [(0, "#3a4e64"), (100, "#1b2633")])
+    shield = "M80 10 L140 32 L136 88 C 130 118, 108 138, 80 150 C 52 138, 30 118, 24 88 L20 32 Z"
+    inner = "M80 22 L128 40 L125 86 C 120 110, 102 127, 80 137 C 58 127, 40 110, 35 86 L32 40 Z"
+    body = (f'  <path d="{shield}" fill="#0e151d" opacity="0.45" transform="translate(0 4)"/>\n'
+            f'  <path d="{shield}" fill="url(#srim)"/>\n'
+            f'  <path d="{inner}" fill="url(#sface)"/>\n'
+            '  <circle cx="80" cy="70" r="15" fill="#f0e0be"/>\n'
+            '  <path d="M72 78 L88 78 L93 110 L67 110 Z" fill="#f0e0be"/>\n')
+    return svg(w, h, body, rim + face)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         here, "..", "..", "resources", "Image", "UI", "Rewards")
     os.makedirs(out, exist_ok=True)
     for name, draw in [("coin_pile", coin_pile), ("gift_box", gift_box),
-                       ("gift_chest", gift_chest), ("cell_lit", cell_lit)]:
+                       ("gift_chest", gift_chest), ("cell_lit", cell_lit),
+                       ("consent_shield", consent_shield)]:
         with open(os.path.join(out, name + ".svg"), "w") as f:
             f.write(draw())
 

@@ -147,6 +147,7 @@ menu.children[#menu.children + 1] = require("kit.screens.gift")({
 })
 local shop = require("kit.screens.shop")({ at = "Interface", name = "Shop" })
 local houseAd = require("kit.screens.house_ad")({ at = "Interface", name = "HouseAd" })
+local consent = require("kit.screens.consent")({ at = "Interface", name = "Consent" })
 
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
@@ -164,6 +165,7 @@ local objects = {
       -- Over the pause menu, which opens it.
       settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
       shop,
+      consent,
       popup,
       toast,
       houseAd,

@@ -1,5 +1,6 @@
 #include "ads/house_ads.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "store/store.h"
@@ -40,13 +41,25 @@ void HouseAdService::initialize(std::function<void()> done) {
       });
 }
 
-void HouseAdService::load(const std::string& unitId, const AdRequest&, LoadCallback done) {
+void HouseAdService::load(const std::string& unitId, const AdRequest& request, LoadCallback done) {
   if (unitId.empty() || state_->catalogue.empty()) {
     std::string error = unitId.empty() ? "no ad unit" : "no advertisement to show";
     store_.run<bool>(
         "loading a house ad", [](services::Database&) { return true; },
         [done, error](services::Outcome<bool>) { done(nullptr, error); });
     return;
+  }
+  for (const HouseAd& ad : state_->catalogue) {
+    for (const std::string& word : ad.keywords) {
+      if (std::find(request.keywords.begin(), request.keywords.end(), word) ==
+          request.keywords.end())
+        continue;
+      auto loaded = std::make_shared<RewardedAd>(ad, state_->presenter);
+      store_.run<bool>(
+          "loading a house ad", [](services::Database&) { return true; },
+          [done, loaded](services::Outcome<bool>) { done(loaded, ""); });
+      return;
+    }
   }
   // The turn is counted up on the worker, in one statement, so that loads asked for in a row
   // each get their own.

@@ -1,5 +1,6 @@
 #pragma once
-// The house's own rewarded ads: each load takes the next advertisement of the catalogue in turn,
+// The house's own rewarded ads: each load takes the advertisement that shares a keyword with the
+// request, or else the next advertisement of the catalogue in turn,
 // and a show hands it to the presenter, which the game draws full-screen. The turn is kept per ad
 // unit in the services' store (table house_ad_turn), so that a new run goes on where the last one
 // stopped; when the store fails, the turn goes on in memory for the run.

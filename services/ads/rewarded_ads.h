@@ -14,16 +14,18 @@
 
 namespace hf::ads {
 
-// What a load asks for. The keywords tell the service what the game is about.
+// What a load asks for. The keywords tell the service what the game is about and, with the
+// player's consent, what they are playing now.
 struct AdRequest {
   std::vector<std::string> keywords;
 };
 
 // One advertisement of the house: `id` names the poster the presenter draws; it runs for
-// `seconds` before it may pay.
+// `seconds` before it may pay. A request with one of its keywords prefers it.
 struct HouseAd {
   std::string id;
   double seconds = 5;
+  std::vector<std::string> keywords;
 };
 
 // What a watched ad earns: the kind and amount the ad unit is set up with. The game pays by its

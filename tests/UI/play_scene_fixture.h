@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "UI/daily_reset.h"
+#include "../online/todays_gift.h"
 #include "device/files.h"
 #include "device/input.h"
-#include "device/preferences.h"
 #include "foundation/AudioCtrl.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
+#include "store/store.h"
 #include "widgets/rect_transform.h"
 #include "widgets/widget_system.h"
 
@@ -45,6 +45,8 @@ class PlayScene : public ::testing::Test {
   }
   void TearDown() override {
     AudioCtrl::instance.reset();
+    // The services' store finishes its work and lets go of its file before the folder goes.
+    services::closeSharedStore();
     setDataFolder({});
     std::filesystem::remove_all(data);
   }
@@ -68,16 +70,6 @@ class PlayScene : public ::testing::Test {
     input().feed({InputEvent::Kind::up, 0, at});
     frames(1);
   }
-  // The daily gift opens over the menu at a day's first start. The other screens are tested with
-  // today's gift and its bonus already taken, unless a test sets openDailyGift before SetUp.
-  static void takeTodaysGift() {
-    auto& prefs = preferences();
-    prefs.setString("GiftCount", "1");
-    prefs.setString("DailyCount", "0");
-    prefs.setInt("IsReceive_0", 1);
-    prefs.setInt("IsAdReceive_0", 1);
-    prefs.setString("LastResetTime", DailyReset::DateTimeText(DailyReset::Now()));
-  }
   bool shown(const char* path) {
     Object* o = runtime.find(path);
     return o && o->activeInHierarchy();
@@ -86,7 +78,7 @@ class PlayScene : public ::testing::Test {
   std::filesystem::path data;
   Runtime runtime;
   std::size_t errorsBefore = 0;
-  bool openDailyGift = false;
+  bool openDailyGift = false;  // set before SetUp to meet the gift as a day's first start does
 };
 
 }  // namespace hf::test

@@ -154,7 +154,9 @@ TEST_F(Audio, ClipsResolveByResourcePathAndAMissingOneIsNullAndWarnedOnce) {
   open();
   ASSERT_TRUE(system_->open());
   writeWav(dir_ / "Audio/UI/ui_popup.wav", constant(kRate / 10, 500));
-  fs::copy_file(fs::path(__FILE__).parent_path() / "data/tone.ogg", dir_ / "Audio/UI/tone.ogg");
+  // From the source tree, wherever the test runs: __FILE__ is relative to the build folder.
+  fs::copy_file(fs::path(HALFTURN_SOURCE_RESOURCES).parent_path() / "tests/media/data/tone.ogg",
+                dir_ / "Audio/UI/tone.ogg");
 
   struct Case {
     std::string path;

@@ -93,17 +93,21 @@ TEST_F(RewardedAds, AFailedLoadOrAnAdLeftEarlyIsFollowedByANewLoad) {
   EXPECT_TRUE(closing);
 }
 
-// The house's ads take turns, and the turn outlives the run.
+// The house's ads take turns, and the turn outlives the run; a request naming an ad's chapter gets
+// that ad and leaves the turn where it was.
 TEST(HouseAds, EachLoadTakesTheNextAdAndTheTurnIsKept) {
   auto file = std::filesystem::temp_directory_path() /
               ("halfturn-house-ads-" + std::to_string(::getpid()) + ".db");
   std::filesystem::remove(file);
-  std::vector<hf::ads::HouseAd> catalogue = {{"House", 5}, {"Town", 5}, {"Voyage", 5}};
+  std::vector<hf::ads::HouseAd> catalogue = {
+      {"House", 5, {"chapter_1"}}, {"Town", 5, {"chapter_2"}}, {"Voyage", 5, {"chapter_4"}}};
   std::vector<std::string> seen;
-  auto loadOnce = [&](hf::ads::HouseAdService& service, hf::services::Store& store) {
-    service.load("unit", {}, [&](std::shared_ptr<hf::ads::RewardedAd> ad, const std::string& e) {
-      seen.push_back(ad ? ad->ad().id : "error: " + e);
-    });
+  auto loadOnce = [&](hf::ads::HouseAdService& service, hf::services::Store& store,
+                      std::string keyword = "puzzle") {
+    service.load("unit", {{keyword}},
+                 [&](std::shared_ptr<hf::ads::RewardedAd> ad, const std::string& e) {
+                   seen.push_back(ad ? ad->ad().id : "error: " + e);
+                 });
     store.waitIdle();
     store.deliver();
   };
@@ -116,11 +120,12 @@ TEST(HouseAds, EachLoadTakesTheNextAdAndTheTurnIsKept) {
   {
     hf::services::Store store(file);
     hf::ads::HouseAdService service(catalogue, nullptr, store);
+    loadOnce(service, store, "chapter_4");
     loadOnce(service, store);
     hf::ads::HouseAdService empty({}, nullptr, store);
     loadOnce(empty, store);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"House", "Town", "Voyage", "House", "Town",
+  EXPECT_EQ(seen, (std::vector<std::string>{"House", "Town", "Voyage", "House", "Voyage", "Town",
                                             "error: no advertisement to show"}));
   std::filesystem::remove(file);
 }

@@ -23,7 +23,6 @@ class RewardsScene : public PlayScene {
     frames(35);  // the opening fade clears
   }
   void TearDown() override {
-    services::closeSharedStore();
     PlayScene::TearDown();
     preferences().deleteAll();
     setSeam(makeSystemSeam());

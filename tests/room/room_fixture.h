@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../online/todays_gift.h"
 #include "UI/UI_ClearPopup.h"
 #include "UI/UI_CursorCtrl.h"
 #include "core/log.h"
@@ -22,6 +23,7 @@
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "scene/template.h"
+#include "store/store.h"
 #include "widgets/rect_transform.h"
 #include "widgets/widget_system.h"
 
@@ -56,6 +58,7 @@ class RoomTest : public ::testing::Test {
     WidgetSystem::of(runtime).setScreenSize({540, 960});
     input().reset();
     input().setScreenSize({540, 960});
+    takeTodaysGift();
     runtime.loadScene("Play");
     frames(2);
     // The room's lists are tried here without the clear popup, which would cover the room: the
@@ -74,6 +77,7 @@ class RoomTest : public ::testing::Test {
   void TearDown() override {
     setResourcesRoot(previousRoot_);
     templates().clear();
+    services::closeSharedStore();  // its file goes with the folder
     setDataFolder({});
     std::filesystem::remove_all(base_);
   }

@@ -20,6 +20,7 @@
 #include "render/render_system.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
+#include "store/store.h"
 #include "widgets/image_view.h"
 #include "widgets/widget_system.h"
 
@@ -98,6 +99,7 @@ class TitleScene : public ::testing::Test {
   void TearDown() override {
     hf::preferences().deleteAll();
     AudioCtrl::instance.reset();
+    hf::services::closeSharedStore();  // its file goes with the folder
     hf::setDataFolder({});
     fs::remove_all(data_);
   }

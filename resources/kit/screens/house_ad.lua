@@ -49,10 +49,11 @@ return function(t)
   local children = {
     ui.image({ name = "Back", anchor = "fill", color = c.navyDeep, raycast = true }),
   }
-  local refs = {}
+  local refs, chapters = {}, {}
   for i, p in ipairs(posters) do
     children[#children + 1] = poster(p)
     refs[i] = ui.ref(root .. "/" .. p.name)
+    chapters[i] = p.chapter
   end
   local more = {
     -- What is on screen is an advertisement, said in the corner as the stores ask.
@@ -99,6 +100,7 @@ return function(t)
         type = "UI_HouseAd",
         obj_root = ui.ref(root),
         posters = refs,
+        chapters = chapters,
         tmp_count = ui.ref(root .. "/Count/Seconds", "Label"),
         img_progress = ui.ref(root .. "/Track/Fill", "ImageView"),
         obj_counting = ui.ref(root .. "/Counting"),
