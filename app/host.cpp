@@ -8,6 +8,7 @@
 #include "render/render_system.h"
 #include "render/renderer.h"
 #include "scene/template.h"
+#include "store/store.h"
 
 namespace {
 constexpr std::size_t kLogBytes = 512 * 1024;  // each of the two log files kept
@@ -17,6 +18,8 @@ Host::~Host() {
   // The renderer's GPU resources go while the window's context is still current.
   if (runtime_) hf::RenderSystem::of(*runtime_).stopDrawing();
   runtime_.reset();
+  // The services finish their work and let go of their file, which belongs to this data folder.
+  hf::services::closeSharedStore();
   audio_.reset();
   window_.reset();
   if (preferencesOpen_) hf::preferences().close();
