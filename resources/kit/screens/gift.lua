@@ -66,7 +66,7 @@ return function(t)
     local col = (day - 1) % 3
     local name = "Day" .. day
     cells[day] = cell({ at = grid, name = name, day = day, amount = t.amounts[day],
-                        coins = t.coins, pos = { (col - 1) * 300, -150 - row * 310 } })
+                        coins = t.coins, pos = { (col - 1) * 300, -row * 310 } })
     refs[day] = ui.ref(grid .. "/" .. name, "DailyGiftCheck")
   end
 
@@ -76,8 +76,8 @@ return function(t)
     window.text({ name = "Note", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -206 },
                   size = { 820, 100 }, key = "gift_note", fontSize = 40, wrap = true,
                   color = "#D6CBB5", lineSpacing = 1.1 }),
-    ui.node({ name = "Days", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -300 },
-              size = { 900, 940 }, children = cells }),
+    ui.node({ name = "Days", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -356 },
+              size = { 900, 920 }, children = cells }),
     -- Under the two buttons: what shows once both are taken.
     window.text({ name = "Tomorrow", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 60 },
                   size = { 800, 150 }, key = "gift_tomorrow", fontSize = 50, bold = true,

@@ -86,9 +86,17 @@ return function(t)
     }),
     window.text({ name = "Counting", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 70 },
                   size = { 900, 100 }, key = "ad_rewardIn", fontSize = 44, color = c.cream }),
-    window.text({ name = "Earned", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 70 },
-                  size = { 900, 100 }, key = "ad_earned", fontSize = 50, bold = true,
-                  color = c.brassText, active = false }),
+    -- Once it has run: a tick in the countdown's place and the word that the reward is earned.
+    ui.node({
+      name = "Earned", anchor = "fill", active = false,
+      children = {
+        ui.image({ name = "Tick", anchor = "topLeft", pivot = { 0, 1 }, at = { 44, -44 },
+                   size = { 128, 128 }, sprite = "Image/UI/Menu/icon_check" }),
+        window.text({ name = "Text", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 70 },
+                      size = { 900, 100 }, key = "ad_earned", fontSize = 50, bold = true,
+                      color = c.brassText }),
+      },
+    }),
   }
   for _, m in ipairs(more) do
     children[#children + 1] = m
