@@ -12,6 +12,8 @@
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
 #include "online/DailyGiftManager.h"
+#include "online/UI_ConsentForm.h"
+#include "online/UI_HouseAd.h"
 
 namespace ScreenLinks {
 
@@ -82,6 +84,14 @@ void CloseSetting() {
 void ClosePost() {}
 void CloseDailyGift() {
   if (DailyGiftManager::instance) DailyGiftManager::instance->Click_Close();
+}
+
+bool TakeBackKey() {
+  if (UI_HouseAd::instance && UI_HouseAd::instance->isPlaying()) {
+    UI_HouseAd::instance->Click_Close();
+    return true;
+  }
+  return UI_ConsentForm::instance && UI_ConsentForm::instance->isOpen();
 }
 
 bool HintVideoOpen() {

@@ -4,6 +4,12 @@
 
 using AudioData::UI_data;
 
+hf::Ref<UI_ConsentForm> UI_ConsentForm::instance;
+
+void UI_ConsentForm::awake() {
+  if (!instance) instance = this;
+}
+
 void UI_ConsentForm::describe(hf::Fields& f) {
   f("obj_root", obj_root, hf::Fields::required);
   f.method("Click_Agree", [this] { Click_Agree(); });

@@ -11,6 +11,8 @@ class UI_ConsentForm : public hf::Component {
   HF_COMPONENT(UI_ConsentForm)
 
  public:
+  static hf::Ref<UI_ConsentForm> instance;  // the first one made
+
   hf::Ref<hf::Object> obj_root;
 
   void Open(std::function<void(hf::consent::Choice)> answered);
@@ -19,6 +21,7 @@ class UI_ConsentForm : public hf::Component {
   bool isOpen() const { return obj_root->activeSelf(); }
 
   void describe(hf::Fields& f) override;
+  void awake() override;
 
  private:
   void Answer(hf::consent::Choice choice);

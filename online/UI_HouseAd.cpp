@@ -9,6 +9,12 @@
 
 using AudioData::UI_data;
 
+hf::Ref<UI_HouseAd> UI_HouseAd::instance;
+
+void UI_HouseAd::awake() {
+  if (!instance) instance = this;
+}
+
 void UI_HouseAd::describe(hf::Fields& f) {
   f("obj_root", obj_root, hf::Fields::required);
   f("posters", posters, hf::Fields::required);

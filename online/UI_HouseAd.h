@@ -19,6 +19,8 @@ class UI_HouseAd : public hf::Component {
   HF_COMPONENT(UI_HouseAd)
 
  public:
+  static hf::Ref<UI_HouseAd> instance;  // the first one made
+
   hf::Ref<hf::Object> obj_root;
   std::vector<hf::Ref<hf::Object>> posters;  // each an advertisement, named by its id
   std::vector<int> chapters;                 // the chapter each poster shows
@@ -40,6 +42,7 @@ class UI_HouseAd : public hf::Component {
   bool isFinished() const { return left_ <= 0; }
 
   void describe(hf::Fields& f) override;
+  void awake() override;
   void update() override;
 
  private:

@@ -64,14 +64,24 @@ TEST_F(Shop, EightVideosADayArePaidAndTheNinthIsRefused) {
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 
-// A video closed before its end pays nothing and keeps the count, and the next press plays a new
-// one at once: an ad left early must not leave the shop saying that one is loading.
+// A video closed before its end, by its button or the back key, pays nothing and keeps the count,
+// and the next press plays a new one at once: an ad left early must not leave the shop saying
+// that one is loading.
 TEST_F(Shop, AVideoLeftEarlyPaysNothingAndTheNextOnePlays) {
   open();
   int start = gold();
   tap(kWatch);
   watchAd(false);
   EXPECT_EQ(popup(), "");
+  EXPECT_EQ(gold(), start);
+  EXPECT_EQ(shop().remainingAds, 8);
+
+  tap(kWatch);
+  frames(60);
+  hf::input().feed({hf::InputEvent::Kind::back, 0, {}});
+  frames(12);
+  EXPECT_FALSE(shown("Interface/HouseAd/Root"));
+  EXPECT_TRUE(shown("Interface/Shop/Root"));  // the back key went to the ad alone
   EXPECT_EQ(gold(), start);
   EXPECT_EQ(shop().remainingAds, 8);
 
