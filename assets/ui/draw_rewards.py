@@ -52,9 +52,9 @@ def coin_up(cx, cy, r):
             f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.8}" fill="url(#face)"/>\n'
             f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.72}" fill="none" stroke="#fbe0a0" '
             f'stroke-width="2" opacity="0.7"/>\n'
-            f'  <path d="M{cx - r * 0.18} {cy - r * 0.34} L{cx + r * 0.18} {cy - r * 0.34} '
-            f'L{cx + r * 0.1} {cy + r * 0.36} L{cx - r * 0.1} {cy + r * 0.36} Z" '
-            f'fill="#9c6222" opacity="0.8"/>\n')
+            f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.34}" fill="none" stroke="#9c6222" '
+            f'stroke-width="{r * 0.14}" opacity="0.85"/>\n'
+            f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.1}" fill="#9c6222" opacity="0.85"/>\n')
 
 
 def coin_pile():

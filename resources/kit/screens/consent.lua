@@ -8,8 +8,7 @@ local c = ui.colors
 return function(t)
   local here = t.at .. "/" .. t.name
   local call = function(method) return ui.call(here, "UI_ConsentForm", method) end
-  local children = window.title("consent_title")
-  local more = {
+  local children = {
     ui.image({ name = "Shield", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -230 },
                size = { 150, 150 }, sprite = "Image/UI/Rewards/consent_shield" }),
     window.text({ name = "Body", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -410 },
@@ -23,15 +22,13 @@ return function(t)
     window.button({ name = "Decline", at = { 0, 60 }, size = { 780, 140 },
                     key = "consent_decline", fontSize = 46, onClick = call("Click_Decline") }),
   }
-  for _, m in ipairs(more) do
-    children[#children + 1] = m
-  end
   return ui.node({
     name = t.name, anchor = "fill",
     components = {
       { type = "UI_ConsentForm", obj_root = ui.ref(here .. "/Root") },
       { type = "GDPA_Manager", formScreen = ui.ref(here, "UI_ConsentForm") },
     },
-    children = { window.screen({ size = { 940, 1480 }, children = children }) },
+    children = { window.screen({ title = "consent_title", size = { 940, 1480 },
+                                 children = children }) },
   })
 end

@@ -70,9 +70,7 @@ return function(t)
     refs[day] = ui.ref(grid .. "/" .. name, "DailyGiftCheck")
   end
 
-  local children = window.title("menu_gift")
-  local more = {
-    window.close(call("Click_Close")),
+  local children = {
     window.text({ name = "Note", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -206 },
                   size = { 820, 100 }, key = "gift_note", fontSize = 40, wrap = true,
                   color = "#D6CBB5", lineSpacing = 1.1 }),
@@ -89,9 +87,6 @@ return function(t)
                     size = { 800, 150 }, key = "gift_bonus", brass = true, icon = "icon_play",
                     active = false, onClick = call("Click_Ad_Recive") }),
   }
-  for _, m in ipairs(more) do
-    children[#children + 1] = m
-  end
 
   return ui.node({
     name = t.name, anchor = "fill",
@@ -105,6 +100,7 @@ return function(t)
         daily_list = refs,
       },
     },
-    children = { window.screen({ size = { 1000, 1560 }, at = { 0, -60 }, children = children }) },
+    children = { window.screen({ title = "menu_gift", onClose = call("Click_Close"),
+                                 size = { 1000, 1560 }, at = { 0, -60 }, children = children }) },
   })
 end

@@ -98,9 +98,7 @@ return function(t)
       },
     }),
   }
-  for _, m in ipairs(more) do
-    children[#children + 1] = m
-  end
+  children = window.join(children, more)
   return ui.node({
     name = t.name, anchor = "fill",
     components = {

@@ -13,9 +13,7 @@ return function(t)
   local offer = win .. "/Offer"
   local call = function(method) return ui.call(here, "UI_Menu_Shop", method) end
 
-  local children = window.title("menu_shop")
-  local more = {
-    window.close(call("Click_Close")),
+  local children = {
     -- The offer: a card with the pile of coins, the amount, what it asks and the button.
     ui.image({
       name = "Offer", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -240 }, size = { 820, 900 },
@@ -53,9 +51,6 @@ return function(t)
                   size = { 780, 110 }, key = "shop_limitNote", fontSize = 38, wrap = true,
                   color = "#A9B5C3", lineSpacing = 1.1 }),
   }
-  for _, m in ipairs(more) do
-    children[#children + 1] = m
-  end
 
   return ui.node({
     name = t.name, anchor = "fill",
@@ -68,6 +63,7 @@ return function(t)
         tmp_amount = ui.ref(offer .. "/Amount", "Label"),
       },
     },
-    children = { window.screen({ size = { 940, 1420 }, at = { 0, -30 }, children = children }) },
+    children = { window.screen({ title = "menu_shop", onClose = call("Click_Close"),
+                                 size = { 940, 1420 }, at = { 0, -30 }, children = children }) },
   })
 end

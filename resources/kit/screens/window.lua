@@ -68,14 +68,29 @@ function window.button(t)
   })
 end
 
--- The dimmed screen and the window, hidden until the screen opens.
+-- The lists joined into one, in order.
+function window.join(...)
+  local out = {}
+  for _, list in ipairs({ ... }) do
+    for _, v in ipairs(list) do
+      out[#out + 1] = v
+    end
+  end
+  return out
+end
+
+-- The dimmed screen and the window ("Root/Window"), hidden until the screen opens: the title of
+-- `title` (a text key), a close button when `onClose` is given, then `children`.
 function window.screen(t)
+  local top = window.title(t.title)
+  if t.onClose then top[#top + 1] = window.close(t.onClose) end
   return ui.node({
-    name = t.name or "Root", anchor = "fill", active = false,
+    name = "Root", anchor = "fill", active = false,
     children = {
       ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
       ui.image({ name = "Window", at = t.at, size = t.size, sprite = "Image/UI/panel",
-                 border = window.sliced, raycast = true, children = t.children }),
+                 border = window.sliced, raycast = true,
+                 children = window.join(top, t.children) }),
     },
   })
 end
