@@ -13,6 +13,7 @@
 #include "foundation/Manager_Game.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
+#include "store/store.h"
 #include "widgets/widget_system.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ class SceneFlow : public ::testing::Test {
     Manager_Game::instance.reset();
     AudioCtrl::instance.reset();
     hf::preferences().deleteAll();
+    hf::services::closeSharedStore();  // its file goes with the folder
     hf::setDataFolder({});
     fs::remove_all(data);
   }
