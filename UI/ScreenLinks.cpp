@@ -5,13 +5,18 @@
 #include "UI/ScreenState.h"
 #include "UI/UI_HintMenual.h"
 #include "UI/UI_MenuCtrl.h"
+#include "UI/UI_Menu_Achievement.h"
+#include "UI/UI_Menu_Leaderboard.h"
+#include "UI/UI_Menu_Mailbox.h"
 #include "UI/UI_Menu_Setting.h"
 #include "UI/UI_Menu_Shop.h"
 #include "UI/UI_Menu_StageManager.h"
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
+#include "online/BackendManager.h"
 #include "online/DailyGiftManager.h"
+#include "online/StaticManager.h"
 #include "online/UI_ConsentForm.h"
 #include "online/UI_HouseAd.h"
 
@@ -55,7 +60,11 @@ void ShowShop() {
   }
 }
 void ShowMailbox() {
-  NotAvailable("mailbox");
+  if (UI_Menu_Mailbox::instance) {
+    UI_Menu_Mailbox::instance->Show();
+  } else {
+    NotAvailable("mailbox");
+  }
 }
 void ShowSetting() {
   if (UI_Menu_Setting::instance) {
@@ -72,16 +81,33 @@ void ShowDailyGift() {
   }
 }
 
-// Without the online services there are no posts, and the mailbox's dot stays dark.
-void RequestPosts() {}
+void RequestPosts() {
+  if (BackendManager* backend = StaticManager::Backend()) backend->Start_Get_Post_List();
+}
+
+void ShowLeaderboard() {
+  if (UI_Menu_Leaderboard::instance) UI_Menu_Leaderboard::instance->Show();
+}
+void ShowAchievements() {
+  if (UI_Menu_Achievement::instance) UI_Menu_Achievement::instance->Show();
+}
 
 void CloseShop() {
   if (UI_Menu_Shop::instance) UI_Menu_Shop::instance->Click_Close();
 }
+// A game-service screen open over the settings closes first.
 void CloseSetting() {
-  if (UI_Menu_Setting::instance) UI_Menu_Setting::instance->Click_Close();
+  if (UI_Menu_Leaderboard::instance && UI_Menu_Leaderboard::instance->IsOpen()) {
+    UI_Menu_Leaderboard::instance->Click_Close();
+  } else if (UI_Menu_Achievement::instance && UI_Menu_Achievement::instance->IsOpen()) {
+    UI_Menu_Achievement::instance->Click_Close();
+  } else if (UI_Menu_Setting::instance) {
+    UI_Menu_Setting::instance->Click_Close();
+  }
 }
-void ClosePost() {}
+void ClosePost() {
+  if (UI_Menu_Mailbox::instance) UI_Menu_Mailbox::instance->Click_Close();
+}
 void CloseDailyGift() {
   if (DailyGiftManager::instance) DailyGiftManager::instance->Click_Close();
 }

@@ -19,6 +19,9 @@ void ShowSetting();
 void ShowDailyGift();
 // Asks the game backend for the administrator's posts, which light the mailbox's dot.
 void RequestPosts();
+// The game service's leaderboard and achievements, over the settings screen.
+void ShowLeaderboard();
+void ShowAchievements();
 
 // The menu screens' close buttons, as the back key presses them.
 void CloseShop();

@@ -16,6 +16,7 @@
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
 #include "foundation/Manager_Gold.h"
+#include "hosted.h"
 #include "online/AdvertingCtrl.h"
 #include "room/PlayInterface.h"
 #include "room/RoomCtrl.h"
@@ -92,16 +93,18 @@ void ShowRewardAd_ClearGoldX2() {
   AdvertingCtrl::instance->Show_RewardAD(AdvertingCtrl::MyRewardState::Reward_ClearGoldX2);
 }
 
-// The phone's game service: a score on the leaderboard, a chapter's achievement. Its identifiers
-// are settings; what it does with a report is its own affair.
+// The game service: a score on the leaderboard, a chapter's achievement. Its identifiers are
+// settings; the reports' results are not waited for.
 void ReportScore(int score) {
   hf::log::info("game service: score {} to {}", score, supportLinks().leaderboard);
+  hf::services::hosted().gameService.reportScore(supportLinks().leaderboard, score);
 }
 
 void ReportChapterAchievement(int chapter) {
   const auto& ids = supportLinks().chapterAchievements;
   if (chapter < 1 || chapter > int(ids.size())) return;
   hf::log::info("game service: progress 100 to {}", ids[chapter - 1]);
+  hf::services::hosted().gameService.reportProgress(ids[chapter - 1], 100.0);
 }
 
 }  // namespace

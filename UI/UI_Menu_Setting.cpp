@@ -1,5 +1,6 @@
 #include "UI/UI_Menu_Setting.h"
 
+#include "UI/ScreenLinks.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_PopupInfo.h"
 #include "UI/UI_PopupWindow.h"
@@ -13,6 +14,7 @@
 #include "foundation/JsonDataGame.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/ui_texts.h"
+#include "online/FireBaseManager.h"
 #include "online/GDPA_Manager.h"
 #include "online/LocalNotification.h"
 #include "room/PlayInterface.h"
@@ -21,7 +23,6 @@
 using AudioData::UI_data;
 
 hf::Ref<UI_Menu_Setting> UI_Menu_Setting::instance;
-bool UI_Menu_Setting::isPush = false;
 
 namespace {
 
@@ -98,8 +99,10 @@ void UI_Menu_Setting::awake() {
 
 void UI_Menu_Setting::start() {
   tmp_ver->setText("VER. " + hf::applicationVersion());
-  // No sign-in service yet: the player has no user id.
-  tmp_uid->setText("UID -");
+  // The signed-in user's id; a dash until the sign-in has succeeded.
+  const auto& signIn = FireBaseManager::instance;
+  std::string uid = signIn && !signIn->myUID.empty() ? signIn->myUID : "-";
+  tmp_uid->setText("UID " + uid);
   StartSoundSetting();
   button_privacy->setActive(hf::preferences().getString("my.language") == "kr");
   button_gdpa->setActive(IsEuropeanRegion(hf::systemRegion()));
@@ -233,20 +236,19 @@ void UI_Menu_Setting::Click_Mail() {
   hf::openLink(MailAddress());
 }
 
-// The game service comes with the online services; until then it says politely that it is not
-// there.
+// The game service's own screens, over this one.
 void UI_Menu_Setting::Click_Achivement() {
   PlayLight();
-  hf::log::info("game service achievements {} not available", supportLinks().achievements);
-  Toast("message_notAvailable");
+  ScreenLinks::ShowAchievements();
 }
 
 void UI_Menu_Setting::Click_LeaderBoard() {
   PlayLight();
-  hf::log::info("game service leaderboard {} not available", supportLinks().leaderboard);
-  Toast("message_notAvailable");
+  ScreenLinks::ShowLeaderboard();
 }
 
+// The consent form comes with the online services; until then it says politely that it is not
+// there.
 void UI_Menu_Setting::Click_GDPA() {
   PlayLight();
   if (GDPA_Manager::instance) GDPA_Manager::instance->Show_GDPA();

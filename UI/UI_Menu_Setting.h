@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/StaticManager.h"
 #include "scene/component.h"
 #include "scene/object.h"
 #include "widgets/label.h"
@@ -20,8 +21,8 @@ class UI_Menu_Setting : public hf::Component {
 
  public:
   static hf::Ref<UI_Menu_Setting> instance;  // the first one made
-  // The daily reminder is off. Read by the reminder's scheduling.
-  static bool isPush;
+  // The daily reminder is off: the online root's switch, which the reminder's scheduling reads.
+  static inline bool& isPush = StaticManager::isPush;
 
   hf::Ref<hf::Object> root;  // the screen
   hf::Ref<hf::Toggle> toggle_bgm;

@@ -5,6 +5,7 @@
 #include "device/files.h"
 #include "device/locale.h"
 #include "device/preferences.h"
+#include "hosted.h"
 #include "render/render_system.h"
 #include "render/renderer.h"
 #include "scene/template.h"
@@ -18,8 +19,8 @@ Host::~Host() {
   // The renderer's GPU resources go while the window's context is still current.
   if (runtime_) hf::RenderSystem::of(*runtime_).stopDrawing();
   runtime_.reset();
-  // The services finish their work and let go of their file, which belongs to this data folder.
-  hf::services::closeSharedStore();
+  // The services finish the work asked of them and close their file before the process goes.
+  hf::services::closeHosted();
   audio_.reset();
   window_.reset();
   if (preferencesOpen_) hf::preferences().close();

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/log.h"
 #include "foundation/ui_texts.h"
+#include "online/StaticManager.h"
 #include "store/store.h"
 
 hf::Ref<LocalNotification> LocalNotification::instance;
@@ -33,7 +34,7 @@ void LocalNotification::update() {
 
 void LocalNotification::NotificationCheck() {
   auto& settings = UI_Menu_Setting::instance;
-  if (UI_Menu_Setting::isPush || !settings || !settings->isSet) return;
+  if (StaticManager::isPush || !settings || !settings->isSet) return;
   CancelAllScheduledNotifications();
   ScheduleNotificationsForDay(uiText("noti_title"), uiText("noti_text"), 19, 0);
   hf::log::info("알림 예약");

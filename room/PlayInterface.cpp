@@ -23,6 +23,8 @@
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
 #include "motion/animation.h"
+#include "online/FireBaseManager.h"
+#include "online/StaticManager.h"
 #include "room/MyVolumeCtrl.h"
 #include "room/RoomCtrl.h"
 #include "room/StageManager.h"
@@ -178,8 +180,12 @@ void AddHintTargets(const std::vector<hf::Ref<hf::Object>>& objects) {
   list.insert(list.end(), objects.begin(), objects.end());
 }
 
+// Every event goes through the online root's sign-in controller; a scene started without the
+// root (a test of one screen) only logs it.
 void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
   hf::log::info("event {} {} {}", name, parameter, value);
+  if (FireBaseManager* analytics = StaticManager::FireBase())
+    analytics->LogEvent(name, parameter, value);
 }
 
 }  // namespace PlayInterface

@@ -1,6 +1,7 @@
 // halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
 // faults; `play` runs the game without a window on a stepped clock, driven by lines of input;
-// `solve` plays the rooms' walkthroughs through touches.
+// `solve` plays the rooms' walkthroughs through touches; `post` adds an administrator's mailbox
+// post to a data folder.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "device/locale.h"
 #include "tools/check.h"
 #include "tools/play.h"
+#include "tools/post.h"
 #include "tools/solve.h"
 
 namespace {
@@ -106,6 +108,22 @@ int main(int argc, char** argv) {
   solveCommand->add_flag("--steps", solveOptions.listSteps,
                          "Also print every step and where the finger went");
 
+  // ---- post ----
+  PostCommand postCommand;
+  CLI::App* postCommandApp = app.add_subcommand(
+      "post", "Add an administrator's post with gold rewards to a data folder's mailbox");
+  postCommandApp->add_option("--data", postCommand.data, "The game's data folder")
+      ->type_name("DIR")
+      ->required();
+  postCommandApp->add_option("--title", postCommand.title, "The post's title (1 to 60 characters)")
+      ->required();
+  postCommandApp->add_option("--content", postCommand.content, "The post's text");
+  postCommandApp
+      ->add_option("--gold", postCommand.gold, "A reward line of 1 to 100000 gold (repeatable)")
+      ->type_name("N")
+      ->required()
+      ->take_all();
+
   try {
     app.parse(argc, argv);
     if (!solveSize.empty() && !parseSize(solveSize, solveOptions.width, solveOptions.height)) {
@@ -127,5 +145,6 @@ int main(int argc, char** argv) {
 
   if (*check) return runCheck(checkResourcesFolder);
   if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
+  if (*postCommandApp) return post(postCommand, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);
 }

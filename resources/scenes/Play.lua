@@ -137,6 +137,8 @@ local menu = require("kit.screens.menu")({ at = "Interface", name = "Menu", chap
                                            price = 50 })
 
 local settings = require "kit.screens.settings"
+local mailbox = require "kit.screens.mailbox"
+local gameService = require("kit.screens.gameservice")({ at = "Interface" })
 
 -- The daily gift belongs to the menu, and goes with it when a room opens; it lies under the
 -- menu's gold counter, so that its coins are seen landing. The shop lies over the pause menu,
@@ -164,6 +166,9 @@ local objects = {
       require("kit.screens.pause")("Interface"),
       -- Over the pause menu, which opens it.
       settings({ at = "Interface", name = "Setting", mainLight = ui.ref("Lights/Main", "Light") }),
+      -- The game service's screens open over the settings.
+      gameService[1], gameService[2],
+      mailbox({ at = "Interface", name = "Mailbox", button = "Interface/Menu/Main/Mail/Button" }),
       shop,
       consent,
       popup,

@@ -4,6 +4,15 @@ local c = ui.colors
 
 return { objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
+  -- The online services' root: kept across scenes; a second one (the boot scene runs again after
+  -- a language change) removes itself.
+  {
+    name = "Online", components = { { type = "StaticManager" } },
+    children = {
+      { name = "SignIn", components = { { type = "FireBaseManager" } } },
+      { name = "Backend", components = { { type = "BackendManager" } } },
+    },
+  },
   ui.canvas({
     children = {
       ui.image({

@@ -140,8 +140,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
     db = nullptr;
     auto aside = setFileAside(file);
     if (!aside.empty()) {
-      log::error("services: {} was damaged; set aside as {} and started afresh", file.string(),
-                 aside.filename().string());
+      log::warn("services: {} was damaged; set aside as {} and started afresh", file.string(),
+                aside.filename().string());
       db = openRaw(file, code);
       if (db) code = probe(db);
     }
@@ -152,8 +152,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
   const char* what = code == SQLITE_BUSY || code == SQLITE_LOCKED ? "is locked by another program"
                      : code == SQLITE_READONLY                    ? "cannot be written"
                                                                   : "cannot be used";
-  log::error("services: {} {} ({}); online data is kept in memory for this run", file.string(),
-             what, why);
+  log::warn("services: {} {} ({}); online data is kept in memory for this run", file.string(), what,
+            why);
   return openMemory();
 }
 

@@ -3,8 +3,9 @@
 // parameters, never spliced into the text. A connection belongs to the thread that uses it (the
 // store's worker), and every failing call throws DatabaseError with SQLite's own words.
 //
-// Opening never fails. A file that cannot be used is logged once and replaced by a database in
-// memory, so the services go on working for this run and keep nothing afterwards:
+// Opening never fails. A file that cannot be used is logged once (a warning: the game plays on) and
+// replaced by a database in memory, so the services go on working for this run and keep nothing
+// afterwards:
 // - a damaged file is set aside as `<name>.damaged-<n>` and a fresh one is made in its place;
 // - a file another program keeps locked, or one that cannot be written, is left untouched.
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include "device/files.h"
 #include "device/input.h"
 #include "foundation/AudioCtrl.h"
+#include "hosted.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
-#include "store/store.h"
 #include "widgets/rect_transform.h"
 #include "widgets/widget_system.h"
 
@@ -45,8 +45,7 @@ class PlayScene : public ::testing::Test {
   }
   void TearDown() override {
     AudioCtrl::instance.reset();
-    // The services' store finishes its work and lets go of its file before the folder goes.
-    services::closeSharedStore();
+    services::closeHosted();  // the services' file is in the folder about to go
     setDataFolder({});
     std::filesystem::remove_all(data);
   }

@@ -11,9 +11,9 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
-#include "store/store.h"
 #include "widgets/widget_system.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ class SceneFlow : public ::testing::Test {
     Manager_Game::instance.reset();
     AudioCtrl::instance.reset();
     hf::preferences().deleteAll();
-    hf::services::closeSharedStore();  // its file goes with the folder
+    hf::services::closeHosted();  // the services' file is in the folder about to go
     hf::setDataFolder({});
     fs::remove_all(data);
   }

@@ -16,6 +16,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "room/RoomCtrl.h"
 #include "room/Touch_Control.h"
 #include "room/Touch_Event.h"
@@ -23,7 +24,6 @@
 #include "scene/object.h"
 #include "scene/runtime.h"
 #include "scene/template.h"
-#include "store/store.h"
 #include "widgets/rect_transform.h"
 #include "widgets/widget_system.h"
 
@@ -77,7 +77,7 @@ class RoomTest : public ::testing::Test {
   void TearDown() override {
     setResourcesRoot(previousRoot_);
     templates().clear();
-    services::closeSharedStore();  // its file goes with the folder
+    services::closeHosted();  // the services' file is in the folder about to go
     setDataFolder({});
     std::filesystem::remove_all(base_);
   }

@@ -18,11 +18,16 @@ class StoreTest : public test::TempFolder {
     TempFolder::SetUp();
     log::setTerminalErrors(false);
     log::resetErrorCount();
+    log::setListener([this](log::Level level, std::string_view text) {
+      if (level == log::Level::warning) warnings.emplace_back(text);
+    });
   }
   void TearDown() override {
+    log::setListener({});
     log::setTerminalErrors(true);
     TempFolder::TearDown();
   }
+  std::vector<std::string> warnings;
   // Runs a query on the worker and waits for its rows on this thread.
   static Outcome<std::vector<Row>> ask(Store& store, const std::string& sql) {
     Outcome<std::vector<Row>> got;
@@ -124,7 +129,9 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndReplaced) {
   EXPECT_TRUE(rows.ok);
   EXPECT_TRUE(store.persistent());
   EXPECT_EQ(get("services.db.damaged-1"), std::string(4096, 'Z'));
-  EXPECT_EQ(log::errorCount(), 1u);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("damaged"), std::string::npos);
+  EXPECT_EQ(log::errorCount(), 0u);
 }
 
 // A file held locked by another program, or one that cannot be made, is logged once and left
@@ -136,7 +143,7 @@ TEST_F(StoreTest, ALockedOrUnwritableFileFallsBackToMemory) {
   }
   put("not-a-folder", "x");
   for (auto file : {path("services.db"), path("not-a-folder") / "services.db"}) {
-    log::resetErrorCount();
+    warnings.clear();
     std::optional<ForeignLock> lock;
     if (file == path("services.db")) lock.emplace(file);
     Store store(file);
@@ -144,7 +151,9 @@ TEST_F(StoreTest, ALockedOrUnwritableFileFallsBackToMemory) {
     auto rows = ask(store, "SELECT COUNT(*) FROM m");
     EXPECT_TRUE(rows.ok) << file;
     EXPECT_FALSE(store.persistent()) << file;
-    EXPECT_EQ(log::errorCount(), 1u) << file;
+    ASSERT_EQ(warnings.size(), 1u) << file;
+    EXPECT_NE(warnings[0].find("in memory"), std::string::npos) << warnings[0];
+    EXPECT_EQ(log::errorCount(), 0u) << file;
   }
 }
 

@@ -14,13 +14,13 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "motion/animation.h"
 #include "render/camera_component.h"
 #include "render/image.h"
 #include "render/render_system.h"
 #include "scene/object.h"
 #include "scene/runtime.h"
-#include "store/store.h"
 #include "widgets/image_view.h"
 #include "widgets/widget_system.h"
 
@@ -99,7 +99,7 @@ class TitleScene : public ::testing::Test {
   void TearDown() override {
     hf::preferences().deleteAll();
     AudioCtrl::instance.reset();
-    hf::services::closeSharedStore();  // its file goes with the folder
+    hf::services::closeHosted();  // the services' file is in the folder about to go
     hf::setDataFolder({});
     fs::remove_all(data_);
   }

@@ -24,16 +24,15 @@ end
 
 -- A round button with a cream icon and a word under it (150 across: 14 % of the width).
 local function menuButton(t)
+  local icon = ui.image({ name = "Icon", size = { 96, 96 }, at = { 0, 2 }, sprite = art .. t.icon })
   return ui.node({
     name = t.name, anchor = t.anchor, at = t.at, size = { 200, 230 }, pivot = t.pivot,
     children = {
       ui.button({
         name = "Button", anchor = "top", at = { 0, 0 }, pivot = { 0.5, 1 }, size = { 160, 160 },
         sprite = hudArt .. "round", onClick = t.onClick,
-        children = {
-          ui.image({ name = "Icon", size = { 96, 96 }, at = { 0, 2 }, sprite = art .. t.icon }),
-          t.dot,
-        },
+        -- The dot comes first: the mailbox finds its dot as its button's first child.
+        children = t.dot and { t.dot, icon } or { icon },
       }),
       ui.label({ name = "Text", anchor = "bottom", at = { 0, 26 }, size = { 220, 56 },
                  key = t.key, text = "", fontSize = 36, bold = true, color = c.cream,

@@ -134,8 +134,10 @@ local function screen(here)
              key = "setting_consent", onClick = call("Click_GDPA") }),
     ui.label({ name = "Version", anchor = "bottomLeft", pivot = { 0, 0 }, at = { 60, 40 },
                size = { 400, 60 }, fontSize = 36, align = 0, color = "#A9B5C3" }),
+    -- The user id is 28 characters: one line, shrunk to fit beside the version.
     ui.label({ name = "UserId", anchor = "bottomRight", pivot = { 1, 0 }, at = { -60, 40 },
-               size = { 400, 60 }, fontSize = 36, align = 2, color = "#A9B5C3" }),
+               size = { 560, 60 }, fontSize = 36, align = 2, color = "#A9B5C3", wrap = false,
+               autoSize = true, minSize = 18, maxSize = 36 }),
   }
   for _, m in ipairs(more) do
     children[#children + 1] = m

@@ -1,6 +1,6 @@
--- Parts shared by the reward screens (the shop, the daily gift, the consent form): a dimmed
--- screen with a navy window, its ornament and title, a round close button, texts that shrink to
--- fit the longest language, and brass or navy buttons. Sizes are design pixels of 1080 x 1920.
+-- The parts of a menu window: a dimmed backdrop and a sliced panel, the ornament and title at
+-- its top, its round close button, text that shrinks to fit the longest of the languages, brass
+-- or navy buttons and a scrolled list. Sizes are design pixels of the 1080 x 1920 screen.
 local ui = require "kit.ui"
 local c = ui.colors
 
@@ -13,7 +13,8 @@ function window.text(t)
   return ui.label({
     name = t.name or "Text", anchor = t.anchor or "fill", at = t.at, size = t.size,
     pivot = t.pivot, key = t.key, text = t.text, fontSize = t.fontSize or 48, bold = t.bold,
-    color = t.color or c.cream, align = t.align, wrap = t.wrap, lineSpacing = t.lineSpacing,
+    color = t.color or c.cream, align = t.align, verticalAlign = t.verticalAlign, wrap = t.wrap,
+    lineSpacing = t.lineSpacing,
     active = t.active, font = t.font, tracking = t.tracking, autoSize = true,
     minSize = t.minSize or 24, maxSize = t.fontSize or 48, shadowColor = t.shadowColor,
     shadowOffset = t.shadowOffset,
@@ -65,6 +66,37 @@ function window.button(t)
     size = t.size or { 760, 150 }, active = t.active,
     sprite = brass and "Image/UI/button_brass" or "Image/UI/button_navy",
     border = window.sliced, borderScale = 1, onClick = t.onClick, children = children,
+  })
+end
+
+-- The screen's root, hidden: the dim that catches stray touches and the window with `children`.
+function window.root(size, children)
+  return ui.node({
+    name = "Root", anchor = "fill", active = false,
+    children = {
+      ui.image({ name = "Dim", anchor = "fill", color = { 0, 0, 0, 0.62 }, raycast = true }),
+      ui.image({ name = "Window", size = size, sprite = "Image/UI/panel",
+                 border = window.sliced, raycast = true, children = children }),
+    },
+  })
+end
+
+-- A scrolled list: a clipped viewport and, in it, a content node that the code fills with rows
+-- from the top down. `rows` are the nodes placed in the content (the row template, hidden).
+function window.list(t)
+  local here = t.at .. "/" .. t.name
+  return ui.node({
+    name = t.name, anchor = "top", pivot = { 0.5, 1 }, at = t.pos, size = t.size,
+    components = {
+      { type = "ImageView", color = { 0, 0, 0, 0 }, raycastTarget = true },
+      { type = "RectMask" },
+      { type = "ScrollList", content = ui.ref(here .. "/Content", "RectTransform"),
+        movementType = 2 },
+    },
+    children = {
+      ui.node({ name = "Content", anchor = "topStretch", pivot = { 0.5, 1 }, size = { 0, 0 },
+                children = t.rows }),
+    },
   })
 end
 
