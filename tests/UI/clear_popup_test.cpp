@@ -5,6 +5,7 @@
 
 #include "UI/ScreenState.h"
 #include "UI/UI_ClearPopup.h"
+#include "UI/UI_PopupWindow.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Gold.h"
 #include "hud_fixture.h"
@@ -147,6 +148,24 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndAVideoLeftEarlyPaysNothing) {
   EXPECT_EQ(text("Interface/HUD/GoldInPlay/Pill/Amount"), std::to_string(start + 50));
   EXPECT_TRUE(onDisk(SaveFileName::SaveData_Stage)["0"]["isRecieveReward"]);
 
+  clear(0);
+  EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+// The video reward, watched to its end, pays the doubled amount at once with its popup and marks
+// the stage's reward as taken on disk.
+TEST_F(ClearPopup, AWatchedVideoPaysTheDoubledRewardOnce) {
+  int start = Manager_Gold::instance->myGold;
+  clear(0);
+  tap((std::string(kWindow) + "/Reward/Video").c_str());
+  ASSERT_TRUE(shown("Interface/HouseAd/Root"));
+  frames(6 * 60);
+  tap("Interface/HouseAd/Root/Close");
+  frames(12);
+  EXPECT_EQ(Manager_Gold::instance->myGold, start + 100);
+  EXPECT_EQ(UI_PopupWindow::instance->tmp_contents->text(), "100\ngold received.");
+  EXPECT_TRUE(onDisk(SaveFileName::SaveData_Stage)["0"]["isRecieveReward"]);
   clear(0);
   EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
