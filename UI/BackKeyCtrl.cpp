@@ -30,6 +30,7 @@ ScreenState* BackKeyCtrl::State() const {
 }
 
 void BackKeyCtrl::Press() {
+  if (ScreenLinks::TakeBackKey()) return;
   if (UI_PopupWindow::instance && UI_PopupWindow::instance->isShow) {
     UI_PopupWindow::instance->Close_Init();  // no callback runs
     return;

@@ -9,13 +9,17 @@
 #include "UI/UI_Menu_Leaderboard.h"
 #include "UI/UI_Menu_Mailbox.h"
 #include "UI/UI_Menu_Setting.h"
+#include "UI/UI_Menu_Shop.h"
 #include "UI/UI_Menu_StageManager.h"
 #include "UI/UI_PopupInfo.h"
 #include "core/log.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/ui_text_keys.h"
 #include "online/BackendManager.h"
+#include "online/DailyGiftManager.h"
 #include "online/StaticManager.h"
+#include "online/UI_ConsentForm.h"
+#include "online/UI_HouseAd.h"
 
 namespace ScreenLinks {
 
@@ -46,7 +50,11 @@ void CloseStagePage() {
 }
 
 void ShowShop() {
-  NotAvailable("shop");
+  if (UI_Menu_Shop::instance) {
+    UI_Menu_Shop::instance->Show();
+  } else {
+    NotAvailable("shop");
+  }
 }
 void ShowMailbox() {
   if (UI_Menu_Mailbox::instance) {
@@ -63,7 +71,11 @@ void ShowSetting() {
   }
 }
 void ShowDailyGift() {
-  NotAvailable("daily gift");
+  if (DailyGiftManager::instance) {
+    DailyGiftManager::instance->Show();
+  } else {
+    NotAvailable("daily gift");
+  }
 }
 
 void RequestPosts() {
@@ -77,7 +89,9 @@ void ShowAchievements() {
   if (UI_Menu_Achievement::instance) UI_Menu_Achievement::instance->Show();
 }
 
-void CloseShop() {}
+void CloseShop() {
+  if (UI_Menu_Shop::instance) UI_Menu_Shop::instance->Click_Close();
+}
 // A game-service screen or the graphics panel open over the settings closes first.
 bool CloseSetting() {
   if (UI_Menu_Leaderboard::instance && UI_Menu_Leaderboard::instance->IsOpen()) {
@@ -93,7 +107,17 @@ bool CloseSetting() {
 void ClosePost() {
   if (UI_Menu_Mailbox::instance) UI_Menu_Mailbox::instance->Click_Close();
 }
-void CloseDailyGift() {}
+void CloseDailyGift() {
+  if (DailyGiftManager::instance) DailyGiftManager::instance->Click_Close();
+}
+
+bool TakeBackKey() {
+  if (UI_HouseAd::instance && UI_HouseAd::instance->isPlaying()) {
+    UI_HouseAd::instance->Click_Close();
+    return true;
+  }
+  return UI_ConsentForm::instance && UI_ConsentForm::instance->isOpen();
+}
 
 bool HintVideoOpen() {
   auto& panel = UI_HintMenual::instance;

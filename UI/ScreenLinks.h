@@ -36,6 +36,10 @@ bool CloseSetting();
 void ClosePost();
 void CloseDailyGift();
 
+// The screens over everything take the back key first: a house advertisement is left early (and
+// pays nothing), the consent form waits for its answer. True when one of them took it.
+bool TakeBackKey();
+
 // The hint video panel.
 bool HintVideoOpen();
 void CloseHintVideo();

@@ -19,6 +19,7 @@
 #include "foundation/Manager_Gold.h"
 #include "foundation/ui_text_keys.h"
 #include "hosted.h"
+#include "online/AdvertingCtrl.h"
 #include "room/PlayInterface.h"
 #include "room/RoomCtrl.h"
 #include "room/StageManager.h"
@@ -85,10 +86,14 @@ void LeaveRoom() {
   if (RoomCtrl::instance) RoomCtrl::instance->LeaveRoom();
 }
 
-// The rewarded video comes with the advertising service. Until then the offer says politely that
-// no video can be shown, and pays nothing.
+// The ad controller pays the doubled reward once the video has been watched, and marks the
+// stage's reward as taken then.
 void ShowRewardAd_ClearGoldX2() {
-  if (UI_PopupInfo::instance) UI_PopupInfo::instance->Show(UIText(ui_key::adUnavailable));
+  if (!AdvertingCtrl::instance) {
+    hf::log::error("clear popup: the scene has no ad controller");
+    return;
+  }
+  AdvertingCtrl::instance->Show_RewardAD(AdvertingCtrl::MyRewardState::Reward_ClearGoldX2);
 }
 
 // The game service: a score on the leaderboard, a chapter's achievement. Its identifiers are

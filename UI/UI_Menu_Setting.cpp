@@ -1,14 +1,12 @@
 #include "UI/UI_Menu_Setting.h"
 
-#include <algorithm>
-#include <array>
-
 #include "UI/ScreenLinks.h"
 #include "UI/ScreenState.h"
 #include "UI/UI_PauseMenu.h"
 #include "UI/UI_PopupInfo.h"
 #include "UI/UI_PopupWindow.h"
 #include "UI/support_links.h"
+#include "consent/consent.h"
 #include "core/log.h"
 #include "device/links.h"
 #include "device/locale.h"
@@ -19,6 +17,8 @@
 #include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "online/FireBaseManager.h"
+#include "online/GDPA_Manager.h"
+#include "online/LocalNotification.h"
 #include "room/PlayInterface.h"
 #include "scene/runtime.h"
 #include "widgets/rect_transform.h"
@@ -144,17 +144,13 @@ void UI_Menu_Setting::StartSoundSetting() {
   NotificationCheck();
 }
 
-// The daily reminder comes with the notification service; until then its scheduling is a line in
-// the log.
 void UI_Menu_Setting::NotificationCheck() {
-  if (!isPush) hf::log::info("daily reminder scheduled");
+  if (LocalNotification::instance) LocalNotification::instance->NotificationCheck();
 }
 
+// The consent service asks in exactly these regions.
 bool UI_Menu_Setting::IsEuropeanRegion(std::string_view region) {
-  static constexpr std::array<std::string_view, 27> kCodes = {
-      "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
-      "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
-  return std::find(kCodes.begin(), kCodes.end(), region) != kCodes.end();
+  return hf::consent::ConsentService::AskedIn(region);
 }
 
 std::string UI_Menu_Setting::EscapeURL(std::string_view url) {
@@ -194,7 +190,7 @@ void UI_Menu_Setting::Toggle_Notification() {
   } else {
     isPush = true;
     hf::preferences().setInt(kNotiKey, 0);
-    hf::log::info("daily reminders cancelled");
+    if (LocalNotification::instance) LocalNotification::instance->CancelAllScheduledNotifications();
   }
 }
 
@@ -276,7 +272,7 @@ void UI_Menu_Setting::Click_LeaderBoard() {
 // there.
 void UI_Menu_Setting::Click_GDPA() {
   PlayLight();
-  Toast(ui_key::notAvailable);
+  if (GDPA_Manager::instance) GDPA_Manager::instance->Show_GDPA();
 }
 
 HF_REGISTER_COMPONENT(UI_Menu_Setting);

@@ -4,6 +4,7 @@
 #include "UI/UI_Menu_Leaderboard.h"
 #include "UI/support_links.h"
 #include "foundation/AudioCtrl.h"
+#include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "hosted.h"
 #include "scene/template.h"
@@ -76,7 +77,7 @@ void UI_Menu_Leaderboard::Show() {
             rect->anchoredPosition = hf::Vec2(0, -self->rowHeight * float(self->rows_.size()));
           bool mine = entry.playerId == me;
           SetLabel(*row, "Rank", std::to_string(entry.rank));
-          SetLabel(*row, "Name", mine ? uiText("board_you") : entry.playerName);
+          SetLabel(*row, "Name", mine ? uiText(ui_key::boardYou) : entry.playerName);
           SetLabel(*row, "Score", std::to_string(entry.score));
           SetLabel(*row, "Date", DateOf(entry.date));
           ShowChild(*row, "Mine", mine);
@@ -117,8 +118,9 @@ void UI_Menu_Achievement::Show() {
           hf::Object& card = *self->obj_cards[i];
           bool unlocked = i < r.value.size() && r.value[i].unlocked();
           SetLabel(card, "State",
-                   unlocked ? uiText("achievement_unlocked") + " · " + DateOf(r.value[i].unlockedAt)
-                            : uiText("achievement_locked"));
+                   unlocked
+                       ? uiText(ui_key::achievementUnlocked) + " · " + DateOf(r.value[i].unlockedAt)
+                       : uiText(ui_key::achievementLocked));
           ShowChild(card, "Check", unlocked);
           ShowChild(card, "Lock", !unlocked);
           if (hf::Object* icon = card.find("Icon"))

@@ -9,6 +9,7 @@
 #include "render/render_system.h"
 #include "render/renderer.h"
 #include "scene/template.h"
+#include "store/store.h"
 
 namespace {
 constexpr std::size_t kLogBytes = 512 * 1024;  // each of the two log files kept

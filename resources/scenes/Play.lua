@@ -42,6 +42,9 @@ local inPlay = {
     components = {
       { type = "ScreenState" },
       { type = "BackKeyCtrl" },
+      { type = "LocalNotification" },
+      { type = "AdvertingCtrl", houseAd = ui.ref("Interface/HouseAd", "UI_HouseAd"),
+        obj_adBack = ui.ref("Interface/HouseAd/AdBack") },
       { type = "Manager_Gold", useGold_stageUnlock = 50, useGold_hintSearch = 30,
         useGold_hintMenual = 100, getGold_free = 50, getGold_clear = 50, getGold_clearAD = 100 },
     },
@@ -89,7 +92,11 @@ local inPlay = {
   hud.goldCounter({ at = "Interface", name = "GoldInMenu",
                     component = { type = "UI_Gold_InMenu",
                                   obj_root = ui.ref("Interface/GoldInMenu"),
-                                  img_gold = ui.ref("Interface/GoldInMenu/Coin", "ImageView") } }),
+                                  img_gold = ui.ref("Interface/GoldInMenu/Coin", "ImageView") },
+                    -- The daily gift's coins land here.
+                    coins = hud.burst({ name = "Coins", anchor = "left", at = { 70, 0 },
+                                        active = false, sprite = hud.art .. "coin", count = 12,
+                                        particle = 76 }) }),
   hud.titleCard({ at = "Interface", name = "TitleCard" }),
   hud.tips({ at = "Interface", name = "Tips" }),
   hud.endingCard({ at = "Interface", name = "Ending" }),
@@ -133,6 +140,17 @@ local settings = require "kit.screens.settings"
 local mailbox = require "kit.screens.mailbox"
 local gameService = require("kit.screens.gameservice")({ at = "Interface" })
 
+-- The daily gift belongs to the menu, and goes with it when a room opens; it lies under the
+-- menu's gold counter, so that its coins are seen landing. The shop lies over the pause menu,
+-- which opens it; the house advertisement over everything but the fade.
+menu.children[#menu.children + 1] = require("kit.screens.gift")({
+  at = "Interface/Menu", name = "DailyGift", amounts = { 20, 30, 40, 50, 60, 70, 80, 100, 150 },
+  coins = "Interface/GoldInMenu/Coins",
+})
+local shop = require("kit.screens.shop")({ at = "Interface", name = "Shop" })
+local houseAd = require("kit.screens.house_ad")({ at = "Interface", name = "HouseAd" })
+local consent = require("kit.screens.consent")({ at = "Interface", name = "Consent" })
+
 local objects = {
   { name = "Texts", components = { { type = "JsonDataGame" } } },
   { name = "Progress", components = { { type = "JsonSaveData" } } },
@@ -151,8 +169,11 @@ local objects = {
       -- The game service's screens open over the settings.
       gameService[1], gameService[2],
       mailbox({ at = "Interface", name = "Mailbox", button = "Interface/Menu/Main/Mail/Button" }),
+      shop,
+      consent,
       popup,
       toast,
+      houseAd,
       ui.image({ name = "Fade", anchor = "fill", color = c.black, active = false, raycast = true }),
       ui.image({ name = "Block", anchor = "fill", color = { 0, 0, 0, 0 }, active = false,
                  raycast = true }),

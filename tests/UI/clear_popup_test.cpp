@@ -5,6 +5,7 @@
 
 #include "UI/ScreenState.h"
 #include "UI/UI_ClearPopup.h"
+#include "UI/UI_PopupWindow.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Gold.h"
 #include "hud_fixture.h"
@@ -120,8 +121,8 @@ TEST_F(ClearPopup, APageCompleteByItsRecordsOpensTheNextChapterOnceAndOffersTheC
 }
 
 // One reward a stage, ever: the plain one pays into the wallet and is kept in the record; the video
-// one, with no video to show, pays nothing and leaves the reward for the next clear.
-TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
+// one, left before its end, pays nothing and leaves the reward for the next clear.
+TEST_F(ClearPopup, TheRewardIsTakenOnceAndAVideoLeftEarlyPaysNothing) {
   int start = Manager_Gold::instance->myGold;
   clear(0);
   ASSERT_TRUE(shown((std::string(kWindow) + "/Reward").c_str()));
@@ -134,7 +135,11 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
   // The room's name takes the reward's place, so the window holds no empty band.
   EXPECT_TRUE(shown((std::string(kWindow) + "/Plate").c_str()));
   EXPECT_EQ(text((std::string(kWindow) + "/Plate/Name").c_str()), "ROOM 1-1");
-  EXPECT_EQ(toast(), "Videos can't be shown yet. Sorry!");
+  ASSERT_TRUE(shown("Interface/HouseAd/Root"));
+  frames(60);
+  tap("Interface/HouseAd/Root/Close");
+  frames(30);
+  EXPECT_FALSE(shown("Interface/HouseAd/Root"));
   EXPECT_EQ(Manager_Gold::instance->myGold, start);
   EXPECT_FALSE(save().dic_stageSaveData[0].isRecieveReward);
 
@@ -150,6 +155,24 @@ TEST_F(ClearPopup, TheRewardIsTakenOnceAndTheVideoStandInPaysNothing) {
   clear(0);
   EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
   EXPECT_TRUE(shown((std::string(kWindow) + "/Plate").c_str()));
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+// The video reward, watched to its end, pays the doubled amount at once with its popup and marks
+// the stage's reward as taken on disk.
+TEST_F(ClearPopup, AWatchedVideoPaysTheDoubledRewardOnce) {
+  int start = Manager_Gold::instance->myGold;
+  clear(0);
+  tap((std::string(kWindow) + "/Reward/Video").c_str());
+  ASSERT_TRUE(shown("Interface/HouseAd/Root"));
+  frames(6 * 60);
+  tap("Interface/HouseAd/Root/Close");
+  frames(12);
+  EXPECT_EQ(Manager_Gold::instance->myGold, start + 100);
+  EXPECT_EQ(UI_PopupWindow::instance->tmp_contents->text(), "100\ngold received.");
+  EXPECT_TRUE(onDisk(SaveFileName::SaveData_Stage)["0"]["isRecieveReward"]);
+  clear(0);
+  EXPECT_FALSE(shown((std::string(kWindow) + "/Reward").c_str()));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../online/todays_gift.h"
 #include "device/files.h"
 #include "device/input.h"
 #include "foundation/AudioCtrl.h"
@@ -38,6 +39,7 @@ class PlayScene : public ::testing::Test {
     WidgetSystem::of(runtime).setScreenSize({540, 960});
     input().reset();
     input().setScreenSize({540, 960});
+    if (!openDailyGift) takeTodaysGift();
     runtime.loadScene("Play");
     frames(2);
   }
@@ -75,6 +77,7 @@ class PlayScene : public ::testing::Test {
   std::filesystem::path data;
   Runtime runtime;
   std::size_t errorsBefore = 0;
+  bool openDailyGift = false;  // set before SetUp to meet the gift as a day's first start does
 };
 
 }  // namespace hf::test

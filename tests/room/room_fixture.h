@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../online/todays_gift.h"
 #include "UI/UI_ClearPopup.h"
 #include "UI/UI_CursorCtrl.h"
 #include "core/log.h"
@@ -15,6 +16,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "room/RoomCtrl.h"
 #include "room/Touch_Control.h"
 #include "room/Touch_Event.h"
@@ -56,6 +58,7 @@ class RoomTest : public ::testing::Test {
     WidgetSystem::of(runtime).setScreenSize({540, 960});
     input().reset();
     input().setScreenSize({540, 960});
+    takeTodaysGift();
     runtime.loadScene("Play");
     frames(2);
     // The room's lists are tried here without the clear popup, which would cover the room: the
@@ -74,6 +77,7 @@ class RoomTest : public ::testing::Test {
   void TearDown() override {
     setResourcesRoot(previousRoot_);
     templates().clear();
+    services::closeHosted();  // the services' file is in the folder about to go
     setDataFolder({});
     std::filesystem::remove_all(base_);
   }

@@ -14,6 +14,7 @@
 #include "foundation/AudioCtrl.h"
 #include "foundation/JsonDataGame.h"
 #include "foundation/Manager_Game.h"
+#include "hosted.h"
 #include "motion/animation.h"
 #include "render/camera_component.h"
 #include "render/image.h"
@@ -98,6 +99,7 @@ class TitleScene : public ::testing::Test {
   void TearDown() override {
     hf::preferences().deleteAll();
     AudioCtrl::instance.reset();
+    hf::services::closeHosted();  // the services' file is in the folder about to go
     hf::setDataFolder({});
     fs::remove_all(data_);
   }

@@ -51,8 +51,8 @@ TEST_F(PostTool, BadValuesAreRefusedAndStoreNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
 }
 
-// A post of 100 and 50 reaches the game at its next poll: the player taps the mailbox, taps the
-// receive button three times, and is paid 150 once.
+// A post of 100 and 50 reaches the game at its next poll: the player closes the daily gift that a
+// first start opens, taps the mailbox, taps the receive button three times, and is paid 150 once.
 TEST_F(PostTool, APostedGiftIsReceivedOnceInTheGame) {
   std::filesystem::create_directories(dir_ / "data");
   auto posted = tool("post --data data --title 'Welcome' --content 'For you' --gold 100 --gold 50");
@@ -60,7 +60,7 @@ TEST_F(PostTool, APostedGiftIsReceivedOnceInTheGame) {
   EXPECT_NE(posted.out.find("150 gold"), std::string::npos) << posted.out;
   EXPECT_EQ(storedPosts(), 1);
   auto r = tool("play --data data",
-                "wait 3\ntap 270 480\nwait 4\ntap 375 58\nwait 1\n"
+                "wait 3\ntap 270 480\nwait 4\ntap 477 162\nwait 1\ntap 375 58\nwait 1\n"
                 "tap 412 317\ntap 412 317\ntap 412 317\nwait 4\nstate\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"gold\":450"), std::string::npos) << r.out;
@@ -69,7 +69,8 @@ TEST_F(PostTool, APostedGiftIsReceivedOnceInTheGame) {
 // With the services' file damaged, or held locked by another program, the game says so in its log
 // and plays on: the mailbox opens, and the run logs no error.
 TEST_F(PostTool, TheGamePlaysOnWithADamagedOrLockedServicesFile) {
-  const std::string taps = "wait 3\ntap 270 480\nwait 4\ntap 375 58\nwait 1\nstate\n";
+  const std::string taps =
+      "wait 3\ntap 270 480\nwait 4\ntap 477 162\nwait 1\ntap 375 58\nwait 1\nstate\n";
   tool_run::write(dir_ / "damaged/services.db", std::string(8192, '#'));
   auto damaged = tool("play --data damaged", taps);
   EXPECT_EQ(damaged.status, 0) << damaged.err;
