@@ -54,11 +54,11 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   -- The right wall: the door, its lamp and keypad; the umbrella stand, a picture, lamps.
   exitDoor,
   hall.signalLamp(with { name = "SignalLamp", wall = "right", along = 1, height = 13.7 }),
-  hall.conduit(with { wall = "right", points = { { -4, 9.0 }, { -4, 13.7 }, { 0.3, 13.7 } } }),
+  hall.conduit(with { wall = "right", points = { { -5, 9.0 }, { -5, 13.7 }, { 0.3, 13.7 } } }),
   -- On the handle's side, left of the door: the keypad's tap area reaches into the room, and
   -- seen from the camera it then falls on the wall beside the door, not on the door.
   keypad {
-    kind = 0, wall = "right", along = -4, height = 7.2, hint = { "Back/Keypad" },
+    kind = 0, wall = "right", along = -5, height = 7.2, hint = { "Back/Keypad" },
     solved = {
       -- A moment to see the figures taken before the camera leaves.
       events.hold("Back/Keypad/Display", 0.7),
