@@ -39,14 +39,17 @@ const std::vector<Check>& checks() {
       {"swap boards and sliding keys", checkSwapsAndSliding},
       {"turning puzzles: dials and rings, the carrier, the ball maze", checkTurningPuzzles},
       {"sounds", checkSounds},
+      {"hint videos", checkHintVideos},
   };
   // clang-format on
   return list;
 }
 
-CheckReport checkResources(const std::filesystem::path& root) {
+CheckReport checkResources(const std::filesystem::path& root,
+                           const std::filesystem::path& walkthroughs) {
   CheckReport report;
   report.root = root;
+  report.walkthroughs = walkthroughs;
   hf::setResourcesRoot(root.string());
   hf::templates().clear();
   // Components that keep files (saves) write them as they wake: into a folder of the check's own.

@@ -16,6 +16,7 @@ struct CheckReport {
   std::filesystem::path root;
   std::vector<hf::TemplateError> faults;  // in the order found
   std::map<std::string, int> checked;     // how many of each kind were checked ("templates": 3)
+  std::filesystem::path walkthroughs;     // the rooms' walkthroughs, which the hint videos follow
 
   void fault(std::string file, std::string object, std::string field, std::string message);
   void count(const std::string& kind, int n = 1) { checked[kind] += n; }
@@ -32,7 +33,8 @@ struct Check {
 const std::vector<Check>& checks();
 
 // Runs every check over the folder. The resources root of the engine points there afterwards.
-CheckReport checkResources(const std::filesystem::path& root);
+CheckReport checkResources(const std::filesystem::path& root,
+                           const std::filesystem::path& walkthroughs = {});
 
 // The files under the report's root with the extension (".lua"), as sorted relative paths with '/'.
 std::vector<std::string> filesWithExtension(const CheckReport& report, const std::string& ext);
@@ -51,6 +53,7 @@ void checkSequencePuzzles(CheckReport& report);
 void checkWatchers(CheckReport& report);
 void checkMechanisms(CheckReport& report);
 void checkSwapsAndSliding(CheckReport& report);
+void checkHintVideos(CheckReport& report);
 
 namespace hf {
 class Runtime;

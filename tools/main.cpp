@@ -1,7 +1,7 @@
 // halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
 // faults; `play` runs the game without a window on a stepped clock, driven by lines of input;
-// `solve` plays the rooms' walkthroughs through touches; `post` adds an administrator's mailbox
-// post to a data folder.
+// `solve` plays the rooms' walkthroughs through touches; `videos` records the hint videos from
+// them; `post` adds an administrator's mailbox post to a data folder.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -10,13 +10,14 @@
 #include "device/files.h"
 #include "device/locale.h"
 #include "tools/check.h"
+#include "tools/hint_video.h"
 #include "tools/play.h"
 #include "tools/post.h"
 #include "tools/solve.h"
 
 namespace {
 
-int runCheck(const std::filesystem::path& given) {
+int runCheck(const std::filesystem::path& given, std::filesystem::path walkthroughs) {
   if (!given.empty()) hf::setResourcesFolder(given);
   std::filesystem::path root = hf::resourcesFolder();
   if (root.empty() || !std::filesystem::is_directory(root)) {
@@ -24,7 +25,8 @@ int runCheck(const std::filesystem::path& given) {
                  given.empty() ? "" : " at ", given.string().c_str());
     return 2;
   }
-  CheckReport report = checkResources(root);
+  if (walkthroughs.empty()) walkthroughs = defaultWalkthroughs();
+  CheckReport report = checkResources(root, walkthroughs);
   for (const auto& fault : report.faults)
     std::printf("%s\n", fault.text().c_str());
   if (!report.faults.empty()) {
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand(
       "check", "Load every resource; print one line per fault and exit 1 if there is any");
   check->add_option("--resources", checkResourcesFolder, "The resources folder to check")
+      ->type_name("DIR");
+  std::filesystem::path checkWalkthroughs;
+  check->add_option("--walkthroughs", checkWalkthroughs, "The walkthroughs the hint videos follow")
       ->type_name("DIR");
 
   PlayOptions options;
@@ -108,6 +113,18 @@ int main(int argc, char** argv) {
   solveCommand->add_flag("--steps", solveOptions.listSteps,
                          "Also print every step and where the finger went");
 
+  // ---- videos ----
+  std::vector<int> videoStages;
+  std::filesystem::path videoResources, videoWalkthroughs;
+  CLI::App* videos = app.add_subcommand(
+      "videos", "Record the rooms' hint videos into the resources and update their manifest");
+  videos->add_option("STAGE", videoStages, "The stages to record (default: every room)")
+      ->check(CLI::NonNegativeNumber);
+  videos->add_option("--resources", videoResources, "The resources folder to write into")
+      ->type_name("DIR");
+  videos->add_option("--walkthroughs", videoWalkthroughs, "The walkthroughs to record")
+      ->type_name("DIR");
+
   // ---- post ----
   PostCommand postCommand;
   CLI::App* postCommandApp = app.add_subcommand(
@@ -143,7 +160,13 @@ int main(int argc, char** argv) {
   }
   if (stage >= 0) options.stage = stage;
 
-  if (*check) return runCheck(checkResourcesFolder);
+  if (*check) return runCheck(checkResourcesFolder, checkWalkthroughs);
+  if (*videos) {
+    if (!videoResources.empty()) hf::setResourcesFolder(videoResources);
+    if (videoWalkthroughs.empty()) videoWalkthroughs = defaultWalkthroughs();
+    return hint_video::remake(videoStages, hf::resourcesFolder(), videoWalkthroughs, std::cout,
+                              std::cerr);
+  }
   if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
   if (*postCommandApp) return post(postCommand, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);

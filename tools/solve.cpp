@@ -107,12 +107,15 @@ class StageRun {
       std::string file = (options_.video / fmt::format("STAGE_{}.mp4", stage_)).string();
       if (!recorder.open(file, options_.width, options_.height, options_.fps))
         return failed("cannot write " + file);
-      game.afterFrame = [&] { recorder.frame(game.picture(), game.finger()); };
+      // The tip cards are help for a first play and the speech bubbles the story's words in one
+      // language; in a hint video both would hide the room, so the frames they are up in are
+      // left out. The game itself shows them as ever, and the player closes them as ever.
+      game.afterFrame = [&] { recorder.frame(game.picture(), game.finger(), hiddenByWords()); };
     }
     // Each stage's rough player has numbers of its own, so one room's run does not shift with
     // another's.
     std::uint64_t seed = options_.roughSeed.value_or(0) * 1000003ull + std::uint64_t(stage_);
-    StepPlayer player(game, {options_.roughSeed.has_value(), seed});
+    StepPlayer player(game, {options_.roughSeed.has_value(), seed, !options_.video.empty()});
     std::size_t number = 0;  // of the step being played; 0 as the room opens
     if (!options_.shots.empty()) player.atRest = [&] { shot(game, number); };
     if (!player.settle(error)) return failed("as the room opened, " + error);

@@ -139,6 +139,11 @@ bool overlayShown() {
   return shownOverlay().has_value();
 }
 
+bool hiddenByWords() {
+  auto overlay = shownOverlay();
+  return overlay && (overlay->name.starts_with("tip ") || overlay->name == "the speech bubble");
+}
+
 // ---- rest -----------------------------------------------------------------------------------
 
 bool StepPlayer::settle(std::string& error) {
@@ -183,7 +188,12 @@ double StepPlayer::uniform() {
   return double(z >> 11) / double(1ull << 53);
 }
 
+void StepPlayer::beforeTouch() {
+  if (options_.paced) game_.run(kPacedBeforeTouch);
+}
+
 void StepPlayer::tap(hf::Vec2 at, const std::string& what) {
+  beforeTouch();
   double start = game_.now();
   game_.finger().down(at);
   game_.frame();
@@ -197,6 +207,7 @@ void StepPlayer::tap(hf::Vec2 at, const std::string& what) {
 }
 
 void StepPlayer::drag(hf::Vec2 from, hf::Vec2 to, double seconds, const std::string& what) {
+  beforeTouch();
   double start = game_.now();
   game_.finger().down(from);
   game_.frame();
@@ -240,6 +251,7 @@ void StepPlayer::slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal,
   hf::Vec2 along = aim - *screen_.project(piece);
   if (glm::length(along) < 1) along = aim - from;
   hf::Vec2 dir = glm::length(along) > 0 ? glm::normalize(along) : hf::Vec2(0);
+  beforeTouch();
   double start = game_.now();
   game_.finger().down(from);
   game_.frame();
@@ -267,6 +279,7 @@ void StepPlayer::slide(hf::Object& piece, hf::Vec2 from, hf::Object& goal,
 }
 
 void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what, int frames) {
+  beforeTouch();
   double start = game_.now();
   game_.finger().down(at);
   game_.frame();
@@ -285,6 +298,7 @@ void StepPlayer::hold(hf::Vec2 at, double seconds, const std::string& what, int 
 
 void StepPlayer::circle(hf::Vec2 from, hf::Vec2 centre, float degrees, double seconds,
                         const std::string& what) {
+  beforeTouch();
   double start = game_.now();
   game_.finger().down(from);
   game_.frame();
@@ -751,7 +765,7 @@ StepResult StepPlayer::play(const WalkStep& step) {
     switch (step.kind) {
       case WalkStep::Kind::look:
         reachClue(find(step.target), step.target);
-        game_.run(step.seconds);
+        game_.run(options_.paced ? std::max(step.seconds, kPacedLook) : step.seconds);
         if (atRest) atRest();  // the clue has been held in view
         break;
       case WalkStep::Kind::turn:

@@ -51,10 +51,16 @@ struct StepResult {
 struct StepPlayerOptions {
   bool rough = false;      // the impatient player is mixed in
   std::uint64_t seed = 1;  // of the rough player's moves; the game's own randomness is untouched
+  // At a pace a person watching can follow: a pause before every touch, and each clue held
+  // long enough to read. For the hint videos.
+  bool paced = false;
 };
 
 // Whether a tip, speech bubble, ending card or item close-up is waiting for the player's tap.
 bool overlayShown();
+// Whether one of the tutorial's tip cards or a speech bubble is open: help and words, which a
+// hint video leaves out.
+bool hiddenByWords();
 
 class StepPlayer {
  public:
@@ -75,11 +81,13 @@ class StepPlayer {
   static constexpr float kObjectTapShare = 0.10f;  // a room object
   static constexpr float kButtonTapShare = 0.13f;  // an interface button
   static float fingerWidth(hf::Vec2 screen);
-  static constexpr float kTapSlack = 0.005f;    // a measured edge lies within this share
-  static constexpr double kBusySeconds = 30;    // the longest the game may stay busy
-  static constexpr double kQuietSeconds = 4;    // the longest to wait for lists to end
-  static constexpr float kSlidePixels = 4;      // a slide's finger travel a frame
-  static constexpr int kSlideStillFrames = 20;  // frames a slid piece may stand still
+  static constexpr float kTapSlack = 0.005f;        // a measured edge lies within this share
+  static constexpr double kBusySeconds = 30;        // the longest the game may stay busy
+  static constexpr double kQuietSeconds = 4;        // the longest to wait for lists to end
+  static constexpr float kSlidePixels = 4;          // a slide's finger travel a frame
+  static constexpr int kSlideStillFrames = 20;      // frames a slid piece may stand still
+  static constexpr double kPacedBeforeTouch = 0.5;  // seconds, so the eye finds the room first
+  static constexpr double kPacedLook = 2.5;         // the least a clue is held in view, paced
 
  private:
   // Reaching a target.
@@ -119,6 +127,7 @@ class StepPlayer {
   void circle(hf::Vec2 from, hf::Vec2 centre, float degrees, double seconds,
               const std::string& what);
   void rest();
+  void beforeTouch();
   double uniform();  // the rough player's own numbers, 0 to 1
 
   // What the screen said during a step: narration lines as they came up, bubble lines once typed.

@@ -1,6 +1,7 @@
 #pragma once
 // Records a walkthrough run as a video: every frame the game draws, with the finger drawn over
-// it as a soft cream disc while it touches and a ring that fades as it lifts.
+// it as a soft cream disc while it touches and a ring that fades as it lifts. Frames that only
+// show help or words (tip cards, speech bubbles) can be left out.
 #include <memory>
 #include <string>
 
@@ -12,8 +13,10 @@ class RunRecorder {
  public:
   // False, with a warning in the log, when the file cannot be written.
   bool open(const std::string& path, int width, int height, int gameFps);
-  // Takes the game's frame; only every frame that falls on the video's 30 a second is written.
-  void frame(const hf::Image& picture, const Finger& finger);
+  // Takes the game's frame; only every frame that falls on the video's 30 a second is written,
+  // and none while `leftOut` (a tip card or speech bubble is up). A touch made while frames
+  // were left out leaves no ring behind.
+  void frame(const hf::Image& picture, const Finger& finger, bool leftOut = false);
   // True when every frame reached the file.
   bool finish();
 

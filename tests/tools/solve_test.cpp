@@ -2,7 +2,9 @@
 // laid over the game's resources as the template of stage 1, with its item and dialogue rows.
 #include <regex>
 #include <set>
+#include <vector>
 
+#include "media/video_decoder.h"
 #include "tool_run.h"
 
 namespace {
@@ -35,6 +37,16 @@ class SolveTest : public tool_run::ToolFolderTest {
     fs::remove(dir_ / "resources" / "kit" / "hud.lua");
     tool_run::write(dir_ / "resources" / "kit" / "hud.lua", hud);
   }
+  // The tips' dim, made an opaque colour no room has, so that a picture shows whether a tip is up.
+  void loudTips() {
+    std::string hud = read(dir_ / "resources" / "kit" / "hud.lua");
+    const std::string dim = "color = { 0, 0, 0, 0.66 }";
+    std::size_t at = hud.find(dim);
+    ASSERT_NE(at, std::string::npos) << "the tip's dim has changed in the kit";
+    hud.replace(at, dim.size(), "color = { 1, 0, 1, 1 }");
+    fs::remove(dir_ / "resources" / "kit" / "hud.lua");
+    tool_run::write(dir_ / "resources" / "kit" / "hud.lua", hud);
+  }
   Result solve(const std::string& args) {
     return tool("solve --resources resources --walkthroughs walkthroughs " + args);
   }
@@ -56,7 +68,7 @@ class SolveTest : public tool_run::ToolFolderTest {
         if (!mine) fs::create_symlink(e.path(), b / e.path().filename());
       }
     };
-    mirror(from, to, {"Prefabs", "TextData", "kit"});
+    mirror(from, to, {"Prefabs", "TextData", "kit", "HintVideo"});
     mirror(from / "kit", to / "kit", {});
     mirror(from / "Prefabs", to / "Prefabs", {"rooms"});
     mirror(from / "TextData", to / "TextData", {"en"});
@@ -151,6 +163,68 @@ TEST_F(SolveTest, ReportsEveryFaultOfAWalkthroughFile) {
             "or by an offset (by = { x, y })\n"
             "stage 1: STAGE_1.lua: step 6: a step should be a table such as "
             "{ tap = \"Back/Door\" }\n");
+}
+
+// The share of a frame's pixels in the tips' test colour, and the number of frames, of a video.
+struct Magenta {
+  long frames = 0;
+  double most = 0;  // the largest share in any frame
+};
+Magenta magentaIn(const fs::path& video) {
+  Magenta m;
+  std::string why;
+  auto decoder = hf::VideoDecoder::open(video.string(), why);
+  EXPECT_TRUE(decoder) << why;
+  if (!decoder) return m;
+  std::vector<std::uint8_t> rgba(std::size_t(decoder->width()) * decoder->height() * 4);
+  double t = 0;
+  while (decoder->peek(t)) {
+    decoder->take();
+    decoder->convert(rgba.data());
+    long hits = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+      hits += rgba[i] > 190 && rgba[i + 1] < 80 && rgba[i + 2] > 190;
+    m.most = std::max(m.most, double(hits) / double(rgba.size() / 4));
+    ++m.frames;
+  }
+  return m;
+}
+
+// A hint video is recorded at a person's pace with no tip card in it, though the game showed
+// one (the player closed it), and the check then knows the video for the room's: until the
+// walkthrough changes, or the video goes.
+TEST_F(SolveTest, RecordsAHintVideoWithoutTipsAndKnowsWhenItIsStale) {
+  loudTips();
+  // The tip does come up in the game, in the very colour looked for.
+  Result shots = solve("--steps --shots shots --size 360x640");
+  ASSERT_EQ(shots.status, 0) << shots.out << shots.err;
+  ASSERT_NE(shots.out.find("closing tip 2"), std::string::npos) << shots.out;
+
+  Result made = tool("videos --resources resources --walkthroughs walkthroughs");
+  ASSERT_EQ(made.status, 0) << made.out << made.err;
+  fs::path video = dir_ / "resources" / "HintVideo" / "Video_1.mp4";
+  Magenta m = magentaIn(video);
+  EXPECT_GT(m.frames, 30 * 8) << "a paced run of 13 touches lasts well over 8 s";
+  EXPECT_LT(m.most, 0.02) << "a tip card is in the picture";
+
+  auto videoFaults = [&] {
+    Result r = tool("check --resources resources --walkthroughs walkthroughs");
+    std::string lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+      if (line.starts_with("HintVideo/")) lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(videoFaults(), "");
+  std::string walk = read(dir_ / "walkthroughs" / "STAGE_1.lua");
+  tool_run::write(dir_ / "walkthroughs" / "STAGE_1.lua", walk + "-- one more word\n");
+  EXPECT_NE(videoFaults().find("stage 1: the room or its walkthrough has changed since its hint "
+                               "video was made"),
+            std::string::npos);
+  tool_run::write(dir_ / "walkthroughs" / "STAGE_1.lua", walk);
+  EXPECT_EQ(videoFaults(), "");
+  fs::remove(video);
+  EXPECT_NE(videoFaults().find("stage 1: the room has no hint video"), std::string::npos);
 }
 
 }  // namespace
