@@ -1,5 +1,7 @@
 #pragma once
-// How the lamp puzzles light up: a mesh's glow tweened, and a sprite LED's success flash.
+// How the lamp puzzles light up: a mesh's glow tweened, and a sprite LED's success flash. A tile
+// frame, a colour button or a pattern lamp is lit, changed and put out by the glow's tween, and
+// what follows a fade (a release, a judged pair) hangs on the tween's completion.
 #include "core/math.h"
 #include "core/ref.h"
 #include "core/sequence.h"
@@ -12,8 +14,8 @@ class SpriteRenderer;
 
 namespace puzzle {
 
-// The mesh's emission to `to` over `seconds` (the default easing unless one is chained on). It
-// dies with the mesh.
+// The mesh's emission to `to` over `seconds` (the default easing unless one is chained on), from
+// what it shows at the tween's first update. It dies with the mesh.
 hf::Tween tweenEmission(hf::MeshRenderer& mesh, hf::Color to, float seconds);
 
 // A sprite LED's success: green at once, its alpha faded out, in and out again (`seconds` each),
