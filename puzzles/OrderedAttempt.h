@@ -12,13 +12,8 @@
 #include "core/sequence.h"
 #include "motion/tween.h"
 #include "puzzles/AreListsEqual.h"
+#include "puzzles/LampTweens.h"
 #include "puzzles/PuzzleFrame.h"
-
-namespace hf {
-class Component;
-class MeshRenderer;
-class SpriteRenderer;
-}  // namespace hf
 
 namespace puzzle {
 
@@ -34,29 +29,6 @@ Verdict judgeAttempt(const std::vector<T>& answer, const std::vector<T>& attempt
   logResult(solved);
   return solved ? Verdict::solved : Verdict::failed;
 }
-
-// One colour of a light: a sprite's colour (its alpha fades it), a material's base colour or a
-// material's emission. It holds a reference to the renderer, so it reads empty once that is gone,
-// and does nothing then.
-class LightColor {
- public:
-  LightColor() = default;
-  static LightColor sprite(hf::SpriteRenderer* renderer);
-  static LightColor base(hf::MeshRenderer* renderer);
-  static LightColor emission(hf::MeshRenderer* renderer);
-
-  explicit operator bool() const { return bool(renderer_); }
-  hf::Color get() const;
-  void set(hf::Color color) const;
-  // A tween to `to` over `seconds`, tied to the renderer; an empty one when there is none.
-  hf::Tween to(hf::Color to, float seconds) const;
-
- private:
-  enum class Kind { sprite, base, emission };
-  LightColor(hf::Component* renderer, Kind kind) : renderer_(renderer), kind_(kind) {}
-  hf::Ref<hf::Component> renderer_;
-  Kind kind_ = Kind::emission;
-};
 
 // A blink: `legs` tweens of `legSeconds`, to `flash` and back by turns from what the light shows
 // (an odd count ends on `flash`), then to `rest` over `restSeconds`.

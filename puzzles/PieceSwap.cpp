@@ -14,10 +14,7 @@
 namespace puzzle {
 
 Order readOrder(hf::Transform& parent) {
-  Order out;
-  for (auto& child : parent.object().children())
-    out.emplace_back(&child->transform());
-  return out;
+  return childrenOf(parent);
 }
 
 void exchangeInOrder(Order& order, hf::Transform* a, hf::Transform* b) {

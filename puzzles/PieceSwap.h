@@ -14,6 +14,7 @@
 #include "core/ref.h"
 #include "motion/easing_field.h"
 #include "motion/tween.h"
+#include "puzzles/ChildList.h"
 #include "room/Touch_Event.h"
 
 namespace hf {

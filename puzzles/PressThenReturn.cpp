@@ -1,27 +1,10 @@
 #include "puzzles/PressThenReturn.h"
 
-#include "motion/object_tweens.h"
+#include "puzzles/PuzzleFrame.h"
 #include "scene/fields.h"
 #include "scene/transform.h"
 
 namespace puzzle {
-
-void pressThenReturn(hf::Transform& mover, hf::Vec3 offset, float duration, const hf::Easing& curve,
-                     hf::Vec3& curPos, hf::Tween& moveTween, std::function<void()> atBottom,
-                     std::function<void()> onReturned) {
-  curPos = mover.position();
-  hf::Vec3 world = hf::Vec3(mover.localToWorld() * hf::Vec4(offset, 0));
-  hf::Transform* t = &mover;
-  moveTween = hf::tween::move(mover, curPos + world, duration)
-                  .ease(curve)
-                  .onComplete([t, duration, curve, &curPos, &moveTween, atBottom, onReturned] {
-                    if (atBottom) atBottom();
-                    moveTween =
-                        hf::tween::move(*t, curPos, duration).ease(curve).onComplete([onReturned] {
-                          if (onReturned) onReturned();
-                        });
-                  });
-}
 
 hf::Vec3 ownAxesOf(const hf::Transform& t, hf::Vec3 world) {
   return hf::Vec3(t.worldToLocal() * hf::Vec4(world, 0));

@@ -59,24 +59,32 @@ void logResult(bool solved) {
   hf::log::info("{}", solved ? "클리어" : "실패");
 }
 
+void pressThenReturn(hf::Transform& mover, hf::Vec3 offset, float duration, const hf::Easing& curve,
+                     hf::Vec3& curPos, hf::Tween& moveTween, std::function<void()> atBottom,
+                     std::function<void()> onReturned, hf::Component* owner) {
+  curPos = mover.position();
+  hf::Vec3 world = hf::Vec3(mover.localToWorld() * hf::Vec4(offset, 0));
+  hf::Transform* t = &mover;
+  auto tied = [owner](hf::Tween tween) {
+    if (owner) tween.link(*owner);
+    return tween;
+  };
+  // The return leg is made in the completion, so it starts from where the press landed.
+  moveTween =
+      tied(hf::tween::move(mover, curPos + world, duration).ease(curve))
+          .onComplete([t, duration, curve, &curPos, &moveTween, atBottom, onReturned, tied] {
+            if (atBottom) atBottom();
+            moveTween =
+                tied(hf::tween::move(*t, curPos, duration).ease(curve)).onComplete([onReturned] {
+                  if (onReturned) onReturned();
+                });
+          });
+}
+
 void pressAndReturn(hf::Component& piece, hf::Vec3 offset, float duration, const hf::Easing& curve,
                     hf::Vec3& curPos, hf::Tween& moveTween, std::function<void()> onReturned) {
-  hf::Transform& t = piece.transform();
-  curPos = t.position();
-  hf::Vec3 world = hf::Vec3(t.localToWorld() * hf::Vec4(offset, 0));
-  hf::Component* owner = &piece;
-  // The return leg is made in the completion, so it starts from where the press landed.
-  moveTween = hf::tween::move(t, curPos + world, duration)
-                  .ease(curve)
-                  .link(piece)
-                  .onComplete([owner, duration, curve, &curPos, &moveTween, onReturned] {
-                    moveTween = hf::tween::move(owner->transform(), curPos, duration)
-                                    .ease(curve)
-                                    .link(*owner)
-                                    .onComplete([onReturned] {
-                                      if (onReturned) onReturned();
-                                    });
-                  });
+  pressThenReturn(piece.transform(), offset, duration, curve, curPos, moveTween, nullptr,
+                  std::move(onReturned), &piece);
 }
 
 hf::Tween turnStep(hf::Transform& piece, hf::Vec3 degrees, float duration,

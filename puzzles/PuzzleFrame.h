@@ -102,10 +102,16 @@ void keepIn(std::vector<T>& list, const T& item, bool in) {
 }
 
 // ---- motions ----
-// A press of the piece's own object: remembers its world position in curPos, moves by `offset`
-// along its own axes (scaled with it) and back, each leg over `duration` with `curve`; moveTween
-// holds the leg running. onReturned runs when the piece is back, which is where its lock is
-// released. Both legs die with the piece.
+// A press: remembers the mover's world position in curPos, moves it by `offset` along its own
+// axes (scaled with it) and back, each leg over `duration` with `curve`; moveTween holds the leg
+// running. atBottom, when given, runs as the press lands and before the return leg starts (a grid
+// button checks there, a reset button throws its old grid away); onReturned runs when the mover is
+// back, which is where a piece's lock is released. Both legs die with the mover, and with `owner`
+// instead when one is given.
+void pressThenReturn(hf::Transform& mover, hf::Vec3 offset, float duration, const hf::Easing& curve,
+                     hf::Vec3& curPos, hf::Tween& moveTween, std::function<void()> atBottom,
+                     std::function<void()> onReturned, hf::Component* owner = nullptr);
+// The press of a piece's own object, with nothing at its bottom; both legs die with the piece.
 void pressAndReturn(hf::Component& piece, hf::Vec3 offset, float duration, const hf::Easing& curve,
                     hf::Vec3& curPos, hf::Tween& moveTween, std::function<void()> onReturned);
 // A turn by `degrees` about the piece's own axes: ends at current x step.

@@ -7,13 +7,6 @@
 
 namespace puzzle {
 
-TileRow childrenOf(const hf::Transform& holder) {
-  TileRow row;
-  for (auto& child : holder.object().children())
-    row.emplace_back(&child->transform());
-  return row;
-}
-
 void ringLastToFront(TileRow& row) {
   if (row.empty()) return;
   hf::Ref<hf::Transform> last = row.back();

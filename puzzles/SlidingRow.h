@@ -14,6 +14,7 @@
 #include "core/ref.h"
 #include "motion/easing_field.h"
 #include "motion/tween.h"
+#include "puzzles/ChildList.h"
 #include "room/Touch_Event.h"
 
 namespace hf {
@@ -24,8 +25,6 @@ namespace puzzle {
 
 using TileRow = std::vector<hf::Ref<hf::Transform>>;
 
-// The children of `holder`, in sibling order.
-TileRow childrenOf(const hf::Transform& holder);
 // The last tile to the front / the front tile to the end.
 void ringLastToFront(TileRow& row);
 void ringFrontToEnd(TileRow& row);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzles/LampGlow.h"
+#include "puzzles/LampTweens.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_023/Puzzle_S23_Locker_Manager.h"
 #include "render/mesh_renderer.h"
@@ -35,7 +35,7 @@ void Puzzle_S23_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
   // moveTween is the press leg now; the end of each leg comes before the completion that starts
   // the way back, so this is the bottom of the press.
   moveTween.onStepComplete([this] { ReturnToOriginalPosition(); });
-  if (material) glow_ = puzzle::glowTo(*material, targetColor, duration);
+  if (material) glow_ = puzzle::tweenEmission(*material, targetColor, duration);
 }
 
 void Puzzle_S23_Locker_Puzzle::ReturnToOriginalPosition() {
@@ -81,7 +81,8 @@ void Puzzle_S23_Locker_Puzzle::ReChecking() {
     Puzzle_S23_Locker_Puzzle* tile = tileOf(frame);
     tile->glow_.kill();
     if (tile->material)
-      tile->glow_ = puzzle::glowTo(*tile->material, originalColor, duration).onComplete(release);
+      tile->glow_ =
+          puzzle::tweenEmission(*tile->material, originalColor, duration).onComplete(release);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "puzzles/Stage_033/Center_Puzzle.h"
 
 #include "puzzles/ChildList.h"
-#include "puzzles/LampGlow.h"
+#include "puzzles/LampTweens.h"
 #include "puzzles/PuzzleFrame.h"
 #include "render/mesh_renderer.h"
 #include "scene/object.h"
@@ -42,11 +42,11 @@ void Center_Puzzle::DoEvent(hf::Vec3 _hit) {
 
 void Center_Puzzle::Light(hf::Color color, const std::vector<hf::Ref<hf::Transform>>& lit,
                           const std::vector<hf::Ref<hf::Transform>>& dark) {
-  puzzle::glowTo(*material, color, duration);
+  puzzle::tweenEmission(*material, color, duration);
   for (auto& lamp : lit)
-    puzzle::glowTo(lampOf(lamp), color, duration).onComplete([this] { OnMoveComplete(); });
+    puzzle::tweenEmission(lampOf(lamp), color, duration).onComplete([this] { OnMoveComplete(); });
   for (auto& lamp : dark)
-    puzzle::glowTo(lampOf(lamp), current_color, duration);
+    puzzle::tweenEmission(lampOf(lamp), current_color, duration);
 }
 
 void Center_Puzzle::OnMoveComplete() {

@@ -4,7 +4,7 @@
 
 #include "motion/object_tweens.h"
 #include "puzzles/ChildList.h"
-#include "puzzles/LampGlow.h"
+#include "puzzles/LampTweens.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_033/Puzzle_S33_Locker_Puzzle.h"
 #include "render/mesh_renderer.h"
@@ -63,7 +63,7 @@ void Puzzle_S33_Locker_Manager::StartBlinkEffect() {
     });
   });
   if (auto* lamp = mid_led->getComponent<hf::MeshRenderer>())
-    puzzle::glowTo(*lamp, puzzle::kHdrGreen, kLampSeconds);
+    puzzle::tweenEmission(*lamp, puzzle::kHdrGreen, kLampSeconds);
 }
 
 void Puzzle_S33_Locker_Manager::describe(hf::Fields& f) {

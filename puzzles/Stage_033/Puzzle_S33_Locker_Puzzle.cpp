@@ -1,6 +1,6 @@
 #include "puzzles/Stage_033/Puzzle_S33_Locker_Puzzle.h"
 
-#include "puzzles/LampGlow.h"
+#include "puzzles/LampTweens.h"
 #include "puzzles/PuzzleFrame.h"
 #include "puzzles/Stage_033/Puzzle_S33_Locker_Manager.h"
 #include "render/mesh_renderer.h"
@@ -31,13 +31,13 @@ void Puzzle_S33_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
 
 void Puzzle_S33_Locker_Puzzle::StepColor() {
   if (isCur && !isBlue && !isYellow) {
-    puzzle::glowTo(*material, blue_light, duration);
+    puzzle::tweenEmission(*material, blue_light, duration);
     isBlue = true, isYellow = false, isCur = false;
   } else if (isBlue && !isYellow && !isCur) {
-    puzzle::glowTo(*material, yellow_color, duration);
+    puzzle::tweenEmission(*material, yellow_color, duration);
     isBlue = false, isYellow = true, isCur = false;
   } else if (isYellow && !isBlue && !isCur) {
-    puzzle::glowTo(*material, current_color, duration);
+    puzzle::tweenEmission(*material, current_color, duration);
     isBlue = false, isYellow = false, isCur = true;
   }
 }

@@ -1,33 +1,17 @@
 // halfturn-tool check on swap boards and sliding-key locks that break their limits: kit-built,
 // then spoilt in the template, in a resources folder of their own beside a room of sound ones.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int countLines(const std::string& text, const std::string& a, const std::string& b = "") {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(a) != std::string::npos && line.find(b) != std::string::npos;
-  return n;
-}
+using check_folder::countLines;
 
 // The kit's mechanisms, and `find`, which reaches an object of a built tree by its names.
 const char* kHead = R"(
@@ -59,10 +43,7 @@ const char* kHead = R"(
 )";
 
 TEST(BoardCheck, FaultsNameTheBoardOrPieceAndWhy) {
-  fs::path dir = fs::temp_directory_path() / ("halfturn-board-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Prefabs/rooms");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
+  fs::path dir = check_folder::make("board-check");
   auto room = [&](int stage, const std::string& body) {
     std::ofstream(dir / ("Prefabs/rooms/STAGE_" + std::to_string(stage) + ".lua")) << kHead << body;
   };
@@ -90,14 +71,11 @@ TEST(BoardCheck, FaultsNameTheBoardOrPieceAndWhy) {
     return room.room { stage = 34, shared = {
       swaps.tiles { position = { 0, 0, 0 }, numbers = { 1, 1, 1, 1, 1, 1, 1, 1, 1 } }, eight } })");
 
-  std::string command = "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" +
-                        (dir / "out.txt").string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::string out = read(dir / "out.txt");
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& out = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << out;
   EXPECT_EQ(countLines(out, "STAGE_1.lua"), 0) << out;
   EXPECT_EQ(countLines(out, "STAGE_9.lua"), 3) << out;
   EXPECT_EQ(countLines(out, "Keys/Key2", "move_power"), 1) << out;

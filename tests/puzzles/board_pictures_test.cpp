@@ -3,7 +3,7 @@
 // names a folder to write the pictures to.
 #include <cstdlib>
 
-#include "../render/render_fixture.h"
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
 #include "render/render_system.h"
@@ -13,13 +13,6 @@
 namespace hf::test {
 namespace {
 
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
-
 // A wall behind the mechanism, as the room's dressing would stand.
 const char* kLeftWall = R"(
   { name = "Wall", position = { 12.05, 10, 0 },
@@ -27,32 +20,14 @@ const char* kLeftWall = R"(
                      shape = { kind = "box", size = { 0.5, 20, 24 }, bevel = 0.1 } } } },
 )";
 
-class BoardPicture : public PuzzleRoom {
+class BoardPicture : public PictureRoom<PuzzleRoom> {
  protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
   Image picture(const std::string& name) {
     runtime.frame(1.0 / 60);
     Image image = RenderSystem::of(runtime).renderer()->readPixels();
     if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
       EXPECT_TRUE(writePng(std::string(dir) + "/" + name + ".png", image));
     return image;
-  }
-  // The picture's colour at a point of an object, given in the object's own coordinates.
-  Vec3 color(const Image& image, const std::string& path, Vec3 local = Vec3(0)) {
-    Vec3 world = at(path).transform().transformPoint(local);
-    Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(world);
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
   }
 };
 

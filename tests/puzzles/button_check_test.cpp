@@ -2,33 +2,17 @@
 // break their limits, in a resources folder of their own beside rooms built by the kit, which
 // keep them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int countLines(const std::string& text, const std::string& part) {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(part) != std::string::npos;
-  return n;
-}
+using check_folder::countLines;
 
 // Every mechanism of the kit, with `breakIt` applied to the room's tree before it is returned.
 std::string room(int stage, const std::string& breakIt) {
@@ -73,15 +57,8 @@ std::string room(int stage, const std::string& breakIt) {
 }
 
 TEST(ButtonPuzzleCheck, FaultsNameThePieceAndWhy) {
-  fs::path dir =
-      fs::temp_directory_path() / ("halfturn-button-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::path resources = HALFTURN_SOURCE_RESOURCES;
-  fs::copy(resources / "kit", dir / "kit", fs::copy_options::recursive);
-  fs::create_directories(dir / "Image");
-  fs::copy(resources / "Image/Puzzles", dir / "Image/Puzzles", fs::copy_options::recursive);
-  fs::create_directories(dir / "Prefabs/rooms");
+  fs::path dir = check_folder::make("button-check");
+  check_folder::addPuzzleImages(dir);
   std::ofstream(dir / "Prefabs/rooms/STAGE_29.lua") << room(29, "");
   // A tile with two shapes (so only three pairs remain), a door that must be open and shut, a
   // lamp group emptied, two pieces going home to one slot and a scan with no step.
@@ -95,14 +72,11 @@ TEST(ButtonPuzzleCheck, FaultsNameThePieceAndWhy) {
     part("Back/Board/Piece3", "Puzzle_S29_Locker_Puzzle").raySpread = 0
   )");
 
-  std::string command = "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" +
-                        (dir / "out.txt").string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::string out = read(dir / "out.txt");
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& out = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << out;
   EXPECT_EQ(countLines(out, "STAGE_29"), 0) << out;
   EXPECT_EQ(countLines(out, "Prefabs/rooms/STAGE_31.lua"), 6) << out;
   EXPECT_EQ(countLines(out, "Tile8/Front"), 1) << out;

@@ -4,7 +4,7 @@
 // names a folder to write the pictures to.
 #include <cstdlib>
 
-#include "../render/render_fixture.h"
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
 #include "render/render_system.h"
@@ -12,13 +12,6 @@
 
 namespace hf::test {
 namespace {
-
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
 
 const char* kRoom = R"(
   local room = require "kit.room"
@@ -59,26 +52,7 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.spot;
 }
 
-class ButtonPicture : public PuzzleRoom, public ::testing::WithParamInterface<Shot> {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
-  Vec3 color(const Image& image, const std::string& path, Vec3 local) {
-    Vec3 world = at(path).transform().transformPoint(local);
-    Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(world);
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+class ButtonPicture : public PictureRoom<PuzzleRoom>, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(ButtonPicture, ZoomedMechanismShowsWhatTheTouchesDid) {
   const Shot& s = GetParam();

@@ -1,41 +1,20 @@
 // halfturn-tool check on keypads that break their limits, in a resources folder of their own
 // beside one built by the kit, which keeps them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int countLines(const std::string& text, const std::string& part) {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(part) != std::string::npos;
-  return n;
-}
+using check_folder::countLines;
 
 TEST(KeypadCheck, FaultsNameTheLockOrKeyAndWhy) {
-  fs::path dir =
-      fs::temp_directory_path() / ("halfturn-keypad-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
-  fs::create_directories(dir / "Prefabs/rooms");
+  fs::path dir = check_folder::make("keypad-check");
   std::ofstream(dir / "Prefabs/rooms/STAGE_0.lua") << R"(
     local room = require "kit.room"
     local keypad = require("kit.puzzles_keypad").keypad
@@ -58,14 +37,11 @@ TEST(KeypadCheck, FaultsNameTheLockOrKeyAndWhy) {
       key("4"), key("1"), key("7", 0), key("2"), key("9"), key("4"),
     } })";
 
-  std::string command = "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" +
-                        (dir / "out.txt").string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::string out = read(dir / "out.txt");
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& out = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << out;
   EXPECT_EQ(countLines(out, "STAGE_0"), 0) << out;
   EXPECT_EQ(countLines(out, "Prefabs/rooms/STAGE_6.lua"), 3) << out;
   EXPECT_EQ(countLines(out, "answerStr"), 1) << out;

@@ -3,7 +3,7 @@
 // names a PNG to write the picture to.
 #include <cstdlib>
 
-#include "../render/render_fixture.h"
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
 #include "render/render_system.h"
@@ -12,36 +12,7 @@
 namespace hf::test {
 namespace {
 
-// The render tests' context, made once and current for the rest of the run: a context of this
-// test's own would leave none current once it went.
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
-
-class KeypadPicture : public PuzzleRoom {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
-  // The picture's colour at a point of an object, given in the object's own coordinates.
-  Vec3 color(const Image& image, const std::string& path, Vec3 local = Vec3(0)) {
-    Vec3 world = at(path).transform().transformPoint(local);
-    Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(world);
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+class KeypadPicture : public PictureRoom<PuzzleRoom> {};
 
 TEST_F(KeypadPicture, ZoomedKeypadShowsWhatWasTyped) {
   ASSERT_NE(loadRoom(R"(

@@ -2,18 +2,17 @@
 // each built by the kit and then spoiled by hand, in a resources folder of their own beside
 // unspoiled ones, which pass.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using check_folder::countLines;
 
 // Finds a child by its path and takes one out of a list of children, to spoil a kit's object.
 const char* kSpoil = R"(
@@ -40,21 +39,9 @@ std::string room(int stage, const std::string& body) {
          "\nreturn room.room { stage = " + std::to_string(stage) + ", back = { m } }\n";
 }
 
-int countLines(const std::string& text, const std::string& a, const std::string& b) {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(a) != std::string::npos && line.find(b) != std::string::npos;
-  return n;
-}
-
 TEST(LampCheck, SpoiledLocksGridsAndBoardsAreNamedWithWhy) {
-  fs::path dir = fs::temp_directory_path() / ("halfturn-lamp-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Prefabs/rooms");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
-  fs::create_directories(dir / "Image");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "Image/Puzzles", dir / "Image/Puzzles");
+  fs::path dir = check_folder::make("lamp-check");
+  check_folder::addPuzzleImages(dir);
   auto write = [&](int stage, const std::string& body) {
     std::ofstream(dir / ("Prefabs/rooms/STAGE_" + std::to_string(stage) + ".lua"))
         << room(stage, body);
@@ -100,17 +87,11 @@ TEST(LampCheck, SpoiledLocksGridsAndBoardsAreNamedWithWhy) {
                 local s2 = find(m, "S2").components[1]
                 s2.ConLight = { s2.ConLight[1], s2.ConLight[2], s2.ConLight[3] })");
 
-  std::string out = (dir / "out.txt").string();
-  std::string command =
-      "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" + out + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::stringstream s;
-  s << std::ifstream(out).rdbuf();
-  std::string text = s.str();
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& text = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << text;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << text;
   EXPECT_EQ(countLines(text, "STAGE_25", ""), 0) << text;
   EXPECT_EQ(countLines(text, "STAGE_5.", ""), 0) << text;
   struct Fault {

@@ -4,21 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../render/render_fixture.h"
 #include "lamp_room_fixture.h"
+#include "picture_room.h"
 #include "render/image.h"
 #include "render/render_system.h"
 #include "render/renderer.h"
 
 namespace hf::test {
 namespace {
-
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
 
 struct Shot {
   const char* name;
@@ -32,27 +25,7 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.name;
 }
 
-class LampPicture : public LampRoom, public ::testing::WithParamInterface<Shot> {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    LampRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    LampRoom::TearDown();
-  }
-  // The picture's colour where an object's origin (or a point of it) shows.
-  Vec3 color(const Image& image, const std::string& path, Vec3 local = Vec3(0)) {
-    Vec3 world = at(path).transform().transformPoint(local);
-    Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(world);
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+class LampPicture : public PictureRoom<LampRoom>, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(LampPicture, PiecesReadAsWhatTheyShow) {
   const Shot& shot = GetParam();

@@ -1,14 +1,12 @@
 // halfturn-tool check on window rows, turning pieces and light buttons that break their limits,
 // written by hand in a resources folder of their own, beside ones the kit builds, which keep them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
@@ -39,10 +37,7 @@ std::string handRoom(int stage, const std::string& objects) {
 }
 
 TEST(MechanismCheck, FaultsNameThePieceAndTheLimit) {
-  fs::path dir = fs::temp_directory_path() / ("halfturn-rows-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Prefabs/rooms");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
+  fs::path dir = check_folder::make("rows-check");
   auto write = [&](int stage, const std::string& text) {
     std::ofstream(dir / ("Prefabs/rooms/STAGE_" + std::to_string(stage) + ".lua")) << text;
   };
@@ -93,24 +88,12 @@ TEST(MechanismCheck, FaultsNameThePieceAndTheLimit) {
       node("Button", nil, { { type = "TurnOn_Light", led_obj = ref("Leds", "Transform"),
                               count = 4 } }),)"));
 
-  fs::path out = dir / "out.txt";
-  std::string command =
-      "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" + out.string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::stringstream s;
-  s << std::ifstream(out).rdbuf();
-  std::string text = s.str();
-  fs::remove_all(dir);
-  auto lines = [&](const std::string& part) {
-    int n = 0;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-      n += line.find(part) != std::string::npos;
-    return n;
-  };
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& text = result.out;
+  auto lines = [&](const std::string& part) { return check_folder::countLines(text, part); };
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << text;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << text;
   EXPECT_EQ(lines("STAGE_25"), 0) << text;
   EXPECT_EQ(lines("STAGE_13"), 3) << text;
   EXPECT_EQ(lines("holds 6 tiles"), 1) << text;

@@ -4,7 +4,7 @@
 // names a folder to write the pictures to.
 #include <cstdlib>
 
-#include "../render/render_fixture.h"
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
 #include "render/render_system.h"
@@ -12,13 +12,6 @@
 
 namespace hf::test {
 namespace {
-
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
 
 struct Shot {
   const char* name;
@@ -35,24 +28,8 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.name;
 }
 
-class MechanismPicture : public PuzzleRoom, public ::testing::WithParamInterface<Shot> {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
-  Vec3 color(const Image& image, Vec2 p) {
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+class MechanismPicture : public PictureRoom<PuzzleRoom>,
+                         public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(MechanismPicture, ReadsAsACraftedObject) {
   const Shot& s = GetParam();
@@ -87,7 +64,7 @@ TEST_P(MechanismPicture, ReadsAsACraftedObject) {
     // Near a corner of the face, clear of what is drawn on it.
     Vec3 corner = at(spot + "/" + path).transform().transformPoint({0.15f, -0.15f, -0.05f});
     Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(corner);
-    Vec3 c = color(picture, {p.x, p.y});
+    Vec3 c = color(picture, Vec2(p.x, p.y));
     EXPECT_GT(c.r, 0.5f) << path;
     EXPECT_GT(c.r, c.b) << path;
   }

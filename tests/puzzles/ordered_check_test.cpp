@@ -2,33 +2,17 @@
 // limits, in a resources folder of their own beside a room of the same mechanisms built by the
 // kit, which keeps every limit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int countLines(const std::string& text, const std::string& part) {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(part) != std::string::npos;
-  return n;
-}
+using check_folder::countLines;
 
 // Written by hand, each breaking a limit: what the kit would refuse to build.
 const char* kBroken = R"(
@@ -103,22 +87,15 @@ const char* kBuilt = R"(
   } })";
 
 TEST(OrderedCheck, FaultsNameThePieceAndWhy) {
-  fs::path dir =
-      fs::temp_directory_path() / ("halfturn-ordered-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Prefabs/rooms");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
+  fs::path dir = check_folder::make("ordered-check");
   std::ofstream(dir / "Prefabs/rooms/STAGE_21.lua") << kBuilt;
   std::ofstream(dir / "Prefabs/rooms/STAGE_13.lua") << kBroken;
 
-  std::string command = "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" +
-                        (dir / "out.txt").string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::string out = read(dir / "out.txt");
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& out = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << out;
   EXPECT_EQ(countLines(out, "STAGE_21"), 0) << out;
   struct Fault {
     const char* text;

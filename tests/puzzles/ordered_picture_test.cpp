@@ -3,7 +3,7 @@
 // HALFTURN_PUZZLE_SHOT_DIR names a folder to write the pictures to (<mechanism>.png).
 #include <cstdlib>
 
-#include "../render/render_fixture.h"
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
 #include "render/render_system.h"
@@ -11,13 +11,6 @@
 
 namespace hf::test {
 namespace {
-
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
 
 struct Shot {
   const char* name;
@@ -34,26 +27,8 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.name;
 }
 
-class OrderedPicture : public PuzzleRoom, public ::testing::WithParamInterface<Shot> {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
-  Vec3 color(const Image& image, const std::string& path, Vec3 local) {
-    Vec3 world = at(path).transform().transformPoint(local);
-    Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(world);
-    const std::uint8_t* px = image.at(int(p.x), image.height - 1 - int(p.y));
-    return Vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+class OrderedPicture : public PictureRoom<PuzzleRoom>,
+                       public ::testing::WithParamInterface<Shot> {};
 
 float luma(Vec3 c) {
   return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
