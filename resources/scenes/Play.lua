@@ -144,7 +144,7 @@ local gameService = require("kit.screens.gameservice")({ at = "Interface" })
 -- menu's gold counter, so that its coins are seen landing. The shop lies over the pause menu,
 -- which opens it; the house advertisement over everything but the fade.
 menu.children[#menu.children + 1] = require("kit.screens.gift")({
-  at = "Interface/Menu", name = "DailyGift", amounts = { 20, 30, 40, 50, 60, 70, 80, 100, 150 },
+  at = "Interface/Menu", name = "DailyGift", amounts = { 30, 30, 40, 40, 50, 50, 60, 80, 150 },
   coins = "Interface/GoldInMenu/Coins",
 })
 local shop = require("kit.screens.shop")({ at = "Interface", name = "Shop" })

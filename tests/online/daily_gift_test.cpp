@@ -35,7 +35,7 @@ TEST_F(DailyGift, TheFirstStartOpensItAndTheBonusPaysOnlyAfterAWatchedVideo) {
 
   int start = gold();
   claim();
-  EXPECT_EQ(gold(), start + 20);
+  EXPECT_EQ(gold(), start + 30);
   EXPECT_TRUE(ticked(1));
   EXPECT_FALSE(shown(kWindow + "/Claim"));
   EXPECT_TRUE(shown(kWindow + "/Bonus"));
@@ -48,21 +48,21 @@ TEST_F(DailyGift, TheFirstStartOpensItAndTheBonusPaysOnlyAfterAWatchedVideo) {
   EXPECT_FALSE(shown(kWindow + "/Claim"));
   EXPECT_TRUE(shown(kWindow + "/Bonus"));
   gift().CurrentCell().RececieDailyGift();
-  EXPECT_EQ(gold(), start + 20);
+  EXPECT_EQ(gold(), start + 30);
 
   // Left early, the bonus stays open, in memory and in the store.
   tap(kWindow + "/Bonus");
   watchAd(false);
-  EXPECT_EQ(gold(), start + 20);
+  EXPECT_EQ(gold(), start + 30);
   EXPECT_FALSE(gift().CurrentCell().isAdReceive);
   EXPECT_EQ(hf::preferences().getInt("IsAdReceive_0"), 0);
   EXPECT_TRUE(shown(kWindow + "/Bonus"));
 
   tap(kWindow + "/Bonus");
   watchAd();
-  EXPECT_EQ(popup(), "20\ngold received.");
+  EXPECT_EQ(popup(), "30\ngold received.");
   closePopup();
-  EXPECT_EQ(gold(), start + 40);
+  EXPECT_EQ(gold(), start + 60);
   EXPECT_FALSE(shown(kWindow + "/Bonus"));
   EXPECT_FALSE(dot());
   EXPECT_EQ(hf::preferences().getInt("IsAdReceive_0"), 1);
@@ -77,7 +77,7 @@ TEST_F(DailyGift, TheFirstStartOpensItAndTheBonusPaysOnlyAfterAWatchedVideo) {
 // Ten days in a row, each claimed: the nine cells in turn, then the first again with every tick
 // gone. A day left unclaimed keeps its cell.
 TEST_F(DailyGift, TenDaysWalkTheNineCellsAndWrap) {
-  const int amounts[] = {20, 30, 40, 50, 60, 70, 80, 100, 150};
+  const int amounts[] = {30, 30, 40, 40, 50, 50, 60, 80, 150};
   int start = gold();
   int paid = 0;
   for (int day = 1; day <= 9; ++day) {
