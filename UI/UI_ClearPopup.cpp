@@ -248,15 +248,17 @@ void UI_ClearPopup::RecordClear() {
   PlaceWayBack(next);
 }
 
-// The way back sits above the next-stage button, or in its place, under the thumb, when there is
-// no next stage, so the window keeps no empty band.
+// The way back sits above the next-stage button; when there is no next stage it moves halfway
+// down to where that button would be, into the middle of the space the two share, so the window
+// keeps no empty band above or below it.
 void UI_ClearPopup::PlaceWayBack(bool nextShown) {
   auto* nextRect = obj_nextStageButton->getComponent<hf::RectTransform>();
   for (hf::Object* way : {obj_stageButton.get(), obj_chapterButton.get()}) {
     auto* rect = way ? way->getComponent<hf::RectTransform>() : nullptr;
     if (!rect || !nextRect) continue;
     if (!wayBackY_) wayBackY_ = rect->anchoredPosition.y;
-    rect->anchoredPosition.y = nextShown ? *wayBackY_ : nextRect->anchoredPosition.y;
+    rect->anchoredPosition.y =
+        nextShown ? *wayBackY_ : (*wayBackY_ + nextRect->anchoredPosition.y) / 2;
   }
 }
 
