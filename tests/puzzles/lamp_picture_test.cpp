@@ -1,9 +1,6 @@
 // The symbol locks, lights-out grids and lamp board as the zoomed view draws them, on the
-// software rasteriser: what a piece shows reads on the screen. HALFTURN_PUZZLE_SHOTS names a
-// folder to write each picture to.
-#include <cstdlib>
-#include <filesystem>
-
+// software rasteriser: what a piece shows reads on the screen.
+// (picture_room.h says where the pictures can be written.)
 #include "lamp_room_fixture.h"
 #include "picture_room.h"
 #include "render/image.h"
@@ -53,11 +50,7 @@ TEST_P(LampPicture, PiecesReadAsWhatTheyShow) {
     tap(t);
     seconds(1.2);
   }
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
-    EXPECT_TRUE(writePng((std::filesystem::path(dir) / (std::string(shot.name) + ".png")).string(),
-                         picture));
+  Image picture = this->picture(shot.name);
 
   std::string name = shot.name;
   if (name.starts_with("Selector")) {

@@ -20,8 +20,6 @@ class LampRoom : public PuzzleRoom {
     const std::string& clip = sfx.clipPath();
     return clip.empty() ? "" : clip.substr(clip.rfind('/') + 1);
   }
-  // How often the list of the steps' object reached its TestStepCount.
-  int plays(const std::string& steps) { return component<TestStepCount>(steps + "/Step1").plays; }
   // A drag across the bottom of the screen, long enough to turn the room to its other half.
   void turnByHand() {
     Vec2 from{420, 140}, to{60, 140};
