@@ -59,10 +59,20 @@ TEST_P(LampPicture, PiecesReadAsWhatTheyShow) {
     Vec3 face = color(picture, shot.key, {0.22f, -0.22f, -0.07f});
     EXPECT_LT(ink.r + ink.g + ink.b, 0.6f * (face.r + face.g + face.b));
   } else if (name == "BlueGrid") {
-    Vec3 blue = color(picture, "Back/LightsOut/Slot/Grid/Buttons/B11/Button", {0, 0, -0.06f});
-    Vec3 red = color(picture, "Back/LightsOut/Slot/Grid/Buttons/B12/Button", {0, 0, -0.06f});
+    // Each key's colour, beside the mark of its state: a light ring on blue, a light cross
+    // on red, whose middle the ring leaves clear.
+    std::string keys = "Back/LightsOut/Slot/Grid/Buttons/";
+    Vec3 blue = color(picture, keys + "B11/Button", {0.2f, 0, -0.06f});
+    Vec3 red = color(picture, keys + "B12/Button", {0.2f, 0, -0.06f});
     EXPECT_GT(blue.b, blue.r * 1.5f);
     EXPECT_GT(red.r, red.b * 1.5f);
+    auto luma = [](Vec3 c) { return c.r + c.g + c.b; };
+    Vec3 ring = color(picture, keys + "B11/Button", {0.15f, 0, -0.07f});
+    Vec3 ringMiddle = color(picture, keys + "B11/Button", {0, 0, -0.06f});
+    Vec3 cross = color(picture, keys + "B12/Button", {0, 0, -0.07f});
+    EXPECT_GT(luma(ring), luma(blue) + 0.6f);
+    EXPECT_LT(luma(ringMiddle), luma(ring) - 0.6f);
+    EXPECT_GT(luma(cross), luma(red) + 0.6f);
   } else if (name == "GreenGrid") {
     Vec3 lit = color(picture, "Back/LightsOut/Buttons/B22/Face");
     Vec3 dark = color(picture, "Back/LightsOut/Buttons/B11/Face");
