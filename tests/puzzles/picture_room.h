@@ -4,7 +4,7 @@
 //
 // HALFTURN_PUZZLE_SHOTS, when set, names a folder that every picture a test takes is written to,
 // as <name>.png, for a person to look at: for instance
-//   HALFTURN_PUZZLE_SHOTS=/tmp/shots ctest --test-dir build -R Picture
+//   HALFTURN_PUZZLE_SHOTS=$PWD/shots ctest --test-dir build -R Picture
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,6 +51,7 @@ class PictureRoom : public Room {
     this->runtime.frame(1.0 / 60);
     Image image = RenderSystem::of(this->runtime).renderer()->readPixels();
     if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS")) {
+      std::filesystem::create_directories(dir);
       std::filesystem::path file = std::filesystem::path(dir) / (name + ".png");
       EXPECT_TRUE(writePng(file.string(), image)) << file;
     }
