@@ -94,6 +94,17 @@ class PuzzleRoom : public PlayScene {
     frames(1);
   }
   void tap(const std::string& path) { tapAt(screenPoint(path)); }
+  // A finger put down at `from`, moved to `to` in `steps` frames and lifted.
+  void drag(Vec2 from, Vec2 to, int steps = 20) {
+    input().feed({InputEvent::Kind::down, 0, from});
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      input().feed({InputEvent::Kind::move, 0, from + (to - from) * (float(i) / float(steps))});
+      frames(1);
+    }
+    input().feed({InputEvent::Kind::up, 0, to});
+    frames(1);
+  }
   // Taps a spot and waits until the camera has flown in and the blocker is gone.
   void zoomInto(const std::string& spot) {
     tap(spot);
