@@ -48,18 +48,20 @@ void Puzzle_S10_Locker_Puzzle::OnMoveComplete() {
   puzzle::lockTurn(false);
 }
 
+// A switch wired to nothing keeps its flags, so all its presses are lighting ones; each still
+// has the board checked.
 void Puzzle_S10_Locker_Puzzle::LightOn() {
-  if (ConLight.empty()) return;
   FlipLamps();
-  isTouch = false;
-  OnLight = true;
+  if (!ConLight.empty()) {
+    isTouch = false;
+    OnLight = true;
+  }
   manager->Clear();
 }
 
 void Puzzle_S10_Locker_Puzzle::LightOff() {
-  if (ConLight.empty()) return;
   FlipLamps();
-  OnLight = false;
+  if (!ConLight.empty()) OnLight = false;
 }
 
 void Puzzle_S10_Locker_Puzzle::FlipLamps() {

@@ -20,6 +20,7 @@ const std::array<hf::Vec3, 4> kNeighbours{hf::Vec3(0, 1, 0), hf::Vec3(0, -1, 0),
 void Puzzle_S18_Locker_Puzzle::start() {
   target = &object().parent()->transform();
   material = getComponent<MeshColor>();
+  ShowMarks();
 }
 
 void Puzzle_S18_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {
@@ -48,6 +49,12 @@ void Puzzle_S18_Locker_Puzzle::Flip(Puzzle_S18_Locker_Puzzle& button) {
   if (button.material)
     hf::tween::color(*button.material, button.isBlue ? redColor : blueColor, duration).ease(curve);
   button.isBlue = !button.isBlue;
+  button.ShowMarks();
+}
+
+void Puzzle_S18_Locker_Puzzle::ShowMarks() {
+  if (hf::Object* on = object().find("On")) on->setActive(isBlue);
+  if (hf::Object* off = object().find("Off")) off->setActive(!isBlue);
 }
 
 // At the bottom of the press: the grid checks now, and acts once the holder is back.

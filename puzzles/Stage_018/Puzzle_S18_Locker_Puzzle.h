@@ -3,6 +3,9 @@
 // carries the collider and the colour. A press turns it and the buttons that rays along the
 // world's up, down, right and left meet between half a unit and a unit from its holder's centre:
 // red to blue, blue to red. It takes presses only once the reset button has power.
+//
+// Its state shows in a shape too, for players who cannot tell the colours apart: a child "On"
+// is shown while it is blue and a child "Off" while it is red, where it has them.
 #include "core/math.h"
 #include "puzzles/PressThenReturn.h"
 #include "room/Touch_Event.h"
@@ -38,5 +41,7 @@ class Puzzle_S18_Locker_Puzzle : public Touch_Event, public puzzle::PressedPiece
 
  private:
   void Flip(Puzzle_S18_Locker_Puzzle& button);
+  // Shows the mark of its state and hides the other.
+  void ShowMarks();
   bool solvedAtBottom_ = false;
 };

@@ -180,8 +180,8 @@ function M.doors(t)
     cells[i] = {
       name = "D" .. i, position = { x, y, 0 },
       children = {
-        -- Lined in felt, light enough that an open door shows an empty cubby, not a hole.
-        S.part("Cubby", S.cloth("#9C7B52"),
+        -- Lined in red velvet, light enough that an open door shows an empty cubby, not a hole.
+        S.part("Cubby", S.cloth("#9A4538"),
                { S.box({ 1.0, 1.0, 0.04 }, { 0, 0, -0.04 }, 0.01) }),
         {
           name = "Leaf", position = { -leafW / 2, 0, -0.24 },
@@ -210,18 +210,25 @@ function M.doors(t)
       },
     }
   end
+  -- The carcass ends flush with its outer dividers, under a cornice and on a plinth.
+  local cw, ch = columns * pitch[1] + 0.1, rows * pitch[2] + 0.1
   local carcass = {}
   for c = 0, columns do
-    carcass[#carcass + 1] = S.box({ 0.1, h, 0.5 }, { (c - columns / 2) * pitch[1], 0, -0.2 }, 0.03)
+    carcass[#carcass + 1] = S.box({ 0.1, ch, 0.5 }, { (c - columns / 2) * pitch[1], 0, -0.2 },
+                                  0.03)
   end
   for r = 0, rows do
-    carcass[#carcass + 1] = S.box({ w, 0.1, 0.5 }, { 0, (rows / 2 - r) * pitch[2], -0.2 }, 0.03)
+    carcass[#carcass + 1] = S.box({ cw, 0.1, 0.5 }, { 0, (rows / 2 - r) * pitch[2], -0.2 }, 0.03)
+  end
+  for _, side in ipairs({ 1, -1 }) do
+    carcass[#carcass + 1] = S.box({ cw + 0.16, 0.13, 0.6 }, { 0, side * (ch / 2 + 0.06), -0.25 },
+                                  0.04)
   end
   local manager = { type = "Puzzle_S31_Locker_Manager", open_Info = open, close_Info = closed,
                     myEvent_clear = events.own("Solved", "MyEventCtrl") }
   local children = {
     S.part("Carcass", S.wood("#5E3B24"), carcass),
-    S.part("Back", S.wood("#4A2E1C"), { S.box({ w, h, 0.06 }, { 0, 0, -0.02 }, 0.02) }),
+    S.part("Back", S.wood("#4A2E1C"), { S.box({ cw, ch, 0.06 }, { 0, 0, -0.02 }, 0.02) }),
     S.node("Cabinet", { children = cells }),
     events.ownedByParent({ name = "Lock", components = { manager } }),
     events.object({ name = "Solved", steps = t.solved }),

@@ -110,51 +110,58 @@ local function spot(t, defaultName, width, children, camera)
   })
 end
 
-function M.clocks(t)
-  checkAnswers(t.answers, M.clockCount, 1, 7, "the clocks")
-  local press = intoWall(t, 0.1)
+-- A row of `count` clocks `pitch` apart, each over its button: its manager and buttons of the
+-- piece that `button(i)` gives, the faces of `radius` with `marks` ticks, on a board of `width`
+-- by `height`, seen from `camera` away.
+local function clockRow(t, o)
   local children = {
     events.ownedByParent({ name = "Lock", components = {
-      { type = "Puzzle_S5_Locker_Manager", myEvent_clear = events.own("Solved", "MyEventCtrl") },
+      { type = o.manager, myEvent_clear = events.own("Solved", "MyEventCtrl") },
     } }),
     events.object({ name = "Solved", steps = t.solved }),
   }
   local collars = {}
-  for i = 1, M.clockCount do
-    local x = (i - 2) * 1.25
-    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.52, 8)
-    -- The hand steps clockwise, which the world's angle about z counts down from eight.
-    children[#children + 1] = roundButton("Button" .. i, x, -1.05, {
-      type = "Puzzle_S5_Locker_Puzzle", Clock = events.own("Clock" .. i .. "/Hand", "Transform"),
-      moveX = press[1], moveY = press[2], moveZ = press[3], rotZ = -45, duration = 0.15,
-      curve = "OutQuad", clearangle = 8 - t.answers[i], blue_clock = true,
-    })
-    collars[#collars + 1] = collar(x, -1.05)
+  for i = 1, o.count do
+    local x = (i - (o.count + 1) / 2) * o.pitch
+    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, o.radius, o.marks)
+    children[#children + 1] = roundButton("Button" .. i, x, o.buttonY, o.button(i))
+    collars[#collars + 1] = collar(x, o.buttonY)
   end
-  table.insert(children, 1, board(4.4, 3.3, collars))
-  return spot(t, "Clocks", 4.4, children, 8.8)
+  table.insert(children, 1, board(o.width, o.height, collars))
+  return spot(t, o.name, o.width, children, o.camera)
+end
+
+function M.clocks(t)
+  checkAnswers(t.answers, M.clockCount, 1, 7, "the clocks")
+  local press = intoWall(t, 0.1)
+  return clockRow(t, {
+    name = "Clocks", manager = "Puzzle_S5_Locker_Manager", count = M.clockCount, pitch = 1.25,
+    radius = 0.52, marks = 8, buttonY = -1.05, width = 4.4, height = 3.3, camera = 8.8,
+    -- The hand steps clockwise, which the world's angle about z counts down from eight.
+    button = function(i)
+      return {
+        type = "Puzzle_S5_Locker_Puzzle", Clock = events.own("Clock" .. i .. "/Hand", "Transform"),
+        moveX = press[1], moveY = press[2], moveZ = press[3], rotZ = -45, duration = 0.15,
+        curve = "OutQuad", clearangle = 8 - t.answers[i], blue_clock = true,
+      }
+    end,
+  })
 end
 
 function M.quarters(t)
   checkAnswers(t.answers, M.quarterCount, 2, 4, "the quarter clocks")
-  local children = {
-    events.ownedByParent({ name = "Lock", components = {
-      { type = "Puzzle_S28_Locker_Manager2", myEvent_clear = events.own("Solved", "MyEventCtrl") },
-    } }),
-    events.object({ name = "Solved", steps = t.solved }),
-  }
-  local collars = {}
-  for i = 1, M.quarterCount do
-    local x = (i - 2.5) * 1.0
-    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, 0.36, 4)
-    children[#children + 1] = roundButton("Button" .. i, x, -0.85, {
-      type = "Puzzle_S28_Locker_Puzzle2", target = events.own("Clock" .. i .. "/Hand", "Transform"),
-      rotZ = -90, moveZ = 0.1, duration = 0.15, curve = "OutQuad", clear_check = t.answers[i],
-    })
-    collars[#collars + 1] = collar(x, -0.85)
-  end
-  table.insert(children, 1, board(4.6, 2.9, collars))
-  return spot(t, "Quarters", 4.6, children, 9.2)
+  return clockRow(t, {
+    name = "Quarters", manager = "Puzzle_S28_Locker_Manager2", count = M.quarterCount,
+    pitch = 1.0, radius = 0.36, marks = 4, buttonY = -0.85, width = 4.6, height = 2.9,
+    camera = 9.2,
+    button = function(i)
+      return {
+        type = "Puzzle_S28_Locker_Puzzle2",
+        target = events.own("Clock" .. i .. "/Hand", "Transform"), rotZ = -90, moveZ = 0.1,
+        duration = 0.15, curve = "OutQuad", clear_check = t.answers[i],
+      }
+    end,
+  })
 end
 
 -- ---- the rose window ------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 -- kind 18: a brass panel of red and blue keys on the right wall, in a cabinet whose right bay
 --   takes the panel when the grid is solved: it slides five units to the right, uncovering a
 --   niche (`behind` holds what stands in it). `start` gives the rows from the top, "x" for a
---   blue key. Below the grid a reset button puts a fresh panel in, as it started; neither takes
+--   blue key; a blue key shows a ring and a red one a cross, so the colours need not be told
+--   apart. Below the grid a reset button puts a fresh panel in, as it started; neither takes
 --   presses until `Power` is shown (powered = false leaves it hidden for a step to show).
 -- kind 30: a console standing on a table or the floor (position, turn in quarter turns), its
 --   keys dark until pressed, when they glow green; a row of `leds` lamps along its back counts
@@ -113,6 +114,22 @@ end
 
 local red, blue = { 0.42, 0.035, 0.025, 1 }, { 0.035, 0.14, 0.62, 1 }
 
+-- Each key's state shows in a shape as well as its colour, inlaid in its face: a ring while it
+-- is blue (on), a cross while it is red. The key's piece shows the one of its state.
+local markPaint = S.with(S.glow(P.colors.ivory, { 0.16, 0.13, 0.09, 1 }), { bake = false })
+local function marks(on)
+  local z = -keyDepth / 2 - 0.012
+  local arm = { 0.3, 0.065, 0.02 }
+  return {
+    S.part("On", markPaint, { S.torus(0.15, 0.032, { 0, 0, z }, { rotation = { 90, 0, 0 } }) },
+           { active = on }),
+    S.part("Off", markPaint, {
+      S.box(arm, { 0, 0, z }, 0.01, { rotation = { 0, 0, 45 } }),
+      S.box(arm, { 0, 0, z }, 0.01, { rotation = { 0, 0, -45 } }),
+    }, { active = not on }),
+  }
+end
+
 -- A material that keeps no baked light, for what moves for good.
 local function moving(material)
   return S.with(material, { bake = false })
@@ -138,6 +155,7 @@ local function grid18(t, on, name, active, w, h)
                    { S.box({ keySize, keySize, keyDepth }, nil, 0.06) }),
             { type = "MeshColor", color = on[r][c] and blue or red, glow = 0.35 },
           },
+          children = marks(on[r][c]),
         } },
       }
     end

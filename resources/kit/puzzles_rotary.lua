@@ -99,7 +99,8 @@ M.knobCount, M.knobMarks = 5, 5
 
 function M.knobs(t)
   checkAnswer(t.answer, M.knobCount, 1, M.knobMarks, "knobs")
-  local pitch, width, height = 1.3, 7.2, 2.6
+  -- Three knobs over two, so that the zoomed view comes close enough to read their marks.
+  local pitch, width, height = 1.45, 5.0, 3.7
   local children = { board(width, height) }
   local marks = {}
   for m = 1, M.knobMarks do
@@ -108,15 +109,17 @@ function M.knobs(t)
   -- Mark 5 at the top, 1 a fifth of a turn clockwise: where the pointer stands after each turn.
   local ringTexts = { marks[5], marks[1], marks[2], marks[3], marks[4] }
   for i = 1, M.knobCount do
-    local x = (i - (M.knobCount + 1) / 2) * pitch
+    local top = i <= 3
+    local x = top and (i - 2) * pitch or (i - 4.5) * pitch
+    local y = top and 0.72 or -0.78
     local start = t.start and t.start[i] or 0
-    children[#children + 1] = { name = "Marks" .. i, position = { x, -0.05, -0.23 },
+    children[#children + 1] = { name = "Marks" .. i, position = { x, y, -0.23 },
                                 children = labelRing(ringTexts, 0.47, 0.26, 72, 0, P.colors.ivory,
                                                           true) }
     -- The knob turns about its own y, which points out of the board toward the room; a knob that
     -- starts on from 0 has its pointer turned that far.
     children[#children + 1] = {
-      name = "Knob" .. i, position = { x, -0.05, -0.24 }, rotation = { -90, 0, 0 },
+      name = "Knob" .. i, position = { x, y, -0.24 }, rotation = { -90, 0, 0 },
       components = { movingMesh(P.materials.brass, {
         S.cylinder(0.28, 0.12, { 0, 0.06, 0 }, 0.03),
         S.cylinder(0.2, 0.16, { 0, 0.2, 0 }, 0.04),
@@ -168,21 +171,26 @@ function M.blocks(t)
       },
     }
   end
+  -- The manager's children are the blocks, in order.
+  local holder = events.ownedByParent({ name = "Blocks", children = blocks })
   local children = {
     board(width, height),
-    S.part("Tray", P.materials.socket, { S.box({ 1.6, 0.5, 0.08 }, { 0, -0.9, -0.24 }, 0.04) }),
-    { name = "Key", active = false, position = { 0, -0.9, -0.32 },
+    -- The tray the key is shown in, framed in brass so that it reads as a recess.
+    S.part("Tray", P.materials.socket, { S.box({ 1.6, 0.5, 0.08 }, { 0, -0.8, -0.24 }, 0.04) }),
+    S.part("TrayRim", P.materials.brass, {
+      S.extrude(S.ring(S.rectPoints(1.74, 0.64), S.rectPoints(1.56, 0.46), 0.03), 0.04,
+                { 0, -0.8, -0.28 }, 0.01) }),
+    { name = "Key", active = false, position = { 0, -0.8, -0.32 },
       components = { movingMesh(P.materials.brass, {
         S.torus(0.11, 0.03, { -0.35, 0, 0 }, { rotation = { 90, 0, 0 } }),
         S.cylinder(0.028, 0.5, { 0, 0, 0 }, 0, { rotation = { 0, 0, 90 } }),
         S.box({ 0.05, 0.13, 0.03 }, { 0.19, -0.06, 0 }, 0.01),
       }) } },
-    -- The manager's children are the blocks, in order.
-    events.ownedByParent({ name = "Blocks", children = blocks }),
+    holder,
     events.object({ name = "Left", steps = t.left }),
     events.object({ name = "Right", steps = t.right }),
   }
-  children[4].components = { {
+  holder.components = { {
     type = "Puzzle_S15_Locker_Manager", key_obj = events.own("Key"),
     front_left_glass = events.own("Left", "MyEventCtrl"),
     front_right_glass = events.own("Right", "MyEventCtrl"),
@@ -256,12 +264,25 @@ local function dial(name, x, y, faces, start, piece, turnsItself)
       S.cylinder(0.46, 0.12, nil, 0.03, { rotation = { 90, 0, 0 } }) }) },
     children = labelRing(texts, 0.3, 0.22, step, -0.07),
   }
-  -- The housing: a brass ring with a window over the top number.
+  -- The housing: a brass ring and a cover plate over the wheel, with a framed window over the
+  -- top number only, so that the numbers turned away are hidden rather than read askew.
+  local outline, window = {}, {}
+  for i = 40, 1, -1 do
+    local px, py = S.clockPoint(0.47, i / 40)
+    outline[#outline + 1] = { px, py }
+  end
+  for _, p in ipairs(S.rectPoints(0.3, 0.26)) do
+    table.insert(window, 1, { p[1], p[2] + 0.3 })
+  end
   local housing = { name = "Housing", components = { S.mesh(P.materials.brass, {
     S.torus(0.5, 0.05, { 0, 0, -0.09 }, { rotation = { 90, 0, 0 } }),
     S.extrude(S.ring(S.rectPoints(0.42, 0.36), S.rectPoints(0.3, 0.26), 0.03), 0.03,
               { 0, 0.3, -0.12 }, 0.01),
+    S.cylinder(0.07, 0.05, { 0, -0.05, -0.12 }, 0.015, { rotation = { 90, 0, 0 } }),
   }) } }
+  housing.children = { S.part("Cover", P.materials.darkBrass, {
+    S.extrude(S.polygon(outline, 0, { window }), 0.02, { 0, 0, -0.095 }, 0.005),
+  }) }
   local collider = { type = "BoxCollider", size = { 1.0, 1.0, 0.4 } }
   if turnsItself then
     wheel.position = { x, y, -0.3 }

@@ -1,8 +1,6 @@
 // The swap boards and the sliding-key lock as their zoomed views draw them, on the software
-// rasteriser, with a few colours that say the pieces read as what they are. HALFTURN_PUZZLE_SHOTS
-// names a folder to write the pictures to.
-#include <cstdlib>
-
+// rasteriser, with a few colours that say the pieces read as what they are.
+// (picture_room.h says where the pictures can be written.)
 #include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
@@ -20,16 +18,7 @@ const char* kLeftWall = R"(
                      shape = { kind = "box", size = { 0.5, 20, 24 }, bevel = 0.1 } } } },
 )";
 
-class BoardPicture : public PictureRoom<PuzzleRoom> {
- protected:
-  Image picture(const std::string& name) {
-    runtime.frame(1.0 / 60);
-    Image image = RenderSystem::of(runtime).renderer()->readPixels();
-    if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
-      EXPECT_TRUE(writePng(std::string(dir) + "/" + name + ".png", image));
-    return image;
-  }
-};
+class BoardPicture : public PictureRoom<PuzzleRoom> {};
 
 TEST_F(BoardPicture, SlidingLock) {
   ASSERT_NE(loadRoom(slidingLockRoom("{}", kLeftWall)), nullptr);

@@ -10,14 +10,8 @@ class BoardRoom : public PuzzleRoom {
  protected:
   // A finger from `from` by `by` pixels, moved in `steps` frames, then lifted.
   void dragBy(Vec2 from, Vec2 by, int steps) {
-    input().feed({InputEvent::Kind::down, 0, from});
+    drag(from, from + by, steps);
     frames(1);
-    for (int i = 1; i <= steps; ++i) {
-      input().feed({InputEvent::Kind::move, 0, from + by * (float(i) / float(steps))});
-      frames(1);
-    }
-    input().feed({InputEvent::Kind::up, 0, from + by});
-    frames(2);
   }
   void dragBy(const std::string& path, Vec2 by, int steps = 20) {
     dragBy(screenPoint(path), by, steps);

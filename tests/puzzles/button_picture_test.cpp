@@ -1,9 +1,7 @@
 // The pairs, the cabinet, the colour buttons, the centre switch and the neighbour board as their
 // zoomed views draw them, on the software rasteriser, each after a touch that changes it: what
-// lights glows in its colour, wood and enamel read as what they are. HALFTURN_PUZZLE_SHOT_DIR
-// names a folder to write the pictures to.
-#include <cstdlib>
-
+// lights glows in its colour, wood and enamel read as what they are.
+// (picture_room.h says where the pictures can be written.)
 #include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
@@ -63,10 +61,7 @@ TEST_P(ButtonPicture, ZoomedMechanismShowsWhatTheTouchesDid) {
     tap(spot + "/" + t);
     seconds(1);
   }
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOT_DIR"))
-    EXPECT_TRUE(writePng(std::string(dir) + "/" + s.spot + ".png", picture));
+  Image picture = this->picture(s.spot);
 
   Vec3 lit = color(picture, spot + "/" + s.lit, s.litAt);
   EXPECT_GT(std::max(lit.g, lit.r), 0.25f) << "what the touches lit is dark";

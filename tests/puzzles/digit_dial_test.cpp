@@ -25,19 +25,11 @@ class DigitDialTest : public TurningRoom, public ::testing::WithParamInterface<D
  protected:
   void SetUp() override {
     TurningRoom::SetUp();
-    std::string kind = std::to_string(GetParam().kind);
-    ASSERT_NE(loadRoom(R"(
-      local room = require "kit.room"
-      local dial = require "kit.puzzles_dial"
-      return room.room { stage = )" +
-                       kind + R"(, back = {
+    ASSERT_NE(loadBackHalf(GetParam().kind, "puzzles_dial", R"(
         { name = "Lid", position = { 4, 3, -10 } },
-        dial.dials { kind = )" +
-                       kind + R"(, wall = "right", along = -2, height = 8,
-                     answer = "4821", start = "3019", opens = "Back/Lid",
-                     solved = { { type = "TestStepCount" } } },
-      } }
-    )"),
+        kit.dials { kind = stage, wall = "right", along = -2, height = 8,
+                    answer = "4821", start = "3019", opens = "Back/Lid",
+                    solved = { { type = "TestStepCount" } } },)"),
               nullptr);
     for (int i = 0; i < 4; ++i)
       rest[i] = at("Back/Dials/D" + std::to_string(i + 1)).transform().position();
@@ -129,9 +121,7 @@ TEST_P(DigitDialTest, OpensOnceAtTheEndOfTheFourthMatch) {
 INSTANTIATE_TEST_SUITE_P(Stages, DigitDialTest,
                          ::testing::Values(DialCase{13, 0.2, 0.1}, DialCase{18, 0.2, 0.1},
                                            DialCase{26, 0.3, 0.2}),
-                         [](const auto& info) {
-                           return "Stage" + std::to_string(info.param.kind);
-                         });
+                         ByStage());
 
 }  // namespace
 }  // namespace hf::test

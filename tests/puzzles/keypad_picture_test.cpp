@@ -1,8 +1,5 @@
 // The keypad as the zoomed view draws it, on the software rasteriser: the display lights the
-// segments of what was typed, the keys and the plate read as what they are. HALFTURN_PUZZLE_SHOT
-// names a PNG to write the picture to.
-#include <cstdlib>
-
+// segments of what was typed, the keys and the plate read as what they are.
 #include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
@@ -31,9 +28,7 @@ TEST_F(KeypadPicture, ZoomedKeypadShowsWhatWasTyped) {
   seconds(0.4);
   tap("Back/Keypad/7");
   seconds(0.4);
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* path = std::getenv("HALFTURN_PUZZLE_SHOT")) EXPECT_TRUE(writePng(path, picture));
+  Image picture = this->picture("keypad");
 
   // "4" lights its top right bar and leaves its top one dark; the third place shows a dim dash.
   Vec3 lit = color(picture, "Back/Keypad/Display/P1/b");

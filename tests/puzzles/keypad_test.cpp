@@ -100,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, KeypadTest,
                          ::testing::Values(KeypadCase{0, nullptr, {"12*4", "#123"}, "1234"},
                                            KeypadCase{4, "3904", {"3940"}, "3904"},
                                            KeypadCase{6, "4172", {"1234"}, "4172"}),
-                         [](const auto& info) {
-                           return "Stage" + std::to_string(info.param.kind);
-                         });
+                         ByStage());
 
 }  // namespace
 }  // namespace hf::test

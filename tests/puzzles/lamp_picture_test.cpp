@@ -1,9 +1,6 @@
 // The symbol locks, lights-out grids and lamp board as the zoomed view draws them, on the
-// software rasteriser: what a piece shows reads on the screen. HALFTURN_PUZZLE_SHOTS names a
-// folder to write each picture to.
-#include <cstdlib>
-#include <filesystem>
-
+// software rasteriser: what a piece shows reads on the screen.
+// (picture_room.h says where the pictures can be written.)
 #include "lamp_room_fixture.h"
 #include "picture_room.h"
 #include "render/image.h"
@@ -53,11 +50,7 @@ TEST_P(LampPicture, PiecesReadAsWhatTheyShow) {
     tap(t);
     seconds(1.2);
   }
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
-    EXPECT_TRUE(writePng((std::filesystem::path(dir) / (std::string(shot.name) + ".png")).string(),
-                         picture));
+  Image picture = this->picture(shot.name);
 
   std::string name = shot.name;
   if (name.starts_with("Selector")) {
@@ -66,10 +59,20 @@ TEST_P(LampPicture, PiecesReadAsWhatTheyShow) {
     Vec3 face = color(picture, shot.key, {0.22f, -0.22f, -0.07f});
     EXPECT_LT(ink.r + ink.g + ink.b, 0.6f * (face.r + face.g + face.b));
   } else if (name == "BlueGrid") {
-    Vec3 blue = color(picture, "Back/LightsOut/Slot/Grid/Buttons/B11/Button", {0, 0, -0.06f});
-    Vec3 red = color(picture, "Back/LightsOut/Slot/Grid/Buttons/B12/Button", {0, 0, -0.06f});
+    // Each key's colour, beside the mark of its state: a light ring on blue, a light cross
+    // on red, whose middle the ring leaves clear.
+    std::string keys = "Back/LightsOut/Slot/Grid/Buttons/";
+    Vec3 blue = color(picture, keys + "B11/Button", {0.2f, 0, -0.06f});
+    Vec3 red = color(picture, keys + "B12/Button", {0.2f, 0, -0.06f});
     EXPECT_GT(blue.b, blue.r * 1.5f);
     EXPECT_GT(red.r, red.b * 1.5f);
+    auto luma = [](Vec3 c) { return c.r + c.g + c.b; };
+    Vec3 ring = color(picture, keys + "B11/Button", {0.15f, 0, -0.07f});
+    Vec3 ringMiddle = color(picture, keys + "B11/Button", {0, 0, -0.06f});
+    Vec3 cross = color(picture, keys + "B12/Button", {0, 0, -0.07f});
+    EXPECT_GT(luma(ring), luma(blue) + 0.6f);
+    EXPECT_LT(luma(ringMiddle), luma(ring) - 0.6f);
+    EXPECT_GT(luma(cross), luma(red) + 0.6f);
   } else if (name == "GreenGrid") {
     Vec3 lit = color(picture, "Back/LightsOut/Buttons/B22/Face");
     Vec3 dark = color(picture, "Back/LightsOut/Buttons/B11/Face");

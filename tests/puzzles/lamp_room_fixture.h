@@ -20,19 +20,9 @@ class LampRoom : public PuzzleRoom {
     const std::string& clip = sfx.clipPath();
     return clip.empty() ? "" : clip.substr(clip.rfind('/') + 1);
   }
-  // How often the list of the steps' object reached its TestStepCount.
-  int plays(const std::string& steps) { return component<TestStepCount>(steps + "/Step1").plays; }
   // A drag across the bottom of the screen, long enough to turn the room to its other half.
   void turnByHand() {
-    Vec2 from{420, 140}, to{60, 140};
-    input().feed({InputEvent::Kind::down, 0, from});
-    frames(1);
-    for (int i = 1; i <= 20; ++i) {
-      input().feed({InputEvent::Kind::move, 0, from + (to - from) * (float(i) / 20)});
-      frames(1);
-    }
-    input().feed({InputEvent::Kind::up, 0, to});
-    frames(1);
+    drag({420, 140}, {60, 140});
     seconds(0.8);
   }
   // The room's turning runs as it does once the stage's start popup has gone.

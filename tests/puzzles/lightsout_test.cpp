@@ -34,14 +34,18 @@ class BlueGrid : public LampRoom {
     return grid().path().substr(room->path().size() + 1) + "/Buttons/B" + std::to_string(r) +
            std::to_string(c) + "/Button";
   }
-  // The grid as rows of x (blue) and . (red), by each key's state and its colour.
+  // The grid as rows of x (blue) and . (red), by each key's state, its colour and its mark (a
+  // ring on, a cross off); ? where they disagree.
   std::string pattern() {
     std::string out;
     for (int r = 1; r <= 3; ++r) {
       for (int c = 1; c <= 3; ++c) {
         auto& b = component<Puzzle_S18_Locker_Puzzle>(key(r, c));
         bool shownBlue = puzzle::sameColor(b.material->color(), b.blueColor);
-        out += b.isBlue != shownBlue ? '?' : b.isBlue ? 'x' : '.';
+        bool markedOn = at(key(r, c) + "/On").activeSelf() && !at(key(r, c) + "/Off").activeSelf();
+        bool markedOff = !at(key(r, c) + "/On").activeSelf() && at(key(r, c) + "/Off").activeSelf();
+        bool agree = shownBlue == b.isBlue && (b.isBlue ? markedOn : markedOff);
+        out += !agree ? '?' : b.isBlue ? 'x' : '.';
       }
       if (r < 3) out += ' ';
     }

@@ -1,9 +1,7 @@
 // The window rows, turning pieces, item reveals and room props of the kit as the zoomed view
 // draws them, on the software rasteriser: each reads as the object it is (ivory faces, brass,
-// wood) and nothing of it falls off the screen or under the interface. HALFTURN_PUZZLE_SHOTS
-// names a folder to write the pictures to.
-#include <cstdlib>
-
+// wood) and nothing of it falls off the screen or under the interface.
+// (picture_room.h says where the pictures can be written.)
 #include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
@@ -56,10 +54,7 @@ TEST_P(MechanismPicture, ReadsAsACraftedObject) {
   std::string spot = std::string("Back/") + s.spot;
   if (s.zoom) zoomInto(spot);
   seconds(0.5);
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
-    EXPECT_TRUE(writePng(std::string(dir) + "/" + s.name + ".png", picture));
+  Image picture = this->picture(s.name);
   for (const char* path : s.ivory) {
     // Near a corner of the face, clear of what is drawn on it.
     Vec3 corner = at(spot + "/" + path).transform().transformPoint({0.15f, -0.15f, -0.05f});

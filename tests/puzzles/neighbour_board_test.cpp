@@ -64,14 +64,7 @@ class NeighbourBoard : public PuzzleRoom {
   static std::string lastSfx() { return AudioCtrl::instance->audioSource_sfx->clipPath(); }
   int clears() { return component<TestStepCount>("Back/Board/Solved/Step1").plays; }
   void dragAcross(Vec2 from, Vec2 to) {
-    input().feed({InputEvent::Kind::down, 0, from});
-    frames(1);
-    for (int i = 1; i <= 20; ++i) {
-      input().feed({InputEvent::Kind::move, 0, from + (to - from) * (float(i) / 20)});
-      frames(1);
-    }
-    input().feed({InputEvent::Kind::up, 0, to});
-    frames(1);
+    drag(from, to);
     seconds(1);
   }
 

@@ -1,8 +1,6 @@
 // The dials, panels, row and figures of the kit as their zoomed views draw them, on the software
 // rasteriser: each label reads against its piece, and the lamps glow their colour at rest.
-// HALFTURN_PUZZLE_SHOT_DIR names a folder to write the pictures to (<mechanism>.png).
-#include <cstdlib>
-
+// (picture_room.h says where the pictures can be written.)
 #include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
@@ -58,10 +56,7 @@ TEST_P(OrderedPicture, LabelsReadAgainstTheirPieces) {
                      (s.shared ? mechanism : "") + "} }"),
             nullptr);
   zoomInto(s.spot);
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOT_DIR"))
-    EXPECT_TRUE(writePng(std::string(dir) + "/" + s.name + ".png", picture));
+  Image picture = this->picture(s.name);
 
   // The ink: the darkest (or, on a dark face, the lightest) point of the label's middle.
   float face = luma(color(picture, std::string(s.spot) + "/" + s.face, s.facePoint));

@@ -23,18 +23,10 @@ class PressSequenceTest : public PuzzleRoom, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     PuzzleRoom::SetUp();
-    std::string kind = std::to_string(GetParam().kind);
-    ASSERT_NE(loadRoom(R"(
-      local room = require "kit.room"
-      local seq = require "kit.puzzles_sequence"
-      return room.room { stage = )" +
-                       kind + R"(, back = {
-        seq.panel { kind = )" +
-                       kind + R"(, wall = "right", along = -2, height = 8,
+    ASSERT_NE(loadBackHalf(GetParam().kind, "puzzles_sequence", R"(
+        kit.panel { kind = stage, wall = "right", along = -2, height = 8,
                     symbols = { "1", "2", "3", "4" }, answer = { "2", "4", "4", "1", "3", "2" },
-                    solved = { { type = "TestStepCount" } } },
-      } }
-    )"),
+                    solved = { { type = "TestStepCount" } } },)"),
               nullptr);
     zoomInto("Back/Panel");
   }
@@ -45,7 +37,7 @@ class PressSequenceTest : public PuzzleRoom, public ::testing::WithParamInterfac
       seconds(0.3);
     }
   }
-  int clears() { return component<TestStepCount>("Back/Panel/Solved/Step1").plays; }
+  int clears() { return plays("Back/Panel/Solved"); }
   // What the panel's lamp shows: the glow's colour, the bulb's own colour or its glow.
   Color lamp() {
     switch (GetParam().kind) {
@@ -106,9 +98,7 @@ TEST_P(PressSequenceTest, WrongAttemptResetsAndTheRightOneOpensOnce) {
 INSTANTIATE_TEST_SUITE_P(Stages, PressSequenceTest,
                          ::testing::Values(PanelCase{12, 2.0}, PanelCase{28, 0.5},
                                            PanelCase{32, 1.1}),
-                         [](const auto& info) {
-                           return "Stage" + std::to_string(info.param.kind);
-                         });
+                         ByStage());
 
 }  // namespace
 }  // namespace hf::test

@@ -25,6 +25,14 @@ class TestStepCount : public MyEvents {
 
 namespace hf::test {
 
+// Names a case of a test run once per stage by its `kind`: "Stage13".
+struct ByStage {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return "Stage" + std::to_string(info.param.kind);
+  }
+};
+
 class PuzzleRoom : public PlayScene {
  protected:
   void SetUp() override {
@@ -48,6 +56,17 @@ class PuzzleRoom : public PlayScene {
     frames(2);
     return room;
   }
+
+  // A room of `stage` whose back half holds `back`: Lua table entries that reach the kit
+  // module `module` as `kit` and the stage's number as `stage`.
+  Object* loadBackHalf(int stage, const std::string& module, const std::string& back) {
+    std::string n = std::to_string(stage);
+    return loadRoom("local room = require \"kit.room\"\nlocal kit = require \"kit." + module +
+                    "\"\nlocal stage = " + n + "\nreturn room.room { stage = " + n +
+                    ", back = {\n" + back + "\n} }\n");
+  }
+  // How often the list of the steps' object reached its TestStepCount, its first step.
+  int plays(const std::string& steps) { return component<TestStepCount>(steps + "/Step1").plays; }
 
   // An object of the room by its path from the room's root.
   Object& at(const std::string& path) {
@@ -75,6 +94,17 @@ class PuzzleRoom : public PlayScene {
     frames(1);
   }
   void tap(const std::string& path) { tapAt(screenPoint(path)); }
+  // A finger put down at `from`, moved to `to` in `steps` frames and lifted.
+  void drag(Vec2 from, Vec2 to, int steps = 20) {
+    input().feed({InputEvent::Kind::down, 0, from});
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      input().feed({InputEvent::Kind::move, 0, from + (to - from) * (float(i) / float(steps))});
+      frames(1);
+    }
+    input().feed({InputEvent::Kind::up, 0, to});
+    frames(1);
+  }
   // Taps a spot and waits until the camera has flown in and the blocker is gone.
   void zoomInto(const std::string& spot) {
     tap(spot);

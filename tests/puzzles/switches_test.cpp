@@ -2,6 +2,7 @@
 // the lamps it is wired to, and a lighting press that leaves nine lit solves it.
 #include "lamp_room_fixture.h"
 #include "puzzles/Stage_010/Puzzle_S10_Locker_Manager.h"
+#include "puzzles/Stage_010/Puzzle_S10_Locker_Puzzle.h"
 #include "scene/transform.h"
 
 namespace hf::test {
@@ -88,6 +89,30 @@ TEST_P(LampBoard, OnlyALightingPressThatLeavesNineLitSolvesIt) {
   EXPECT_EQ(TurnRoom::instance->view, TurnRoom::VIEW::Front) << "the room shows the front after";
   EXPECT_EQ(tapSound(base + "/S1"), "");
   seconds(1);
+  EXPECT_EQ(clears(), 1);
+  EXPECT_EQ(log::errorCount(), errorsBefore);
+}
+
+// A switch whose wiring is empty flips nothing and keeps its flags, but its press still has the
+// board checked: nine left lit by a darkening press solve it then.
+TEST_P(LampBoard, ASwitchWiredToNothingStillHasTheBoardChecked) {
+  if (GetParam()) {
+    TurnRoom::instance->StartTurnRoom();
+    turnByHand();
+  }
+  zoomInto(base);
+  press(1);
+  press(2);
+  press(1);
+  ASSERT_EQ(lit().size(), 9u);
+  ASSERT_EQ(clears(), 0);
+  auto& bare = component<Puzzle_S10_Locker_Puzzle>(base + "/S3");
+  bare.ConLight.clear();
+  press(3);
+  EXPECT_EQ(lit().size(), 9u);
+  EXPECT_TRUE(bare.isTouch);
+  EXPECT_FALSE(bare.OnLight);
+  EXPECT_TRUE(manager->isClear);
   EXPECT_EQ(clears(), 1);
   EXPECT_EQ(log::errorCount(), errorsBefore);
 }

@@ -1,40 +1,18 @@
 // halfturn-tool check on turning puzzles that break their limits, in a resources folder of their
 // own beside a room of every kit mechanism, which keeps them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "check_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int countLines(const std::string& text, const std::string& part) {
-  int n = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    n += line.find(part) != std::string::npos;
-  return n;
-}
+using check_folder::countLines;
 
 TEST(TurningCheck, FaultsNameThePieceAndWhy) {
-  fs::path dir =
-      fs::temp_directory_path() / ("halfturn-turning-check-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Prefabs/rooms");
-  fs::copy(fs::path(HALFTURN_SOURCE_RESOURCES) / "kit", dir / "kit", fs::copy_options::recursive);
+  std::filesystem::path dir = check_folder::make("turning-check");
   std::ofstream(dir / "Prefabs/rooms/STAGE_1.lua") << R"(
     local room = require "kit.room"
     local dials = require "kit.puzzles_dials"
@@ -87,14 +65,11 @@ TEST(TurningCheck, FaultsNameThePieceAndWhy) {
       slot("Solid", "Puzzle_S21_Locker_CheckPos", "Token", false),
     } })";
 
-  std::string command = "'" HALFTURN_TOOL "' check --resources '" + dir.string() + "' > '" +
-                        (dir / "out.txt").string() + "' 2>&1";
-  int raw = std::system(command.c_str());
-  std::string out = read(dir / "out.txt");
-  fs::remove_all(dir);
+  check_folder::Result result = check_folder::run(dir);
+  const std::string& out = result.out;
 
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 1) << out;
   EXPECT_EQ(countLines(out, "STAGE_1"), 0) << out;
   EXPECT_EQ(countLines(out, "Prefabs/rooms/STAGE_8.lua"), 12) << out;
   // The clocks: a position past 8, an x-read position that reads twice, two clocks of three.

@@ -43,10 +43,7 @@ class TurningRoom : public PuzzleRoom {
   }
   // The room turned to its other half by a sideways drag, and the turn played out.
   void turnRoom() {
-    press({420, 140});
-    for (int i = 1; i <= 20; ++i)
-      moveTo({420 - 18.0f * float(i), 140});
-    release({60, 140});
+    drag({420, 140}, {60, 140});
     seconds(0.8);
   }
   TurnRoom::VIEW view() const { return TurnRoom::instance->view; }

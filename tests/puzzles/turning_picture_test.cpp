@@ -1,24 +1,11 @@
 // The turning mechanisms of the kit as their zoomed views draw them, on the software rasteriser,
-// on a wall of the room's colour: each reads as the crafted thing it is. HALFTURN_PUZZLE_SHOTS
-// names a folder to write the pictures to.
-#include <cstdlib>
-#include <filesystem>
-
-#include "../render/render_fixture.h"
+// on a wall of the room's colour: each reads as the crafted thing it is.
+#include "picture_room.h"
 #include "puzzle_room_fixture.h"
 #include "render/image.h"
-#include "render/render_system.h"
-#include "render/renderer.h"
 
 namespace hf::test {
 namespace {
-
-struct SharedContext : RenderTest {
-  static HeadlessContext& get() {
-    SetUpTestSuite();
-    return *context_;
-  }
-};
 
 struct Shot {
   const char* name;
@@ -32,20 +19,8 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << s.name;
 }
 
-class TurningPicture : public PuzzleRoom, public ::testing::WithParamInterface<Shot> {
- protected:
-  void SetUp() override {
-    HeadlessContext& context = SharedContext::get();
-    ASSERT_TRUE(context.valid()) << context.error();
-    RenderSystem::of(runtime).setScreenSize(540, 960);
-    RenderSystem::of(runtime).startDrawing();
-    PuzzleRoom::SetUp();
-  }
-  void TearDown() override {
-    RenderSystem::of(runtime).stopDrawing();
-    PuzzleRoom::TearDown();
-  }
-};
+class TurningPicture : public PictureRoom<PuzzleRoom>,
+                       public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(TurningPicture, ZoomedViewReadsAsItsThing) {
   const Shot& s = GetParam();
@@ -66,16 +41,10 @@ TEST_P(TurningPicture, ZoomedViewReadsAsItsThing) {
             nullptr);
   zoomInto(s.spot);
   seconds(0.5);
-  runtime.frame(1.0 / 60);
-  Image picture = RenderSystem::of(runtime).renderer()->readPixels();
-  if (const char* dir = std::getenv("HALFTURN_PUZZLE_SHOTS"))
-    EXPECT_TRUE(
-        writePng((std::filesystem::path(dir) / (std::string(s.name) + ".png")).string(), picture));
-  Vec3 p = Touch_Control::instance->camera_main->worldToScreenPoint(
-      at(s.bright).transform().transformPoint(s.local));
-  const std::uint8_t* px = picture.at(int(p.x), picture.height - 1 - int(p.y));
-  EXPECT_GT(px[0], 150) << s.bright;
-  EXPECT_GT(px[0], px[2]) << s.bright;
+  Image picture = this->picture(s.name);
+  Vec3 bright = color(picture, s.bright, s.local);
+  EXPECT_GT(bright.r, 150 / 255.0f) << s.bright;
+  EXPECT_GT(bright.r, bright.b) << s.bright;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,14 +16,7 @@ class TurningPuzzleRoom : public PuzzleRoom {
     seconds(0.6);
   }
   void dragAcross() {
-    Vec2 from{420, 140}, to{60, 140};
-    input().feed({InputEvent::Kind::down, 0, from});
-    frames(1);
-    for (int i = 1; i <= 20; ++i) {
-      input().feed({InputEvent::Kind::move, 0, from + (to - from) * (float(i) / 20)});
-      frames(1);
-    }
-    input().feed({InputEvent::Kind::up, 0, to});
+    drag({420, 140}, {60, 140});
     seconds(1);
   }
   // Out of the zoom, round to the other half and back, and into the spot again.

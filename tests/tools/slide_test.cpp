@@ -22,15 +22,7 @@ class SlideTest : public tool_run::ToolFolderTest {
  protected:
   void SetUp() override {
     ToolFolderTest::SetUp();
-    fs::path from = HALFTURN_SOURCE_RESOURCES, to = dir_ / "resources";
-    fs::create_directories(to / "Prefabs" / "rooms");
-    for (auto& e : fs::directory_iterator(from)) {
-      if (e.path().filename() != "Prefabs") fs::create_symlink(e.path(), to / e.path().filename());
-    }
-    for (auto& e : fs::directory_iterator(from / "Prefabs")) {
-      if (e.path().filename() != "rooms")
-        fs::create_symlink(e.path(), to / "Prefabs" / e.path().filename());
-    }
+    fs::path to = resourcesWithoutRooms();
     tool_run::write(to / "Prefabs" / "rooms" / "STAGE_9.lua",
                     slidingLockRoom("{ events.zoom_out(), events.clear() }"));
     tool_run::write(dir_ / "walkthroughs" / "STAGE_9.lua", kWalkthrough);

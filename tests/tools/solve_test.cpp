@@ -59,15 +59,7 @@ class SolveTest : public tool_run::ToolFolderTest {
   // English item and dialogue tables, and a kit whose tip button the test sizes.
   void overlay() {
     fs::path from = HALFTURN_SOURCE_RESOURCES, to = dir_ / "resources";
-    auto mirror = [](const fs::path& a, const fs::path& b, std::initializer_list<const char*> own) {
-      fs::create_directories(b);
-      for (auto& e : fs::directory_iterator(a)) {
-        bool mine = false;
-        for (const char* name : own)
-          mine = mine || e.path().filename() == name;
-        if (!mine) fs::create_symlink(e.path(), b / e.path().filename());
-      }
-    };
+    using tool_run::mirror;
     mirror(from, to, {"Prefabs", "TextData", "kit", "HintVideo"});
     mirror(from / "kit", to / "kit", {});
     mirror(from / "Prefabs", to / "Prefabs", {"rooms"});

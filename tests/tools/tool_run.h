@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,19 @@ inline std::string read(const std::filesystem::path& file) {
 inline void write(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
+}
+
+// Links each entry of folder `from` into `to` (made if need be) but those named in `own`, which
+// the test makes itself: the game's resources with a part of the test's own in their place.
+inline void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+                   std::initializer_list<const char*> own) {
+  std::filesystem::create_directories(to);
+  for (auto& e : std::filesystem::directory_iterator(from)) {
+    bool mine = false;
+    for (const char* name : own)
+      mine = mine || e.path().filename() == name;
+    if (!mine) std::filesystem::create_symlink(e.path(), to / e.path().filename());
+  }
 }
 
 // A test whose tool runs in a fresh folder named after it (and the process, so that tests run
@@ -54,6 +68,16 @@ class ToolFolderTest : public ::testing::Test {
     r.out = read(dir_ / "out.txt");
     r.err = read(dir_ / "err.txt");
     return r;
+  }
+
+  // resources/ in the test's folder: the game's resources with an empty Prefabs/rooms, for the
+  // test's own rooms.
+  std::filesystem::path resourcesWithoutRooms() {
+    std::filesystem::path from = HALFTURN_SOURCE_RESOURCES, to = dir_ / "resources";
+    mirror(from, to, {"Prefabs"});
+    mirror(from / "Prefabs", to / "Prefabs", {"rooms"});
+    std::filesystem::create_directories(to / "Prefabs" / "rooms");
+    return to;
   }
 
   std::filesystem::path dir_;

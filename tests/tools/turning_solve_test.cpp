@@ -11,16 +11,9 @@ class TurningSolveTest : public tool_run::ToolFolderTest {
  protected:
   void SetUp() override {
     ToolFolderTest::SetUp();
-    fs::path from = HALFTURN_SOURCE_RESOURCES, to = dir_ / "resources";
-    fs::create_directories(to / "Prefabs" / "rooms");
-    for (auto& e : fs::directory_iterator(from)) {
-      if (e.path().filename() != "Prefabs") fs::create_symlink(e.path(), to / e.path().filename());
-    }
-    for (auto& e : fs::directory_iterator(from / "Prefabs")) {
-      if (e.path().filename() != "rooms")
-        fs::create_symlink(e.path(), to / "Prefabs" / e.path().filename());
-    }
-    fs::path data = fs::canonical(from / ".." / "tests" / "tools" / "data" / "turning");
+    fs::path to = resourcesWithoutRooms();
+    fs::path data = fs::canonical(fs::path(HALFTURN_SOURCE_RESOURCES) / ".." / "tests" / "tools" /
+                                  "data" / "turning");
     fs::create_symlink(data / "room.lua", to / "Prefabs" / "rooms" / "STAGE_1.lua");
     fs::create_symlink(data / "walkthroughs", dir_ / "walkthroughs");
   }
