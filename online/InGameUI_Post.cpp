@@ -1,5 +1,6 @@
 #include "online/InGameUI_Post.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "UI/UI_Gold_InMenu.h"
@@ -52,6 +53,8 @@ void InGameUI_Post::describe(hf::Fields& f) {
   f("_postItemPrefab", _postItemPrefab, hf::Fields::required);
   f("_noPostAlertText", _noPostAlertText, hf::Fields::required);
   f("rowHeight", rowHeight);
+  f("rewardLinesInRow", rewardLinesInRow);
+  f("rewardLineHeight", rewardLineHeight);
 }
 
 void InGameUI_Post::awake() {
@@ -90,6 +93,8 @@ void InGameUI_Post::AddRows() {
       item->Init(post, [self](const std::string& key) {
         if (self) self->RemovePost(key);
       });
+      if (auto* rect = row->getComponent<hf::RectTransform>())
+        rect->sizeDelta.y += RowStep(*row) - rowHeight;
     } catch (const std::exception& e) {
       hf::log::error("InGameUI_PostItem : Init : {}", e.what());
       break;  // the rows made so far stay
@@ -110,14 +115,21 @@ void InGameUI_Post::RemovePost(const std::string& inDate) {
 // Rows stack from the top in the order the posts were made (their stamps sort so), and the
 // content grows to hold them, so the list scrolls once they pass the viewport.
 void InGameUI_Post::Relayout() {
-  int i = 0;
+  float y = 0;
   for (auto& [inDate, row] : _postItemDictionary) {
     if (!row) continue;
     if (auto* rect = row->getComponent<hf::RectTransform>())
-      rect->anchoredPosition = hf::Vec2(0, -rowHeight * float(i));
-    ++i;
+      rect->anchoredPosition = hf::Vec2(0, -y);
+    y += RowStep(*row);
   }
-  _postItemParentGroup->sizeDelta.y = rowHeight * float(i);
+  _postItemParentGroup->sizeDelta.y = y;
+}
+
+// A post of many reward lines gets a taller row, so that its amounts keep their size.
+float InGameUI_Post::RowStep(const hf::Object& row) const {
+  auto* item = row.getComponent<InGameUI_PostItem>();
+  int lines = item ? int(item->RewardLines()) : 0;
+  return rowHeight + rewardLineHeight * float(std::max(0, lines - rewardLinesInRow));
 }
 
 // ---- A row ----

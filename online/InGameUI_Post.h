@@ -34,6 +34,9 @@ class InGameUI_Post : public hf::Component {
   hf::Ref<hf::Object> _postItemPrefab;              // the row template, hidden
   hf::Ref<hf::Object> _noPostAlertText;             // "the mailbox is empty"
   float rowHeight = 300;                            // rows stack down from the top by this much
+  // A row holds this many reward lines at its own height; each line more makes it taller.
+  int rewardLinesInRow = 2;
+  float rewardLineHeight = 0;
 
   // Refreshes the list: the label at once, the rows when the reply arrives.
   void Open();
@@ -48,6 +51,7 @@ class InGameUI_Post : public hf::Component {
  private:
   void AddRows();
   void Relayout();
+  float RowStep(const hf::Object& row) const;
   std::map<std::string, hf::Ref<hf::Object>> _postItemDictionary;
 };
 
@@ -63,6 +67,7 @@ class InGameUI_PostItem : public hf::Component {
 
   void Init(const BackendData::Post::PostItem& post, ReceivePostFunc drop);
   void Receive();
+  std::size_t RewardLines() const { return _postItem ? _postItem->items.size() : 0; }
 
   void describe(hf::Fields& f) override;
 

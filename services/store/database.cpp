@@ -81,8 +81,8 @@ sqlite3* openRaw(const std::filesystem::path& file, int& code) {
 
 // Reads the file's structure and takes (and gives back) its write lock, so that a damaged,
 // locked or read-only file shows itself now and not in the middle of a game. SQLITE_OK when
-// the file is fit for use.
-int probe(sqlite3* db) {
+// the file is fit for use; otherwise `reason` says why, taken before the rollback clears it.
+int probe(sqlite3* db, std::string& reason) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
@@ -92,13 +92,17 @@ int probe(sqlite3* db) {
       rc = text && std::string_view(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     }
   }
+  if (rc != SQLITE_OK) reason = rc == SQLITE_CORRUPT ? "its check failed" : sqlite3_errmsg(db);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_exec(db,
                     "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_probe(x);"
                     " DROP TABLE store_probe; COMMIT;",
                     nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
   return rc & 0xff;
 }
 
@@ -133,8 +137,9 @@ std::unique_ptr<Database> Database::openMemory() {
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
   int code = SQLITE_OK;
+  std::string why;
   sqlite3* db = openRaw(file, code);
-  if (db) code = probe(db);
+  if (db) code = probe(db, why);
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
     sqlite3_close(db);
     db = nullptr;
@@ -142,12 +147,13 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
     if (!aside.empty()) {
       log::warn("services: {} was damaged; set aside as {} and started afresh", file.string(),
                 aside.filename().string());
+      why.clear();
       db = openRaw(file, code);
-      if (db) code = probe(db);
+      if (db) code = probe(db, why);
     }
   }
   if (db && code == SQLITE_OK) return std::unique_ptr<Database>(new Database(db, Kind::file, file));
-  std::string why = message(db, code);
+  if (why.empty()) why = message(db, code);
   sqlite3_close(db);
   const char* what = code == SQLITE_BUSY || code == SQLITE_LOCKED ? "is locked by another program"
                      : code == SQLITE_READONLY                    ? "cannot be written"

@@ -1,6 +1,8 @@
 // The online root in the real main scene, on a stepped clock and a real store file: the sign-in
 // chain makes the account, the poll lights the mailbox's dot, the mailbox shows and pays posts,
 // and events reach the analytics log.
+#include <map>
+
 #include "../UI/play_scene_fixture.h"
 #include "UI/ScreenLinks.h"
 #include "UI/UI_ClearPopup.h"
@@ -111,6 +113,28 @@ TEST_F(Online, APostLightsTheDotAndPaysOnceWhenReceived) {
   auto sent = events();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), R"(Mailbox {"MAILBOX_OPEN":"done"})"), 2);
   EXPECT_EQ(log::errorCount(), errorsBefore);
+}
+
+// A letter of more amounts than a row holds grows by a line's height for each, and the letters
+// after it move down by as much, so that nothing overlaps and the amounts keep their size.
+TEST_F(Online, ALetterOfManyAmountsGrowsAndPushesTheNextDown) {
+  post({"Short", "", {10}});
+  post({"Long", "", {1, 2, 3, 4}});
+  post({"After", "", {5}});
+  tap("Interface/Menu/Main/Mail/Button");
+  frames(3);
+  std::map<std::string, RectTransform*> rect;
+  for (auto* r : rows())
+    rect[r->postTitleText->text()] = r->object().getComponent<RectTransform>();
+  ASSERT_EQ(rect.size(), 3u);
+  auto& list = *InGameUI_Post::instance;
+  float extra = list.rewardLineHeight * 2;
+  ASSERT_GT(extra, 0);
+  EXPECT_FLOAT_EQ(rect["Long"]->sizeDelta.y, rect["Short"]->sizeDelta.y + extra);
+  EXPECT_FLOAT_EQ(rect["Short"]->anchoredPosition.y - rect["Long"]->anchoredPosition.y,
+                  list.rowHeight);
+  EXPECT_FLOAT_EQ(rect["Long"]->anchoredPosition.y - rect["After"]->anchoredPosition.y,
+                  list.rowHeight + extra);
 }
 
 // A post that cannot be read (its items not JSON, an unknown chart, a charge that is no amount or

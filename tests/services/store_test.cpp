@@ -6,9 +6,11 @@
 
 #include "../device/temp_folder.h"
 #include "core/log.h"
+#include "foreign_lock.h"
 
 using namespace hf;
 using namespace hf::services;
+using hf::test::ForeignLock;
 
 namespace {
 
@@ -38,16 +40,6 @@ class StoreTest : public test::TempFolder {
     store.deliver();
     return got;
   }
-};
-
-// Another program's connection holding the file's write lock until it is destroyed.
-struct ForeignLock {
-  explicit ForeignLock(const std::filesystem::path& file) {
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-  }
-  ~ForeignLock() { sqlite3_close(db); }
-  sqlite3* db = nullptr;
 };
 
 }  // namespace

@@ -8,8 +8,11 @@ local c = ui.colors
 
 local art = "Image/UI/Online/"
 local rowHeight = 290
+-- A row holds two reward lines; each line more makes it this much taller.
+local rewardLinesInRow, rewardLineHeight = 2, 54
 
--- One letter of the list, hidden: the list copies it for each post.
+-- One letter of the list, hidden: the list copies it for each post. The title takes one line, or
+-- two when long; the amounts stand one a line under it, beside a coin.
 local function row(here)
   local path = here .. "/Row"
   return ui.node({
@@ -23,19 +26,21 @@ local function row(here)
     children = {
       ui.image({ name = "Card", anchor = "fill", sprite = "Image/UI/button_navy",
                  border = window.sliced, borderScale = 1 }),
-      ui.image({ name = "Letter", anchor = "left", pivot = { 0, 0.5 }, at = { 26, 0 },
-                 size = { 170, 170 }, sprite = art .. "letter_sealed", preserveAspect = true }),
-      window.text({ name = "Title", anchor = "topLeft", pivot = { 0, 1 }, at = { 222, -30 },
-                    size = { 350, 80 }, fontSize = 46, bold = true, align = 0 }),
+      ui.image({ name = "Letter", anchor = "left", pivot = { 0, 0.5 }, at = { 24, 0 },
+                 size = { 150, 150 }, sprite = art .. "letter_sealed", preserveAspect = true }),
+      window.text({ name = "Title", anchor = "topLeft", pivot = { 0, 1 }, at = { 196, -22 },
+                    size = { 384, 104 }, fontSize = 42, minSize = 28, bold = true, align = 0,
+                    verticalAlign = 1, wrap = true, lineSpacing = 0.9 }),
+      -- From under the title to the row's foot, however tall the row grows.
       ui.node({
-        name = "Reward", anchor = "bottomLeft", pivot = { 0, 0 }, at = { 222, 26 },
-        size = { 350, 130 },
+        name = "Reward", anchor = "fill", pivot = { 0, 1 }, at = { 196, -124 },
+        size = { -456, -138 },
         children = {
-          ui.image({ name = "Coin", anchor = "left", pivot = { 0, 0.5 }, size = { 64, 64 },
-                     sprite = "Image/UI/HUD/coin" }),
-          window.text({ name = "Amount", anchor = "fill", at = { 42, 0 }, size = { -84, 0 },
-                        fontSize = 44, bold = true, align = 0, color = c.brassText,
-                        minSize = 20 }),
+          ui.image({ name = "Coin", anchor = "topLeft", pivot = { 0, 1 }, at = { 0, -2 },
+                     size = { 48, 48 }, sprite = "Image/UI/HUD/coin" }),
+          window.text({ name = "Amount", anchor = "fill", at = { 32, 0 }, size = { -64, 0 },
+                        fontSize = 40, minSize = 28, bold = true, align = 0,
+                        verticalAlign = 0, lineSpacing = 0.9, color = c.brassText }),
         },
       }),
       ui.button({
@@ -74,7 +79,8 @@ return function(t)
   listNode.components[#listNode.components + 1] = {
     type = "InGameUI_Post", _postItemParentGroup = ui.ref(list .. "/Content", "RectTransform"),
     _postItemPrefab = ui.ref(list .. "/Content/Row"), _noPostAlertText = ui.ref(win .. "/Empty"),
-    rowHeight = rowHeight,
+    rowHeight = rowHeight, rewardLinesInRow = rewardLinesInRow,
+    rewardLineHeight = rewardLineHeight,
   }
   return ui.node({
     name = t.name, anchor = "fill",

@@ -15,7 +15,7 @@ local function text(t)
   return ui.label({
     name = t.name or "Text", anchor = t.anchor or "fill", at = t.at, size = t.size,
     pivot = t.pivot, key = t.key, text = t.text, fontSize = t.fontSize or 50, bold = t.bold,
-    color = t.color or c.cream, align = t.align, autoSize = true, minSize = 26,
+    color = t.color or c.cream, align = t.align, wrap = t.wrap, autoSize = true, minSize = 26,
     maxSize = t.fontSize or 50,
   })
 end
@@ -28,7 +28,7 @@ local function button(t)
     size = t.size or { rowWidth, 124 },
     active = t.active, sprite = brass and "Image/UI/button_brass" or "Image/UI/button_navy",
     border = sliced, borderScale = 1, onClick = t.onClick,
-    children = { text({ key = t.key, size = { -48, 0 }, fontSize = 48, bold = true,
+    children = { text({ key = t.key, size = { -48, 0 }, fontSize = 48, bold = true, wrap = false,
                         color = brass and c.ink or c.cream }) },
   })
 end
