@@ -459,8 +459,12 @@ void StepPlayer::examineItem(const WalkStep& step) {
   if (!view || !view->obj_root || !view->obj_root->activeInHierarchy())
     fail(fmt::format("tapping item {} once more did not open its close-up", step.item));
   if (step.by.x != 0 || step.by.y != 0) {
+    // Centred on the screen's middle, so that a long drag stays on it.
+    hf::Vec2 half = step.by * game_.screen().x * 0.5f;
     hf::Vec2 centre = game_.screen() * 0.5f;
-    drag(centre, centre + step.by * game_.screen().x, WalkStep::kDragSeconds,
+    if (!screen_.onScreen(centre - half) || !screen_.onScreen(centre + half))
+      fail("the drag would leave the screen");
+    drag(centre - half, centre + half, WalkStep::kDragSeconds,
          fmt::format("turning item {}", step.item));
     rest();
   }

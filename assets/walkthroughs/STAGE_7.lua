@@ -14,7 +14,7 @@ return { stage = 7, steps = {
   { turn = "back" },
   { use = 701, on = "Back/Hatch", say = 705 },
   { tap = "Back/Parcel" },
-  { examine = 702, by = { 0, 0.35 }, note = "the plan under the parcel: row 2, column 4" },
+  { examine = 702, by = { 0, -1.2 }, note = "the plan under the parcel: row 2, column 4" },
   { turn = "front" },
   { zoom = "Front/Holes" },
   { tap = "Front/Holes/H2_1", say = 707 },

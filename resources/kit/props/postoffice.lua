@@ -372,30 +372,29 @@ function po.parcel(t)
 end
 
 -- The plan on a parcel's underside: a cream sheet pasted on, a grid of squares in ink with the
--- shutter box drawn over the top row, and her mark filling one square. Seen from below with
--- the parcel turned over about its x axis, its top row lies toward +z.
+-- shutter's box drawn over the top row, and her mark filling one square. It reads upright when
+-- the parcel is tipped toward the viewer, its front edge going down: the top row lies toward -z
+-- and the first column toward -x.
 function po.planUnder(c, w, d, rows, columns, mark)
   local sheetW, sheetD = w * 0.86, d * 0.86
   local cell = math.min(sheetW / (columns + 1), sheetD / (rows + 1.6))
   local gridW, gridD = cell * columns, cell * rows
   local lines = {}
   local y = -0.016
+  local gridZ = cell * 0.3
   for i = 0, columns do
     local x = -gridW / 2 + cell * i
-    lines[#lines + 1] = S.box({ 0.02, 0.008, gridD }, { x, y, -cell * 0.3 }, 0)
+    lines[#lines + 1] = S.box({ 0.02, 0.008, gridD }, { x, y, gridZ }, 0)
   end
   for j = 0, rows do
-    local z = -cell * 0.3 - gridD / 2 + cell * j
+    local z = gridZ - gridD / 2 + cell * j
     lines[#lines + 1] = S.box({ gridW, 0.008, 0.02 }, { 0, y, z }, 0)
   end
-  -- The shutter's box over the top row (which lies toward +z).
-  local topZ = -cell * 0.3 + gridD / 2
-  lines[#lines + 1] = S.box({ gridW + 0.08, 0.008, cell * 0.5 }, { 0, y, topZ + cell * 0.35 }, 0)
-  -- Row r (1 at the top), column col (1 at the left as one faces the wall, which seen from
-  -- below with the top toward +z is toward -x... the sheet is read turned over, so left is +x).
+  local topZ = gridZ - gridD / 2
+  lines[#lines + 1] = S.box({ gridW + 0.08, 0.008, cell * 0.5 }, { 0, y, topZ - cell * 0.35 }, 0)
   local r, col = mark[1], mark[2]
-  local mx = gridW / 2 - cell * (col - 0.5)
-  local mz = topZ - cell * (r - 0.5)
+  local mx = -gridW / 2 + cell * (col - 0.5)
+  local mz = topZ + cell * (r - 0.5)
   local markShapes = po.markShapes(cell * 0.8, { mx, y - 0.004, mz }, 0.012)
   for _, s in ipairs(markShapes) do
     s.rotation = { -90, 0, 0 }

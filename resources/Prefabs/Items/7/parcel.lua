@@ -5,7 +5,7 @@ local po = require "kit.props.postoffice"
 return {
   name = "parcel",
   children = {
-    po.parcel { size = { 1.9, 1.1, 1.4 }, plan = true, rotation = { -30, 20, 0 },
-                position = { 0, -0.35, 0 } },
+    po.parcel { size = { 1.4, 0.8, 1.05 }, plan = true, rotation = { -25, 20, 0 },
+                position = { 0, -0.3, 0 } },
   },
 }
