@@ -16,7 +16,7 @@ local c = po.palette
 local stamp, parcel, crank, key = 701, 702, 703, 704
 local say = {
   door = 701, shutter = 702, shutterUp = 703, hatch = 704, hatchOpen = 705, bell = 706,
-  wrongHole = 707, rightHole = 708, window = 709, clock = 710, opened = 711, wrongItem = 712,
+  wrongHole = 707, rightHole = 708, window = 709, clock = 710, opened = 711,
   trolley = 713, poster = 714, pillarBox = 715, phone = 716, boxes = 717, franker = 718,
   notices = 719, sorting = 720,
 }
@@ -113,8 +113,8 @@ local back = {
   -- the bench under the poster.
   po.trolley(with { name = "Trolley", position = { 9.2, 0, -5.2 }, turn = 90,
                     scale = { 1.2, 1.2, 1.2 } }),
-  props.goldBag(with { position = { 9.0, 1.52, -4.3 }, turn = 150, size = 0.7 }),
-  room.gold { position = { 9.0, 2.2, -4.3 } },
+  props.goldBag(with { position = { 8.6, 1.52, -4.7 }, turn = 150, size = 0.7 }),
+  room.gold { position = { 8.6, 2.2, -4.7 } },
   events.object {
     name = "Sacks", position = { 9.6, 2.6, -6.6 }, size = { 3.6, 3.2, 3.6 },
     steps = {
@@ -124,10 +124,10 @@ local back = {
     },
   },
   events.object {
-    name = "Crank", position = { 9.4, 2.0, -2.5 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
+    name = "Crank", position = { 7.4, 1.7, -3.3 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
     hint = { "Back/Crank/Model" },
-    children = { po.crankHandle(with { name = "Model", position = { 0, -0.3, 0 },
-                                       rotation = { 0, 180, -20 }, size = 1.1 }) },
+    children = { po.crankHandle(with { name = "Model", position = { 0, 0, 0 },
+                                       rotation = { 0, 200, 0 }, size = 1.7 }) },
     steps = { events.get_item(crank) },
   },
   po.boxes(with { name = "Boxes", wall = "left", along = -2.6, height = 4.8, rows = 4,
@@ -338,14 +338,27 @@ local front = {
                                size = { 2.8, 2.2 }, lines = false, children = children })
   end)(),
   events.object {
-    name = "Stamp", position = { -7.9, 5.05, -9.9 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
+    name = "Stamp", position = { -7.6, 5.05, -9.0 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
     center = { 0, 0.6, 0 }, hint = { "Front/Stamp/Model" },
-    children = { po.stamp(with { name = "Model", flat = true, size = 1.0, turn = 18 }) },
+    children = { po.stamp(with { name = "Model", flat = true, size = 1.3, turn = 18 }) },
     steps = { events.get_item(stamp) },
   },
   props.tableLamp(with { position = { -9.4, 5, -10.8 } }),
   props.chair(with { position = { -6.6, 0, -7.4 }, turn = 180 }),
-  props.pottedPlant(with { position = { 1.8, 0, -10.6 }, kind = "fern", size = 1.0 }),
+  props.pottedPlant(with { position = { 10, 0, -10.4 }, kind = "fern", size = 1.0 }),
+  po.hamper(with { name = "Hamper", position = { 4.2, 0, 4.6 }, turn = 30 }),
+  events.object {
+    name = "HamperTap", position = { 4.2, 1.6, 4.6 }, size = { 3.6, 3.6, 3.6 },
+    steps = {
+      events.say(say.sorting),
+      events.shake { target = "Front/Hamper/Lid", by = { 8, 0, 0 }, seconds = 0.1,
+                     sfx = "sfx_cloth" },
+    },
+  },
+  po.poster(with { name = "Poster", wall = "right", along = -10.3, height = 8.2,
+                   size = { 2.4, 3.2 } }),
+  po.townMap(with { name = "Map", wall = "right", along = -3.5, height = 13.6,
+                    size = { 6.4, 3.6 }, seed = 9 }),
 }
 
 -- ---- always shown: the floor, the pillar box in the middle, the flags and their shows ------

@@ -549,7 +549,7 @@ function po.shutter(t)
   return S.prop(t, "Shutter", 0, children, nil, 0.05)
 end
 
--- A crank handle: a square-ended iron shaft, an arm and a turned wooden grip. Built with its
+-- A crank handle: a square-ended iron shaft, an arm and a turned grip painted red (grip). Built with its
 -- shaft along -z from the origin (so that it plugs into a socket), the arm up. size (default 1).
 -- Parts: "Iron", "Grip".
 function po.crankHandle(t)
@@ -563,7 +563,7 @@ function po.crankHandle(t)
       S.box({ 0.16 * k, 1.0 * k, 0.14 * k }, { 0, 0.45 * k, 0.95 * k }, 0.04),
       S.cylinder(0.06 * k, 0.35 * k, { 0, 0.9 * k, 1.15 * k }, 0.01, { rotation = { 90, 0, 0 } }),
     }),
-    S.part("Grip", S.wood("#8A5A3A"), {
+    S.part("Grip", S.paint(t.grip or c.red, 0.5), {
       S.lathe({ { 0, 0 }, { 0.11 * k, 0 }, { 0.14 * k, 0.2 * k }, { 0.12 * k, 0.48 * k },
                 { 0.08 * k, 0.55 * k }, { 0, 0.55 * k } }, { 0, 0.9 * k, 1.2 * k }, 0.02,
               { rotation = { 90, 0, 0 } }),
@@ -1192,6 +1192,37 @@ function po.barrier(t)
     S.part("Posts", S.metal(c.brass, 0.8), posts),
     S.part("Rope", S.cloth(c.red), rope),
   })
+end
+
+-- A wicker hamper of letters, its lid propped open: size (default 1: about 2.4 high, 3 long).
+-- Parts: "Wicker", "Bands", "Lid", "Letters".
+function po.hamper(t)
+  t = t or {}
+  local c = pal(t)
+  local k = t.size or 1
+  local rand = S.random(t.seed or 8)
+  local letters = {}
+  for _ = 1, 9 do
+    letters[#letters + 1] = S.box({ 0.8 * k, 0.03, 0.55 * k },
+                                  { rand(-1, 1) * k, 2.05 * k + rand(0, 0.2), rand(-0.5, 0.5) * k },
+                                  0.01, { rotation = { rand(-25, 25), rand(0, 180), rand(-20, 20) } })
+  end
+  local children = {
+    S.part("Wicker", S.cloth("#B8925A"), {
+      S.box({ 3 * k, 2 * k, 1.9 * k }, { 0, 1 * k, 0 }, 0.15 * k) }),
+    S.part("Bands", S.wood("#7A5630"), {
+      S.box({ 3.05 * k, 0.18 * k, 1.95 * k }, { 0, 0.25 * k, 0 }, 0.05),
+      S.box({ 3.05 * k, 0.18 * k, 1.95 * k }, { 0, 1.85 * k, 0 }, 0.05),
+      S.box({ 0.2 * k, 2.02 * k, 1.95 * k }, { -1.2 * k, 1 * k, 0 }, 0.05),
+      S.box({ 0.2 * k, 2.02 * k, 1.95 * k }, { 1.2 * k, 1 * k, 0 }, 0.05),
+    }),
+    S.node("Lid", { position = { 0, 2 * k, 0.95 * k }, rotation = { -105, 0, 0 }, children = {
+      S.part("Wicker", S.cloth("#B8925A"), {
+        S.box({ 3 * k, 0.16 * k, 1.9 * k }, { 0, 0.08 * k, -0.95 * k }, 0.08) }),
+    } }),
+    S.part("Letters", S.paint(c.paper, 0.2), letters),
+  }
+  return S.prop(S.with(t, { position = t.position or { 0, 0, 0 } }), "Hamper", 0, children)
 end
 
 return po
