@@ -549,8 +549,9 @@ function po.shutter(t)
   return S.prop(t, "Shutter", 0, children, nil, 0.05)
 end
 
--- A crank handle: a square-ended iron shaft, an arm and a turned grip painted red (grip). Built with its
--- shaft along -z from the origin (so that it plugs into a socket), the arm up. size (default 1).
+-- A crank handle: a square-ended iron shaft, an arm and a turned grip painted red (grip).
+-- Built with its shaft along +z from the origin (so that it plugs into a socket), the arm up;
+-- size (default 1).
 -- Parts: "Iron", "Grip".
 function po.crankHandle(t)
   t = t or {}
@@ -1205,7 +1206,8 @@ function po.hamper(t)
   for _ = 1, 9 do
     letters[#letters + 1] = S.box({ 0.8 * k, 0.03, 0.55 * k },
                                   { rand(-1, 1) * k, 2.05 * k + rand(0, 0.2), rand(-0.5, 0.5) * k },
-                                  0.01, { rotation = { rand(-25, 25), rand(0, 180), rand(-20, 20) } })
+                                  0.01,
+                                  { rotation = { rand(-25, 25), rand(0, 180), rand(-20, 20) } })
   end
   local children = {
     S.part("Wicker", S.cloth("#B8925A"), {
