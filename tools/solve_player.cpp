@@ -358,10 +358,10 @@ void StepPlayer::tapElement(hf::Object& element, const std::string& what) {
   tap(at, what);
 }
 
-void StepPlayer::closeOverlays() {
+void StepPlayer::closeOverlays(bool tipsOnly) {
   for (int i = 0; i < 40; ++i) {
     auto overlay = shownOverlay();
-    if (!overlay) return;
+    if (!overlay || (tipsOnly && overlay->name.rfind("tip", 0) != 0)) return;
     hf::Object* closer = overlay->root->find(overlay->closer);
     if (!closer) fail(fmt::format("{} has no {} to close it", overlay->name, overlay->closer));
     // A player reads it first; by then its opening has played out and it stands at full size.
@@ -427,22 +427,48 @@ void StepPlayer::turnRoom(bool toFront) {
     fail(fmt::format("a sideways drag did not turn the room to its {} half", half));
 }
 
+UI_Inventory_Slot& StepPlayer::slotHolding(int item) {
+  UI_Inventory* inv = UI_Inventory::instance.get();
+  if (!inv) fail("there is no inventory");
+  for (auto& s : inv->ui_Inventory_Slots) {
+    if (s && s->myItemId == item) return *s;
+  }
+  fail(fmt::format("item {} is not in the inventory (it holds {})", item, heldItems()));
+}
+
 void StepPlayer::selectItem(int item) {
   UI_Inventory* inv = UI_Inventory::instance.get();
   if (!inv) fail("there is no inventory");
   if (inv->selectItemId == item) return;  // a second tap would open its close-up
-  UI_Inventory_Slot* slot = nullptr;
-  for (auto& s : inv->ui_Inventory_Slots) {
-    if (s && s->myItemId == item) {
-      slot = s.get();
-      break;
-    }
-  }
-  if (!slot) fail(fmt::format("item {} is not in the inventory (it holds {})", item, heldItems()));
   std::string what = fmt::format("the inventory slot of item {}", item);
-  tapElement(slot->object(), what);
+  tapElement(slotHolding(item).object(), what);
   rest();
   if (inv->selectItemId != item) fail(fmt::format("tapping {} did not select it", what));
+}
+
+// The item held, tapped once more, opens its close-up; a drag there turns it to show a side.
+// Tips that the close-up brings up are read and closed; the close-up itself stays up until the
+// next step needs the room.
+void StepPlayer::examineItem(const WalkStep& step) {
+  closeOverlays();
+  selectItem(step.item);
+  tapElement(slotHolding(step.item).object(), fmt::format("item {}, held", step.item));
+  rest();
+  closeOverlays(true);
+  UI_ItemView* view = UI_ItemView::Instance.get();
+  if (!view || !view->obj_root || !view->obj_root->activeInHierarchy())
+    fail(fmt::format("tapping item {} once more did not open its close-up", step.item));
+  if (step.by.x != 0 || step.by.y != 0) {
+    // Centred on the screen's middle, so that a long drag stays on it.
+    hf::Vec2 half = step.by * game_.screen().x * 0.5f;
+    hf::Vec2 centre = game_.screen() * 0.5f;
+    if (!screen_.onScreen(centre - half) || !screen_.onScreen(centre + half))
+      fail("the drag would leave the screen");
+    drag(centre - half, centre + half, WalkStep::kDragSeconds,
+         fmt::format("turning item {}", step.item));
+    rest();
+  }
+  game_.run(options_.paced ? std::max(step.seconds, kPacedLook) : step.seconds);
 }
 
 // ---- the impatient player --------------------------------------------------------------------
@@ -797,6 +823,10 @@ StepResult StepPlayer::play(const WalkStep& step) {
           fail(fmt::format("tapping {} did not zoom in", step.target));
         break;
       }
+      case WalkStep::Kind::examine:
+        examineItem(step);
+        if (atRest) atRest();  // the clue has been held in view
+        break;
       case WalkStep::Kind::select:
         closeOverlays();
         if (options_.rough) selectWrongItem(step.item);

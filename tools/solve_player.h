@@ -29,6 +29,7 @@
 #include "tools/walkthrough.h"
 
 class SolveGame;
+class UI_Inventory_Slot;
 
 // Where the finger went: screen pixels from the bottom left, as the game's touches are.
 struct FingerMark {
@@ -100,11 +101,14 @@ class StepPlayer {
   hf::Vec2 roughen(hf::Vec2 aim, hf::Object& target);
 
   // The game's own controls, each by a touch.
-  void closeOverlays();
+  // Closes what lies over the room (tips, the close-up, bubbles, the ending card), or tips only.
+  void closeOverlays(bool tipsOnly = false);
   void goBack();
   void zoomOutFully();
   void turnRoom(bool toFront);
   void selectItem(int item);
+  UI_Inventory_Slot& slotHolding(int item);
+  void examineItem(const WalkStep& step);
   void tapElement(hf::Object& element, const std::string& what);
 
   // The impatient player, while the game is busy with the touch just made on `target` at `aim`.

@@ -28,6 +28,7 @@ const std::vector<KindInfo>& kinds() {
       {Kind::back, "back", {}},
       {Kind::wait, "wait", {}},
       {Kind::slide, "slide", {"to"}},
+      {Kind::examine, "examine", {"by", "seconds"}},
   };
   return list;
 }
@@ -182,6 +183,12 @@ WalkStep readStep(const hf::Json& s) {
     case Kind::wait:
       step.seconds = seconds(v, "wait");
       break;
+    case Kind::examine:
+      step.item = item(v, "examine");
+      if (s.contains("by")) step.by = offset(s["by"]);
+      step.seconds =
+          s.contains("seconds") ? seconds(s["seconds"], "seconds") : WalkStep::kLookSeconds;
+      break;
   }
   return step;
 }
@@ -201,6 +208,8 @@ std::string WalkStep::text() const {
       return front ? "turn to the front" : "turn to the back";
     case Kind::select:
       return fmt::format("select item {}", item);
+    case Kind::examine:
+      return fmt::format("examine item {}", item);
     case Kind::use:
       return fmt::format("use item {} on {}", item, target);
     case Kind::drag:

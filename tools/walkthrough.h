@@ -15,16 +15,16 @@
 #include "scene/template.h"
 
 struct WalkStep {
-  enum class Kind { look, turn, tap, zoom, select, use, drag, hold, back, wait, slide };
+  enum class Kind { look, turn, tap, zoom, select, use, drag, hold, back, wait, slide, examine };
 
   Kind kind = Kind::tap;
   std::string target;  // look, tap, zoom, drag, hold, slide, and use's `on`: the object's path
   std::string to;      // drag: the object it ends on (empty when `by` is given); slide: the goal
-  hf::Vec2 by{0};      // drag: the finger's travel in screen widths, x right, y up
-  int item = -1;       // select, use: the item's id
+  hf::Vec2 by{0};      // drag, examine: the finger's travel in screen widths, x right, y up
+  int item = -1;       // select, use, examine: the item's id
   int times = 1;       // tap: how many taps, each played to its end (a dial turned three steps)
   bool front = false;  // turn: to the front half (else the back)
-  double seconds = 0;  // look: the pause; drag, hold: the finger's time; wait: the wait
+  double seconds = 0;  // look, examine: the pause; drag, hold: the finger's time; wait: the wait
   // tap, drag, hold: where on the target the finger goes down, in the target's own coordinates,
   // instead of its collider's middle (a ring's band, which the rings inside it do not cover).
   std::optional<hf::Vec3> at;

@@ -109,6 +109,28 @@ TEST_F(SolveTest, ClearsTheRoomThroughTouchesAndRepeatsItselfExactly) {
   EXPECT_NE(solve("--steps --rough 4").out, rough.out);
 }
 
+// An item is looked at in its close-up: held, tapped again, turned over by a drag across it;
+// the runner closes the close-up by itself to reach the next target.
+TEST_F(SolveTest, ExaminesAnItemInItsCloseUp) {
+  walkthrough(
+      "{ zoom = \"Back/Cabinet\" }, { tap = \"Back/Cabinet/Lever\" }, { turn = \"front\" }, "
+      "{ tap = \"Front/Key\" }, { examine = 101, by = { 0, 0.3 } }, "
+      "{ use = 101, on = \"Back/Door\" }");
+  Result r = solve("1 --steps");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  for (const char* touch :
+       {"item 101, held", "turning item 101", "closing the item close-up", "Back/Door"})
+    EXPECT_NE(r.out.find(touch), std::string::npos) << touch << " in\n" << r.out;
+
+  // Held but not there to look at: the step names the item.
+  walkthrough("{ examine = 102 }");
+  Result missing = solve("1");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("step 1 (examine item 102): item 102 is not in the inventory"),
+            std::string::npos)
+      << missing.out;
+}
+
 TEST_F(SolveTest, FailsWithTheStepAndWhyItsTargetCannotBeTapped) {
   struct Case {
     const char* steps;
