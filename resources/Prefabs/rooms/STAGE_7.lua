@@ -250,9 +250,16 @@ local front = {
     children = S.append({
       po.pigeonholes(with { name = "Pigeonholes", position = { 0, holeFoot, 0 } }),
       dormant(events.object {
-        name = "Key", position = { keyX + 0.1, holeFoot + keyY - 0.55, -0.7 }, cursor = "get",
-        size = { 1.5, 1.2, 1.0 }, center = { 0, 0.3, 0 },
-        children = { po.tagKey(with { name = "Model", turn = 160, size = 1.3 }) },
+        name = "Key", position = { keyX, holeFoot + keyY - 0.62, -1.1 }, cursor = "get",
+        size = { 1.5, 1.2, 0.8 }, center = { 0, 0.4, 0 },
+        children = {
+          -- Hung on a hook at the front of the hole, standing up to face whoever opens it.
+          po.tagKey(with { name = "Model", position = { -0.05, 0.75, -0.1 },
+                           rotation = { -90, 0, 200 }, size = 1.3 }),
+          -- A pale letter behind it, so that the key shows against the hole's dark back.
+          S.part("Letter", S.paint(c.paper, 0.2), {
+            S.box({ 1.3, 1.0, 0.04 }, { 0, 0.55, 0.35 }, 0.01, { rotation = { -8, 0, 0 } }) }),
+        },
         steps = { events.get_item(key) },
       }),
     }, holeDoors()),

@@ -207,8 +207,10 @@ function po.hornShapes(size, at)
     S.tube(coil, 0.05 * k, { smooth = true }),
     S.tube({ { x + 0.28 * k, y, z }, { x + 0.55 * k, y + 0.05 * k, z },
              { x + 0.7 * k, y + 0.12 * k, z } }, 0.06 * k, { smooth = true }),
-    S.cylinder(0.18 * k, 0.12 * k, { x + 0.72 * k, y + 0.12 * k, z }, 0,
-               { rotation = { 0, 0, 90 } }),
+    -- The bell, flaring to the right.
+    S.lathe({ { 0, 0 }, { 0.07 * k, 0 }, { 0.12 * k, 0.12 * k }, { 0.26 * k, 0.24 * k },
+              { 0.26 * k, 0.27 * k }, { 0, 0.27 * k } }, { x + 0.62 * k, y + 0.12 * k, z }, 0.01,
+            { rotation = { 0, 0, -90 } }),
     S.tube({ { x - 0.28 * k, y, z }, { x - 0.5 * k, y - 0.02 * k, z } }, 0.035 * k),
   }
 end
@@ -654,7 +656,7 @@ end
 
 -- ---- the staff-door key ---------------------------------------------------------------------
 
--- An iron key with a round bow and a cardboard tag on a loop of string, her mark on the tag.
+-- A brass key with a round bow and a cardboard tag on a loop of string, her mark on the tag.
 -- Lies flat (in the xz plane) by default; size (its length, default 2). Parts: "Iron", "Tag",
 -- "String", "Mark".
 function po.tagKey(t)
@@ -668,7 +670,7 @@ function po.tagKey(t)
     S.box({ 0.12 * k, 0.1 * k, 0.22 * k }, { 0.42 * k, 0.08 * k, 0.1 * k }, 0.02),
   }
   local children = {
-    S.part("Iron", S.metal(t.metal or "#6E6A64", 0.55), iron),
+    S.part("Iron", S.metal(t.metal or c.brass, 0.7), iron),
     S.part("String", S.cloth(c.string), {
       S.tube({ { -0.95 * k, 0.08 * k, 0 }, { -1.2 * k, 0.06 * k, -0.2 * k },
                { -1.35 * k, 0.04 * k, -0.35 * k } }, 0.02 * k, { smooth = true }) }),
