@@ -352,10 +352,12 @@ Picture clearedLook(const Picture& normal) {
     Vec3 hls = toHls(c);
     Vec3 lifted =
         fromHls({hls.x, std::min(0.92f, hls.y * 1.05f + 0.02f), std::min(1.0f, hls.z * 1.05f)});
-    Vec3 warm = glm::mix(lifted, brass, 0.13f);
+    // The light falls on the room more than on the dark behind it, which stays night.
+    float lit = 0.3f + 0.7f * hls.y;
+    Vec3 warm = glm::mix(lifted, brass, 0.13f * lit);
     // The clear light: brightest a little above the middle, gone at 60% of the size away.
     float dx = (x / w - 0.5f) / 0.6f, dy = (y / h - 0.4f) / 0.6f;
-    float glow = 0.28f * std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
+    float glow = 0.28f * lit * std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
     return glm::mix(warm, light, glow);
   });
   const Vec3 glint = hex(0xf6d996);
