@@ -47,6 +47,11 @@ bool Host::start(const HostConfig& config, std::string& error) {
   wc.offscreen = config.offscreen;
   window_ = hf::Window::open(wc, error);
   if (!window_) return false;
+  // The game's icon (made by halfturn-tool bake); without it the desktop shows its own.
+  if (std::string icon = hf::resourceFile("Image/Icon/window", ".png"); !icon.empty()) {
+    hf::Image picture = hf::readImage(icon);
+    window_->setIcon(picture.width, picture.height, picture.rgba.data());
+  }
   hf::log::info("graphics: {}", window_->describeContext());
 
   hf::AudioSettings audio;

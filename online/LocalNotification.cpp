@@ -1,11 +1,14 @@
 #include "online/LocalNotification.h"
 
+#include <filesystem>
+
 #include "UI/UI_Menu_Setting.h"
 #include "core/clock.h"
 #include "core/log.h"
 #include "foundation/ui_text_keys.h"
 #include "foundation/ui_texts.h"
 #include "online/StaticManager.h"
+#include "scene/template.h"
 #include "store/store.h"
 
 hf::Ref<LocalNotification> LocalNotification::instance;
@@ -22,7 +25,13 @@ void LocalNotification::awake() {
 
 hf::notify::LocalNotifications& LocalNotification::service() {
   if (!service_) {
-    if (!sender_) sender_ = hf::notify::desktopSender();
+    if (!sender_) {
+      // The icons the reminder names are the game's own, made by halfturn-tool bake.
+      sender_ = hf::notify::desktopSender([](const std::string& name) {
+        std::string file = hf::resourceFile("Image/Icon/" + name, ".png");
+        return file.empty() ? file : std::filesystem::absolute(file).string();
+      });
+    }
     service_ =
         std::make_unique<hf::notify::LocalNotifications>(hf::services::sharedStore(), sender_);
   }

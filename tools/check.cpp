@@ -39,6 +39,7 @@ const std::vector<Check>& checks() {
       {"swap boards and sliding keys", checkSwapsAndSliding},
       {"turning puzzles: dials and rings, the carrier, the ball maze", checkTurningPuzzles},
       {"sounds", checkSounds},
+      {"item and stage button pictures", checkPictures},
       {"hint videos", checkHintVideos},
   };
   // clang-format on

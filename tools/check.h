@@ -63,3 +63,4 @@ void checkSwapBoards(CheckReport& report, const std::string& file, hf::Runtime& 
 void checkSlidingLocks(CheckReport& report, const std::string& file, hf::Runtime& runtime);
 void checkTurningPuzzles(CheckReport& report);
 void checkSounds(CheckReport& report);
+void checkPictures(CheckReport& report);

@@ -1,7 +1,8 @@
 // halfturn-tool: the developers' and tests' tool. `check` loads every resource and reports its
 // faults; `play` runs the game without a window on a stepped clock, driven by lines of input;
 // `solve` plays the rooms' walkthroughs through touches; `videos` records the hint videos from
-// them; `post` adds an administrator's mailbox post to a data folder.
+// them; `bake` makes the pictures drawn from the rooms; `post` adds an administrator's mailbox post
+// to a data folder.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "app/options.h"
 #include "device/files.h"
 #include "device/locale.h"
+#include "tools/bake.h"
 #include "tools/check.h"
 #include "tools/hint_video.h"
 #include "tools/play.h"
@@ -125,6 +127,20 @@ int main(int argc, char** argv) {
   videos->add_option("--walkthroughs", videoWalkthroughs, "The walkthroughs to record")
       ->type_name("DIR");
 
+  // ---- bake ----
+  bake::Options bakeOptions;
+  CLI::App* bakeCommand = app.add_subcommand(
+      "bake", "Draw the items' inventory pictures and the stage buttons from the rooms");
+  bakeCommand->add_option("STAGE", bakeOptions.stages, "The stages to bake (default: every room)")
+      ->check(CLI::NonNegativeNumber);
+  bakeCommand
+      ->add_option("--resources", bakeOptions.resources, "The resources folder to write into")
+      ->type_name("DIR");
+  bakeCommand
+      ->add_flag("--icons", bakeOptions.iconsOnly,
+                 "Make only the window's and notifications' icons")
+      ->excludes("STAGE");
+
   // ---- post ----
   PostCommand postCommand;
   CLI::App* postCommandApp = app.add_subcommand(
@@ -167,6 +183,7 @@ int main(int argc, char** argv) {
     return hint_video::remake(videoStages, hf::resourcesFolder(), videoWalkthroughs, std::cout,
                               std::cerr);
   }
+  if (*bakeCommand) return bake::run(bakeOptions, std::cout, std::cerr);
   if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
   if (*postCommandApp) return post(postCommand, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);

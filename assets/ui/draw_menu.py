@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Draws the main menu's pictures as SVG into resources/Image/UI/Menu.
 
-A stage button shows its room as a small corner of it, seen from the room camera's side: two
-walls meeting at the back, the floor before them, and the room's signature props. The built
-rooms are drawn from their own halves (the hall's inner door with its lamp and keypad, the
-kitchen's window over the sink and its garden door); the others from the theme their chapter
-gives them. Each room comes in three looks:
+A stage button of a room still to come shows it as a small corner of it, seen from the room
+camera's side: two walls meeting at the back, the floor before them, and the signature props of
+the theme its chapter gives it. (A built room's button is baked from the room itself by
+`halfturn-tool bake`, in the same three looks.) Each room comes in three looks:
 
     normal   the room by lamplight
     lock     the same room gone cold and dark, as if behind frosted glass
@@ -19,6 +18,9 @@ in percent, #rrggbb colours and opacity; no text, use, filter, clip or mask.
 
     python3 assets/ui/draw_menu.py            # writes the pictures into resources/Image/UI/Menu
     python3 assets/ui/draw_menu.py OUTDIR     # writes them into OUTDIR instead
+
+A stage that already has a baked picture (stage_NN_normal.png, made from its room by
+`halfturn-tool bake`) is left alone.
 """
 import colorsys
 import math
@@ -264,13 +266,6 @@ def grid(p, wall, u, width, v0, v1, n, lit):
     return s
 
 
-def rug(p, a0, a1, b0, b1):
-    inset = 0.05
-    return [poly([floor(a0, b0), floor(a1, b0), floor(a1, b1), floor(a0, b1)], p["rugOuter"]),
-            poly([floor(a0 + inset, b0 + inset), floor(a1 - inset, b0 + inset),
-                  floor(a1 - inset, b1 - inset), floor(a0 + inset, b1 - inset)], p["rugInner"])]
-
-
 def table(p, a0, a1, b0, b1, h=34):
     s = []
     for a, b in ((a1 - 0.03, b0), (a0, b1 - 0.03), (a1 - 0.03, b1 - 0.03)):
@@ -319,43 +314,6 @@ def palette(wall, wainscot, floor_, accent, accent2, **more):
     }
     p.update(more)
     return p
-
-
-HALL = palette("#7d8459", "#545b3e", "#b9946a", "#3e5b4f", "#c98a4b")
-KITCHEN = palette("#97a37f", "#dcd0b4", "#c49a72", "#b4593f", "#d6a852", cap="#8c5e3e",
-                  wood="#8c5e3e", woodDark="#6b452d", brass="#d08a55", sky="#cfe0e2")
-
-
-def stage0():
-    # The hall's back half: the inner door with its red lamp and the keypad on the right wall;
-    # the coat rack, the mirror and the bench on the left.
-    p = HALL
-    s = walls(p) + rug(p, 0.3, 0.8, 0.25, 0.75)
-    s += door(p, "right", 0.32, 0.3, lamp=RED) + keypad(p, "right", 0.7)
-    s += [panel("right", 0.55, 0.67, 0.42, 0.45, p["brass"])]  # the pipe to the keypad
-    s += picture(p, "left", 0.18, 0.16, 0.45, 0.8, inner="#a7bcc0")  # the mirror
-    for i in range(3):  # coats on their pegs
-        s += [panel("left", 0.5 + i * 0.07, 0.55 + i * 0.07, 0.42, 0.72,
-                    [p["cloth"], p["accent"], p["accent2"]][i] if "cloth" in p else p["accent"])]
-    s += [panel("left", 0.47, 0.72, 0.72, 0.75, p["wood"])]
-    s += chest(p, 0.55, 0.85, 0.02, 0.12, 20, p["wood"])  # the bench
-    return s
-
-
-def stage1():
-    # The kitchen's back half: the window over the sink and the garden door on the right wall,
-    # the dresser on the left.
-    p = KITCHEN
-    s = walls(p) + lamp_glow(150, 90)
-    s += window(p, "right", 0.2, 0.3, 0.45, 0.86)
-    s += chest(p, 0.02, 0.14, 0.12, 0.55, 40, p["cream"])  # the sink's cupboard
-    s += door(p, "right", 0.7, 0.24, colour="#6e8a6a")
-    s += shelf(p, "left", 0.2, 0.5, 0.4, 3)
-    for i in range(3):  # copper pans
-        x, y = left(0.3 + i * 0.12, 0.93)
-        s += [ellipse(x, y + 6, 9, 9, p["brass"]), ellipse(x, y + 6, 6, 6, shade(p["brass"], 0.8))]
-    s += table(p, 0.45, 0.75, 0.45, 0.8, 30)
-    return s
 
 
 # The rooms not built yet: a palette and a few props that say what the room is.
@@ -525,10 +483,6 @@ theme(34, palette("#1f2a4a", "#172038", "#5e5a6e", "#f4e3a8", "#7aa0d8", **TOWER
 
 
 def stage_shapes(stage):
-    if stage == 0:
-        return stage0()
-    if stage == 1:
-        return stage1()
     p, props = THEMES[stage]
     s = walls(p) + lamp_glow(150, 96)
     for make in props:
@@ -733,6 +687,13 @@ def main():
     os.makedirs(out, exist_ok=True)
     files = {}
     for stage in range(35):
+        # A stage whose room is built has its pictures baked from the room itself
+        # (halfturn-tool bake); the game would load those PNGs over any drawing.
+        if os.path.exists(os.path.join(out, f"stage_{stage:02d}_normal.png")):
+            continue
+        if stage not in THEMES:
+            print(f"stage {stage}: no theme to draw and no baked picture", file=sys.stderr)
+            continue
         for look in LOOKS:
             files[f"stage_{stage:02d}_{look}.svg"] = stage_picture(stage, look)
     for name in CARDS:

@@ -162,6 +162,15 @@ std::string Window::describeContext() const {
   return fmt::format("{} on {}, {} samples", text(GL_VERSION), text(GL_RENDERER), samples_);
 }
 
+void Window::setIcon(int width, int height, const std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || !rgba) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(native_->window, icon);  // the window keeps a copy
+  SDL_FreeSurface(icon);
+}
+
 void Window::present() {
   SDL_GL_SwapWindow(native_->window);
 }

@@ -46,6 +46,10 @@ class Window {
   // The context's version and renderer, for the log.
   std::string describeContext() const;
 
+  // Gives the window the picture the desktop shows for it (its title bar, the task switcher):
+  // RGBA rows from the top. An empty picture changes nothing.
+  void setIcon(int width, int height, const std::uint8_t* rgba);
+
   // Shows the frame drawn into the default framebuffer.
   void present();
   // Reads the window's size again; the window's input source calls it on a resize.

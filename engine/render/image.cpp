@@ -73,4 +73,37 @@ bool writePng(const std::string& path, const Image& image) {
   return ok;
 }
 
+bool writePng(const std::string& path, const IndexedImage& image) {
+  if (image.width <= 0 || image.height <= 0 || image.palette.empty() ||
+      image.palette.size() > 256 ||
+      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
+    log::error("cannot write {}: the indexed picture is empty or malformed", path);
+    return false;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 8, SDL_PIXELFORMAT_INDEX8);
+  if (!surface) {
+    log::error("cannot write {}: {}", path, SDL_GetError());
+    return false;
+  }
+  // A palette of the picture's own length, so that the file lists no unused colours.
+  std::vector<SDL_Color> colours;
+  for (const auto& c : image.palette)
+    colours.push_back({c[0], c[1], c[2], c[3]});
+  SDL_Palette* palette = SDL_AllocPalette(int(colours.size()));
+  SDL_SetPaletteColors(palette, colours.data(), 0, int(colours.size()));
+  SDL_SetSurfacePalette(surface, palette);
+  SDL_FreePalette(palette);  // the surface holds its own reference
+  SDL_LockSurface(surface);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch,
+                image.pixels.data() + std::size_t(y) * image.width, std::size_t(image.width));
+  }
+  SDL_UnlockSurface(surface);
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) log::error("cannot write {}: {}", path, IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
 }  // namespace hf

@@ -15,6 +15,12 @@ namespace hf::notify {
 
 namespace {
 
+// What the desktop is asked to show, the icons found as files.
+struct Shown {
+  std::string title, text;
+  std::string appIcon, image;  // files, or empty
+};
+
 class DesktopThread {
  public:
   DesktopThread() : thread_([this] { loop(); }) {}
@@ -26,7 +32,7 @@ class DesktopThread {
     wake_.notify_one();
     thread_.join();
   }
-  void post(Notification n) {
+  void post(Shown n) {
     {
       std::lock_guard lock(mutex_);
       waiting_.push_back(std::move(n));
@@ -39,7 +45,7 @@ class DesktopThread {
     bool ready = notify_init("Halfturn");
     if (!ready) log::warn("notifications: the desktop's notification service cannot be reached");
     for (;;) {
-      Notification n;
+      Shown n;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
@@ -51,9 +57,13 @@ class DesktopThread {
     }
     if (ready) notify_uninit();
   }
-  static void show(const Notification& n) {
-    NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
+  static void show(const Shown& n) {
+    NotifyNotification* shown = notify_notification_new(
+        n.title.c_str(), n.text.c_str(), n.appIcon.empty() ? nullptr : n.appIcon.c_str());
     notify_notification_set_urgency(shown, NOTIFY_URGENCY_NORMAL);
+    if (!n.image.empty()) {
+      notify_notification_set_hint(shown, "image-path", g_variant_new_string(n.image.c_str()));
+    }
     GError* error = nullptr;
     if (!notify_notification_show(shown, &error)) {
       log::warn("notifications: the desktop did not show \"{}\": {}", n.title,
@@ -65,17 +75,21 @@ class DesktopThread {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Notification> waiting_;
+  std::deque<Shown> waiting_;
   bool stopping_ = false;
   std::thread thread_;  // last: it starts once the rest is ready
 };
 
 }  // namespace
 
-Sender desktopSender() {
-  return [](const Notification& n) {
+Sender desktopSender(IconFiles icons) {
+  return [icons = std::move(icons)](const Notification& n) {
     static DesktopThread thread;
-    thread.post(n);
+    // Found here, on the caller's thread, which owns whatever the lookup reads.
+    auto file = [&](const std::string& name) {
+      return icons && !name.empty() ? icons(name) : std::string();
+    };
+    thread.post({n.title, n.text, file(n.smallIcon), file(n.largeIcon)});
   };
 }
 

@@ -46,8 +46,11 @@ struct Notification {
 // Shows one notification now. The desktop one sends from a thread of its own, since a frozen
 // notification daemon blocks its caller for 25 s.
 using Sender = std::function<void(const Notification&)>;
-// The desktop's notification service (libnotify); failures are logged and forgotten.
-Sender desktopSender();
+// The file of an icon by the name a notification gives it ("icon_1"); empty when there is none.
+using IconFiles = std::function<std::string(const std::string& name)>;
+// The desktop's notification service (libnotify); failures are logged and forgotten. The small
+// icon is shown as the sender's, the large one as the notification's picture.
+Sender desktopSender(IconFiles icons = {});
 
 // Seconds from 0001-01-01 00:00:00 of a local date-time, to compare and step times.
 std::int64_t secondsOf(const LocalDateTime& t);

@@ -61,6 +61,8 @@ TEST_F(TextCheck, NamesFileIdAndFieldOfEachFault) {
       { type = "MyEvent_GetItem", id = 1 }, { type = "MyEvent_GetItem", id = 5 } } },
     { name = "Door", components = { { type = "MyEventCtrl", useItem = true, useItemIds = { 1 } } } },
   } })");
+  tool_run::write(root() / "Image/Items/3/key.svg",  // the item's picture, which rooms need
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
   tool_run::write(root() / "scenes/Start.lua", R"(return { objects = {
     { name = "Hi", components = { { type = "UIText_Local", myId = "hello" } } },
     { name = "Lost", components = { { type = "UIText_Local", myId = "nowhere" } } },

@@ -95,6 +95,36 @@ TEST_F(ToolTest, CheckNamesEverySoundWithoutAClip) {
   EXPECT_EQ(r.out.find("sfx_none"), std::string::npos) << "sfx_none plays nothing";
 }
 
+TEST_F(ToolTest, CheckNamesARoomsItemWithoutAPictureAndAStageButtonWithoutALook) {
+  fs::path root = dir_ / "bare";
+  fs::copy(HALFTURN_SOURCE_RESOURCES, root, fs::copy_options::recursive);
+  for (const char* ext : {".png", ".svg"}) {
+    fs::remove(root / (std::string("Image/Items/1/broom") + ext));
+    fs::remove(root / (std::string("Image/UI/Menu/stage_09_clear") + ext));
+  }
+  // A drawing stands in for a baked picture.
+  for (fs::path png :
+       {root / "Image/Items/1/garden_key.png", root / "Image/UI/Menu/stage_01_lock.png"}) {
+    fs::remove(png);
+    write(png.replace_extension(".svg"),
+          "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' "
+          "height='8' fill='#deaa5c'/></svg>");
+  }
+
+  Result r = tool("check --resources bare");
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("TextData/en/Item.json: object 'item 101 of stage 1': field "
+                       "'resource_name': the room exists but its item has no picture "
+                       "Image/Items/1/broom (.png or .svg)"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("field 'mat': no picture Image/UI/Menu/stage_09_clear (.png or .svg) for "
+                       "stage 9's button"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+}
+
 TEST_F(ToolTest, PlayPrintsTheStateAndRepeatsItselfExactly) {
   playResources();
   const std::string input =
