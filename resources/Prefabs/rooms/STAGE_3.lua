@@ -86,7 +86,7 @@ local back = {
     name = "Sorter", position = { -doorAlong, playroom.sorterHeight + 0.02,
                                   -12 + playroom.sorterFace },
     rotation = { 0, 180, 0 }, size = { 4.8, 3.6, 3.6 }, center = { 0, 0, -1.8 },
-    hint = { "Back/Sorter" }, camera = { 0, 1.4, -8.6 }, target = { 0, 0.2, 0 },
+    hint = { "Back/Sorter" }, camera = { 0, 0.9, -8.8 }, target = { 0, -0.4, 0 },
     steps = { events.say(say.sorter) },
     children = {
       hole("square", -1.25, nil),
@@ -112,7 +112,7 @@ local back = {
   events.spot {
     name = "CraneSpot", position = { -1.4, 4.2, -10.2 }, size = { 6.4, 5.2, 3.6 },
     center = { 0, 0, 0.6 }, hint = { "Back/CraneSpot" },
-    camera = { 0, 2.6, 13.5 }, target = { 0, -0.5, -0.4 },
+    camera = { -0.9, 2.4, 15 }, target = { -0.9, -0.6, -0.4 },
     steps = { events.say(say.crane) },
     children = {
       -- The handle on the cab's side, and the cab with it: one wind sets the crane going.
@@ -143,6 +143,12 @@ local back = {
                           size = { 3, 2.4 },
                           kind = "kite", tilt = -3 }),
   props.wallLamp(with { wall = "right", along = -1.4, height = 10.4 }),
+  props.wallShelf(with { wall = "right", along = -8, height = 7.2, size = { 4.2, 0.2, 1.3 },
+    children = {
+      playroom.sailboat(with { position = { -1.1, 0.1, 0 }, size = 0.75 }),
+      playroom.blocks(with { position = { 0.9, 0.1, 0 }, count = 2, size = 0.7, seed = 9 }),
+    } }),
+
   props.picture(with { wall = "right", along = -4.4, height = 8.2, size = { 2, 2.4 },
                        motif = "flower", wood = true }),
 
@@ -182,6 +188,9 @@ local back = {
   props.bookcase(with { wall = "left", along = -6.5, size = { 5.6, 8, 2.2 }, shelves = 2,
                         cupboardHeight = 2.6, seed = 8 }),
   playroom.sailboat(with { position = { 10.6, 8, 6.5 }, turn = 90, size = 1.0 }),
+  props.picture(with { wall = "left", along = -6.5, height = 12.4, size = { 2.6, 2.2 },
+                       motif = "moon", wood = true }),
+
   props.pottedPlant(with { position = { 10.8, 8, 4.4 }, kind = "round", size = 0.5 }),
   playroom.beanbag(with { position = { 7.5, 0, 9.2 }, turn = 30, color = c.tomato }),
 }
@@ -220,6 +229,14 @@ local front = {
   },
   { name = "Speaker", position = { 7.5, 12.4, -10.4 } },
   playroom.sunClock(with { wall = "right", along = 0, height = 12.4, radius = 1.4 }),
+  props.wallShelf(with { wall = "right", along = 7, height = 8.6, size = { 4.4, 0.2, 1.3 },
+    children = {
+      playroom.skittles(with { position = { 0, 0.1, 0 }, count = 4, spacing = 0.7 }),
+    } }),
+  props.picture(with { wall = "right", along = 7, height = 12.6, size = { 2.6, 2.2 },
+                       motif = "mountain", wood = true }),
+  props.wallLamp(with { wall = "right", along = 3.6, height = 10.4 }),
+
   playroom.toyChest(with { name = "ToyChest", position = { 0, 0, -10.2 }, turn = 180,
                            inDrawer = {
                              props.goldBag(with { position = { 0.6, 0, 0.2 }, size = 0.75,
@@ -311,6 +328,16 @@ local front = {
   props.picture(with { wall = "left", along = -4.6, height = 10.4, size = { 2.4, 2.8 },
                        motif = "flower", wood = true }),
   playroom.trumpet(with { name = "Trumpet", wall = "left", along = 4.8, height = 10.2 }),
+  props.picture(with { wall = "left", along = -9.6, height = 11.6, size = { 2.2, 2.6 },
+                       motif = "sunset", wood = true }),
+  props.wallShelf(with { wall = "left", along = 6.4, height = 7, size = { 3.6, 0.2, 1.2 },
+    children = {
+      playroom.spinningTop(with { position = { -0.9, 0.1, 0 }, size = 0.6 }),
+      playroom.ball(with { position = { 0.7, 0.1, 0 }, radius = 0.45,
+                           colors = { c.blue, c.butter } }),
+    } }),
+  props.wallLamp(with { wall = "left", along = -7.2, height = 9.6 }),
+
   playroom.blocks(with { position = { 9.6, 0, -8.6 }, count = 5, size = 1.2, seed = 7,
                          layout = { { 0, 0, 0, 10 }, { 1.3, 0, 0.2, -15 }, { 0.6, 1.2, 0.1, 30 },
                                     { -1.3, 0, -0.3, 25 }, { -0.6, 1.2, -0.1, -8 } } }),

@@ -760,13 +760,13 @@ function playroom.puppetTheatre(t)
       S.sphere(0.09, { -0.2, 1.42, -0.54 }), S.sphere(0.09, { 0.2, 1.42, -0.54 }) }),
     S.part("Beak", S.paint(c.butter, 0.5), { S.sphere(0.1, { 0, 1.22, -0.48 }) }),
   } })
-  return free(t, "PuppetTheatre", {
+  return S.prop(t, "PuppetTheatre", d / 2, {
     S.part("Booth", S.paint(c.teal, 0.4), booth),
     S.part("Trim", S.paint(c.butter, 0.45), trim),
     S.part("Curtains", S.cloth(c.red), curtains),
     S.part("Stars", S.paint(c.cream, 0.4), stars),
     owl,
-  })
+  }, nil, t.offset)
 end
 
 -- ---- the toy chest ----------------------------------------------------------------------------
@@ -1289,7 +1289,7 @@ function playroom.toyBench(t)
     S.extrude(S.gear({ teeth = 8, radius = 0.17 }), 0.02,
               { 0.1, h + 0.3, -0.21 }, 0),
   }
-  return free(t, "ToyBench", {
+  return S.prop(t, "ToyBench", d / 2, {
     S.part("Bench", S.wood(c.wood), bench),
     S.part("Toy", S.wood("#E2C596"), toy),
     S.part("Lines", S.paint(c.ink, 0.2), lines),
@@ -1300,7 +1300,7 @@ function playroom.toyBench(t)
       S.torus(0.12, 0.03, { 1.0, h + 0.05, -0.3 }), S.torus(0.09, 0.03, { 1.2, h + 0.05, 0.1 }),
       S.torus(0.1, 0.03, { -1.3, 0.05, -0.6 }),
     }),
-  })
+  }, nil, t.offset)
 end
 
 return playroom
