@@ -43,23 +43,24 @@ local craneAt = { 0.3, 2.2, -10.55 }
 
 -- ---- the back half: the sorter door and the toy shelf, the rocking horse by the window -------
 
--- The sorter's holes, as the zoom takes them: each wants its own piece; an empty hole tapped
--- without it says what it is for.
+-- The sorter's holes, as the zoom takes them: each wants its own piece, and one tapped without
+-- it says what it is for. The square's comes on the crane's hook, so that hole takes nothing.
 local function hole(kind, x, item)
   local name = kind:sub(1, 1):upper() .. kind:sub(2)
+  local notThis = {
+    events.say(say.wrongHole),
+    events.shake { target = leafPath .. "/Sorter", by = { 0, 0, 0.04 }, position = true,
+                   seconds = 0.05, sfx = "sfx_button_plastic_light" },
+  }
+  local seat = {
+    events.show { show = { seated[kind] }, sfx = "sfx_button_plastic_normal" },
+    events.move { target = seated[kind], by = { 0, 0, 0.25 }, seconds = 0.22 },
+    events.colliders { off = { "Back/Sorter/" .. name .. "Hole" } },
+  }
   return events.object {
-    name = name .. "Hole", position = { x, 0, -0.3 }, size = { 1.2, 1.2, 0.6 }, wants = item,
-    hint = { "Back/Sorter" },
-    steps = {
-      events.show { show = { seated[kind] }, sfx = "sfx_button_plastic_normal" },
-      events.move { target = seated[kind], by = { 0, 0, 0.25 }, seconds = 0.22 },
-      events.colliders { off = { "Back/Sorter/" .. name .. "Hole" } },
-    },
-    missing = {
-      events.say(say.wrongHole),
-      events.shake { target = leafPath .. "/Sorter", by = { 0, 0, 0.04 }, position = true,
-                     seconds = 0.05, sfx = "sfx_button_plastic_light" },
-    },
+    name = name .. "Hole", position = { x, 0, -0.3 }, size = { 1.2, 1.2, 0.6 },
+    wants = item and { item }, hint = { "Back/Sorter" },
+    steps = item and seat or notThis, missing = item and notThis,
   }
 end
 
@@ -90,8 +91,8 @@ local back = {
     steps = { events.say(say.sorter) },
     children = {
       hole("square", -1.25, nil),
-      hole("circle", 0, { circle }),
-      hole("triangle", 1.25, { triangle }),
+      hole("circle", 0, circle),
+      hole("triangle", 1.25, triangle),
     },
   },
   props.doormat(with { position = { -doorAlong, 0, -9.4 }, size = { 4.6, 2.4 } }),
@@ -271,9 +272,9 @@ local front = {
           events.colliders { off = { "Front/Jack/Crank" } },
           events.turn { target = "Front/Jack/Box/Crank", by = { 720, 0, 0 }, seconds = 1.2,
                         sfx = "sfx_scroll" },
-          events.turn_to { target = "Front/Jack/Box/Lid", to = { -115, 0, 0 }, seconds = 0.12,
+          events.turn_to { target = "Front/Jack/Box/Lid", to = { 115, 0, 0 }, seconds = 0.12,
                            sfx = "sfx_pulse" },
-          events.move { target = "Front/Jack/Box/Jack", by = { 0, 2.2, 0 }, seconds = 0.25,
+          events.move { target = "Front/Jack/Box/Jack", by = { 0, 2.5, 0 }, seconds = 0.25,
                         sfx = "sfx_swoosh" },
           events.shake { target = "Front/Jack/Box/Jack", by = { 0, 0, 12 }, seconds = 0.3 },
           events.colliders { on = { "Front/Jack/Box/Jack/Hands/Triangle" } },
@@ -282,7 +283,7 @@ local front = {
       },
       (function()
         local o = events.object {
-          name = "JackCharm", size = { 3.6, 3.6, 3.6 }, center = { -0.4, 6.8, -9.8 },
+          name = "JackCharm", size = { 3.6, 3.6, 3.6 }, center = { -0.4, 7.2, -9.8 },
           steps = {
             events.shake { target = "Front/Jack/Box/Jack", by = { 0, 0, 14 }, seconds = 0.25,
                            sfx = "sfx_swoosh" },
@@ -378,7 +379,7 @@ local shared = {
       events.hold("Back/Crane/Top/Hook", 0.3),
       events.move { target = "Back/Crane/Top/Hook", by = { 0, 0.8, 0 }, seconds = 0.35 },
       events.zoom_out(),
-      events.colliders { off = { "Back/CraneSpot" } },
+      events.colliders { off = { "Back/CraneSpot", "Back/Sorter/SquareHole" } },
       events.turn { target = "Back/Crane/Top", by = { 0, 90, 0 }, seconds = 0.6 },
     },
   },

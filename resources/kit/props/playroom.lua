@@ -364,7 +364,7 @@ end
 
 -- A painted cube (size, default 2.3) with a crank on its right side and a hinged lid; Jack on his
 -- coil inside, holding a yellow triangle. Parts: "Box", "Lid" (its hinge along the back top
--- edge: -angle about its local x lifts its front), "Crank" (turns about its local x), "Jack"
+-- edge: +angle about its local x lifts its front), "Crank" (turns about its local x), "Jack"
 -- (raised along its local y by `spring`, default 2.2, to stand out of the box; sways about its
 -- local z) with "Hands" at the height the triangle is held (`held`: objects put in them).
 function playroom.jackInTheBox(t)
