@@ -20,6 +20,9 @@ local say = {
   teddy = 308, puppet = 309, top = 310, opened = 311, wrongHole = 312, crane = 313, bench = 314,
 }
 
+-- The painted toys' colours, in turn.
+local toys = { c.teal, c.tomato, c.butter, c.blue }
+
 local function with(t)
   t.palette = c
   return t
@@ -102,8 +105,8 @@ local back = {
                                                  seconds = 0.08 } } }),
   playroom.toyShelf(with { name = "Shelf", position = { 1.2, 0, -10.2 }, turn = 180,
                            size = { 5, 2.2, 3 }, fill = {
-                             { playroom.blocks(with { count = 2, size = 0.8, seed = 4,
-                                                      position = { 0, 0, -0.3 } }) },
+                             { props.blocks(with { colors = toys, count = 2, size = 0.8,
+                                                   seed = 4, position = { 0, 0, -0.3 } }) },
                              { props.bookStack(with { count = 3, seed = 6, position = { 0, 0, 0 },
                                                       turn = 80 }) },
                              { playroom.ball(with { radius = 0.55, position = { 0, 0, -0.3 },
@@ -147,7 +150,8 @@ local back = {
   props.wallShelf(with { wall = "right", along = -8, height = 7.2, size = { 4.2, 0.2, 1.3 },
     children = {
       playroom.sailboat(with { position = { -1.1, 0.1, 0 }, size = 0.75 }),
-      playroom.blocks(with { position = { 0.9, 0.1, 0 }, count = 2, size = 0.7, seed = 9 }),
+      props.blocks(with { colors = toys, position = { 0.9, 0.1, 0 }, count = 2, size = 0.7,
+                          seed = 9 }),
     } }),
 
   props.picture(with { wall = "right", along = -4.4, height = 8.2, size = { 2, 2.4 },
@@ -204,9 +208,9 @@ local front = {
                         gaps = { { from = -3.6, to = 3.6, top = 9.2 } } }),
   props.dressing(with { wall = "right", pattern = "dots", wainscot = 4.6,
                         gaps = { { from = -10.2, to = -4.8, top = 8.4 } } }),
-  playroom.bunting(with { name = "Bunting", wall = "right", from = -11, to = 11, height = 17.6,
+  props.bunting(with { name = "Bunting", wall = "right", from = -11, to = 11, height = 17.6,
                           sag = 0.9 }),
-  playroom.bunting(with { name = "LeftBunting", wall = "left", from = -11, to = 11,
+  props.bunting(with { name = "LeftBunting", wall = "left", from = -11, to = 11,
                           height = 17.6, sag = 0.9,
                           colors = { c.butter, c.teal, c.tomato, c.cream } }),
 
@@ -339,9 +343,10 @@ local front = {
     } }),
   props.wallLamp(with { wall = "left", along = -7.2, height = 9.6 }),
 
-  playroom.blocks(with { position = { 9.6, 0, -8.6 }, count = 5, size = 1.2, seed = 7,
-                         layout = { { 0, 0, 0, 10 }, { 1.3, 0, 0.2, -15 }, { 0.6, 1.2, 0.1, 30 },
-                                    { -1.3, 0, -0.3, 25 }, { -0.6, 1.2, -0.1, -8 } } }),
+  props.blocks(with { colors = toys, position = { 9.6, 0, -8.6 }, count = 5, size = 1.2,
+                      seed = 7,
+                      layout = { { 0, 0, 0, 10 }, { 1.3, 0, 0.2, -15 }, { 0.6, 1.2, 0.1, 30 },
+                                 { -1.3, 0, -0.3, 25 }, { -0.6, 1.2, -0.1, -8 } } }),
   props.table(with { position = { 7.6, 0, 7 }, size = { 4, 2.4, 3 }, cloth = c.cream,
     children = {
       props.teapot(with { position = { -0.9, 2.4, 0.2 }, size = 0.8, color = c.blue, turn = 40 }),
