@@ -3,8 +3,10 @@
 return { stage = 3, steps = {
   { look = "Back/ExitDoor", note = "the way out" },
   { tap = "Back/ExitDoor", say = 301 },
+  { look = "Back/CraneSpot", note = "a square block on the crane's hook" },
   { zoom = "Back/CraneSpot", say = 313 },
   { tap = "Back/CraneSpot/Crane", note = "the square swings over and drops into its hole" },
+  { wait = 1, note = "the crane swings home" },
   { turn = "front" },
   { look = "Front/Train/Circle", note = "the circle in the last wagon" },
   { tap = "Front/Train/Circle" },
