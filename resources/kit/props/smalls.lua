@@ -245,4 +245,74 @@ function smalls.gear(t)
   })
 end
 
+-- Toys and party things, which a child's room and an attic of old toys share.
+
+-- Bunting along a wall: a cord sagging between `from` and `to` (along) at `height`, with painted
+-- cloth pennants in turn of `colors`. Parts: "Cord", "Flags" (its parts "Flags1".. by colour,
+-- each sways about its local z).
+function smalls.bunting(t)
+  t = t or {}
+  local c = t.palette or palettes.study
+  local from, to, y = t.from or -10, t.to or 10, 0
+  local sag = t.sag or 0.8
+  local colors = t.colors or { c.cloth, c.accent2, c.accent, c.cream }
+  local n = t.count or math.floor((to - from) / 1.1)
+  local cord, groups = {}, {}
+  for i = 0, 20 do
+    local f = i / 20
+    cord[#cord + 1] = { from + (to - from) * f, y - sag * 4 * f * (1 - f), -0.25 }
+  end
+  for i = 1, n do
+    local f = (i - 0.5) / n
+    local x = from + (to - from) * f
+    local yy = y - sag * 4 * f * (1 - f)
+    local k = (i - 1) % #colors + 1
+    groups[k] = groups[k] or {}
+    local list = groups[k]
+    list[#list + 1] = S.extrude(S.polygon({ { -0.38, 0 }, { 0.38, 0 }, { 0, -0.9 } }, 0.05), 0.04,
+                                { x, yy - 0.02, -0.25 }, 0)
+  end
+  local flags = {}
+  for k, list in ipairs(groups) do
+    flags[#flags + 1] = S.part("Flags" .. k, S.cloth(colors[k]), list)
+  end
+  return S.prop(t, "Bunting", 0, {
+    S.part("Cord", S.paint(c.cream, 0.3), { S.tube(cord, 0.03, { smooth = true }) }),
+    S.node("Flags", { children = flags }),
+  }, nil, 0)
+end
+
+-- A stack of painted wooden blocks, each with a star or a moon on its faces: count (default 4),
+-- size (default 1.1), seed, colors. Parts: "Blocks", "Signs".
+function smalls.blocks(t)
+  t = t or {}
+  local c = t.palette or palettes.study
+  local n, s = t.count or 4, t.size or 1.1
+  local rand = S.random(t.seed or 2)
+  local colors = t.colors or { c.accent, c.cloth, c.accent2, c.rugOuter }
+  local groups, signs = {}, {}
+  local placed = t.layout or {}
+  for i = 1, n do
+    local p = placed[i] or { 0, (i - 1) * s, 0, rand(-20, 20) }
+    local k = (i - 1) % #colors + 1
+    groups[k] = groups[k] or {}
+    local at = { p[1], p[2] + s / 2, p[3] }
+    groups[k][#groups[k] + 1] = S.box({ s, s, s }, at, 0.1, { rotation = { 0, p[4] or 0, 0 } })
+    local a = math.rad(p[4] or 0)
+    -- The front face's middle after the block's turn: -z turned by its angle about y.
+    local fx, fz = -math.sin(a) * (s / 2 + 0.01), -math.cos(a) * (s / 2 + 0.01)
+    local shape = (i % 2 == 0) and S.star(5, s * 0.3, s * 0.13, 0.02)
+        or S.polygon({ { 0, 0.32 }, { 0.2, 0.2 }, { 0.26, 0 }, { 0.2, -0.2 }, { 0, -0.32 },
+                       { 0.1, -0.18 }, { 0.12, 0 }, { 0.1, 0.18 } }, 0.02)
+    signs[#signs + 1] = S.extrude(shape, 0.03, { at[1] + fx, at[2], at[3] + fz }, 0,
+                                  { rotation = { 0, p[4] or 0, 0 } })
+  end
+  local children = {}
+  for k, list in ipairs(groups) do
+    children[#children + 1] = S.part("Blocks" .. k, S.paint(colors[k], 0.45), list)
+  end
+  children[#children + 1] = S.part("Signs", S.paint(c.cream, 0.4), signs)
+  return free(t, "Blocks", children)
+end
+
 return smalls
