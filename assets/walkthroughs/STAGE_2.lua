@@ -3,6 +3,7 @@
 return {
   stage = 2,
   steps = {
+    { tap = "Back/Tock", talk = 201 },
     { tap = "Back/ExitDoor", say = 201, note = "the way on has no knob" },
     { zoom = "Back/Spindle", note = "a bare square spindle" },
     { look = "Back/Spindle/Stub" },

@@ -118,6 +118,10 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   } }),
   exitDoor,
   spindle,
+  -- The moon's light on the door, so that the way out and its bare spindle show in the dark.
+  { name = "MoonOnDoor", position = { -3.6, 9, -7.4 },
+    components = { { type = "Light", kind = 1, color = { 0.45, 0.56, 1 }, intensity = 16,
+                     range = 12 } } },
   props.doormat(with { position = { -doorAlong, 0, -9.8 }, size = { 4.6, 2.4 } }),
   props.wallLamp(with { name = "DoorLamp", wall = "right", along = 0.9, height = 10.6,
                         on = false }),
@@ -154,14 +158,14 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
     steps = { events.say(say.tooDark) },
   },
   events.object {
-    name = "Knob", active = false, position = { 9.9, 14.6, 5.2 }, cursor = "get",
+    name = "Knob", active = false, position = { 9.6, 14.6, 5 }, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, center = { 0, 1.2, 0 }, hint = { "Back/Knob" },
     children = {
       props.glassKnob(with { name = "Model", position = { 0.3, 0.44, 0 },
                              rotation = { 0, 20, 90 } }),
       -- A glint off its facets toward the room, now that there is light to catch.
       S.part("Glint", S.glow("#FFF6DA", { 4, 3.6, 2.6 }), {
-        S.extrude(S.star(4, 0.5, 0.08, 0.02), 0.02, { -0.4, 0.95, 0.1 }, 0,
+        S.extrude(S.star(4, 0.95, 0.1, 0.02), 0.02, { -0.5, 1.0, 0.2 }, 0,
                   { rotation = { 0, -45, 0 } }) }),
     },
     steps = { events.get_item(knob) },
@@ -218,7 +222,7 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   events.object {
     name = "BedsideLamp", size = { 3.6, 3.6, 3.6 }, center = { 10.5, 7.3, -10.3 },
     children = { props.tableLamp(with { name = "Lamp", position = { 10.5, 3.4, -10.3 },
-                                        on = false, shadeColor = c.cream }) },
+                                        on = false, shadeColor = c.cloth }) },
     steps = {
       events.shake { target = "Back/BedsideLamp/Lamp/Shade", by = { 0, 0, 3 }, seconds = 0.05,
                      sfx = "sfx_button_plastic_light" },
@@ -289,7 +293,7 @@ local front = S.append(hall.walls { palette = c }, {
   events.object {
     name = "DressingTable", wall = "right", along = 5.6, size = { 6.4, 4.6, 1.8 },
     center = { 0, 6.7, -0.9 },
-    children = { bedroom.dressingTable(with { name = "Table" }) },
+    children = { bedroom.dressingTable(with { name = "Table", position = { 0, 0, -1.5 } }) },
     steps = { events.say(say.mirror) },
   },
   events.object {
@@ -315,6 +319,8 @@ local front = S.append(hall.walls { palette = c }, {
   },
   bedroom.hairbrush(with { wall = "right", along = 6.3, height = 4.2, offset = 0.9, turn = 30 }),
   bedroom.stool(with { position = { -5.6, 0, -8.4 } }),
+  props.picture(with { wall = "right", along = 5.6, height = 12.6, size = { 2.6, 2 },
+                       motif = "moon", wood = true }),
   props.picture(with { wall = "right", along = 10.5, height = 11.4, size = { 1.9, 2.4 },
                        motif = "flower" }),
 
@@ -326,10 +332,13 @@ local front = S.append(hall.walls { palette = c }, {
     props.tableLamp(with { name = "ChestLamp", position = { 1.4, 4.6, 0.3 }, on = false,
                            shadeColor = c.mustard }),
   } }),
+  props.wallShelf(with { wall = "left", along = 8.8, height = 11.4, size = { 4.2, 0.2, 1.2 },
+                         books = true, booksHeight = 1.7 }),
   events.object {
     name = "Fireplace", wall = "left", along = 1.6, size = { 4.6, 4, 3.6 },
     center = { 0, 2, -1.8 },
-    children = { bedroom.fireplace(with { name = "Fire", size = { 6.4, 6, 1 } }) },
+    children = { bedroom.fireplace(with { name = "Fire", size = { 6.4, 6, 1 },
+                                          position = { 0, 0, -0.8 } }) },
     steps = {
       events.say(say.fire),
       events.shake { target = "Front/Fireguard", by = { 0, 2, 0 }, seconds = 0.06,
@@ -349,7 +358,7 @@ local front = S.append(hall.walls { palette = c }, {
   events.object {
     name = "Suitcase", wall = "left", along = -5, size = { 4.4, 4.2, 3.6 },
     center = { 0, 2.9, -1.6 },
-    children = { bedroom.luggageRack(with { name = "Rack", offset = 0.3, children = {
+    children = { bedroom.luggageRack(with { name = "Rack", position = { 0, 0, -1.5 }, children = {
       bedroom.suitcase(with { name = "Case", position = { 0, 2.25, 0 }, size = { 3.8, 1.1, 2 } }),
     } }) },
     steps = {
@@ -361,12 +370,11 @@ local front = S.append(hall.walls { palette = c }, {
   bedroom.washstand(with { wall = "left", along = -9.7, size = { 3.6, 4, 2.2 } }),
   props.picture(with { wall = "left", along = -9.7, height = 10, size = { 1.8, 2.2 },
                        motif = "sunset", wood = true }),
-  props.roundRug(with { position = { 1.5, 0, -1 }, radius = 4.6 }),
 })
 
 -- ---- always shown: the floor, the flags and what they set going -----------------------------
 
-local lit, unlit = { "Front/PullCord/Cord/Pull/Bead" }, {
+local lit, unlit = { "Front/PullCord/Cord/Pull/Bead", "Warmth" }, {
   "Back/Bed/Bed/Stars", "Back/Tock/Owl/Owl/Head/EyeGlow", "Front/PullCord/Cord/Pull/Glow",
 }
 lampOn("Back/DoorLamp", lit, unlit)
@@ -375,6 +383,11 @@ lampOn("Front/Drawers/ChestLamp", lit, unlit)
 
 local shared = {
   bedroom.floor { palette = c },
+  props.roundRug(with { position = { -3.2, 0, 2.8 }, radius = 4.4 }),
+  -- The lamps' warmth over the whole room once they are lit.
+  { name = "Warmth", active = false, position = { 0, 13, 0 },
+    components = { { type = "Light", kind = 1, color = { 1, 0.6, 0.32 }, intensity = 150,
+                     range = 34 } } },
   { name = "LightsOn", active = false },
   { name = "KnobOn", active = false },
   room.conditions {

@@ -141,8 +141,13 @@ function lamps.pullCord(t)
       S.part("Cord", S.cloth(t.cord or c.cream), {
         S.tube({ { 0, -0.2, -0.5 }, { 0, -length, -0.5 } }, 0.035) }),
       S.part("Bead", S.paint(t.bead or "#CFE0C8", 0.5), { bead }),
-      S.part("Glow", S.glow("#D9FFE4", t.glow or { 0.9, 1.6, 1.0 }), {
-        S.sphere(0.31, { 0, -length - 0.3, -0.5 }, { scale = { 1, 1.1, 1 } }) }),
+      S.part("Glow", S.glow("#D9FFE4", t.glow or { 1.6, 2.8, 1.8 }), {
+        S.sphere(0.34, { 0, -length - 0.3, -0.5 }, { scale = { 1, 1.1, 1 } }) }, {
+        -- Its faint green halo on the wall behind.
+        children = { { name = "Halo", position = { 0, -length - 0.3, -0.9 },
+                       components = { { type = "Light", kind = 1, color = { 0.5, 1, 0.65 },
+                                        intensity = t.halo or 3, range = 5 } } } },
+      }),
     } }),
   }, nil, t.offset or 0)
 end
