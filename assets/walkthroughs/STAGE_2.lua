@@ -4,7 +4,7 @@ return {
   stage = 2,
   steps = {
     { tap = "Back/Tock", talk = 201 },
-    { tap = "Back/ExitDoor", say = 201, note = "the way on has no knob" },
+    { tap = "Back/ExitDoor", at = { 0, 9.5, -0.7 }, say = 201, note = "the way on has no knob" },
     { zoom = "Back/Spindle", note = "a bare square spindle" },
     { look = "Back/Spindle/Stub" },
     { back = true },

@@ -75,16 +75,16 @@ local exitDoor = events.object({
   },
   missing = { events.say(say.noKnob), events.rattle("Back/ExitDoor/Door/Leaf") },
   children = {
-    props.door(with { color = c.wood, hinge = "right", handle = "spindle", columns = 2,
+    props.door(with { color = c.wood, hinge = "left", handle = "spindle", columns = 2,
                       rowWeights = { 1, 1.6 }, doorway = false }),
     hall.passage(with { name = "Beyond", size = { 4.8, 11.6 }, active = false }),
   },
 })
 
--- The rose and its bare spindle, close: the knob fits here too. It stands clear of the door's
--- middle, so that a tap on the door from the room reaches the door.
+-- The rose and its bare spindle, close: the knob fits here too. A tap on the door near its handle
+-- zooms in here; one anywhere else rattles the door.
 local spindle = events.spot {
-  name = "Spindle", position = { -doorAlong + 1.9, 5.55, -11.45 }, rotation = { 0, 180, 0 },
+  name = "Spindle", position = { -doorAlong - 1.9, 5.55, -11.45 }, rotation = { 0, 180, 0 },
   size = { 3.6, 3.6, 2.6 }, center = { 0, 0, -1.3 }, hint = { "Back/Spindle" },
   camera = { 1.9, 1.3, -4.6 }, target = { 0, -0.1, 0 },
   children = {
@@ -415,7 +415,7 @@ local shared = {
                     seconds = 0.4, sfx = "sfx_door_metal" },
       events.zoom_out(),
       events.show { show = { "Back/ExitDoor/Beyond" } },
-      events.turn_to { target = "Back/ExitDoor/Door/Leaf", to = { 0, -70, 0 }, seconds = 1.1,
+      events.turn_to { target = "Back/ExitDoor/Door/Leaf", to = { 0, 70, 0 }, seconds = 1.1,
                        sfx = "sfx_door_open" },
       events.say(say.opened),
       events.clear(),
