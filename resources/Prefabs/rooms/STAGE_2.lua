@@ -59,6 +59,17 @@ local function moonEyes(tock)
   return tock
 end
 
+-- A prop without its own tap area, where an object round it takes the taps and a zoom beside
+-- it must reach past it.
+local function untapped(prop)
+  local kept = {}
+  for _, component in ipairs(prop.components) do
+    if component.type ~= "BoxCollider" then kept[#kept + 1] = component end
+  end
+  prop.components = kept
+  return prop
+end
+
 -- ---- the back half: the door and the bed wall ------------------------------------------------
 
 local doorAlong = 5
@@ -221,8 +232,8 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
                        drawers = 2, pullKind = "knob" }),
   events.object {
     name = "BedsideLamp", size = { 3.6, 3.6, 3.6 }, center = { 10.5, 7.3, -10.3 },
-    children = { props.tableLamp(with { name = "Lamp", position = { 10.5, 3.4, -10.3 },
-                                        on = false, shadeColor = c.cloth }) },
+    children = { untapped(props.tableLamp(with { name = "Lamp", position = { 10.5, 3.4, -10.3 },
+                                                 on = false, shadeColor = c.cloth })) },
     steps = {
       events.shake { target = "Back/BedsideLamp/Lamp/Shade", by = { 0, 0, 3 }, seconds = 0.05,
                      sfx = "sfx_button_plastic_light" },
@@ -230,16 +241,23 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
     },
   },
   props.candle(with { position = { 11.3, 3.4, -8.4 }, size = 0.9 }),
-  events.object {
-    name = "AlarmClock", size = { 3.6, 3.2, 3.6 }, center = { 10, 4.2, -8.9 },
-    children = { bedroom.alarmClock(with { name = "Clock", position = { 10, 3.4, -8.9 },
-                                           turn = 60, size = 1.3 }) },
-    steps = {
-      events.shake { target = "Back/AlarmClock/Clock", by = { 0.06, 0, 0 }, position = true,
-                     seconds = 0.04, sfx = "sfx_button_metal_normal" },
-      events.shake { target = "Back/AlarmClock/Clock", by = { -0.06, 0, 0 }, position = true,
-                     seconds = 0.04 },
-      events.say(say.alarm),
+  -- The alarm clock, close: its hands glow in the dark.
+  events.spot {
+    name = "AlarmClock", position = { 10, 3.4, -8.9 }, size = { 3.6, 3.2, 3.6 },
+    center = { 0, 0.8, 0 }, hint = { "Back/AlarmClock" },
+    camera = { -5.4, 1.5, 2 }, target = { 0, 0.95, 0 },
+    children = {
+      events.object {
+        name = "Clock", size = { 2, 2.2, 2 }, center = { 0, 1, 0 },
+        children = { bedroom.alarmClock(with { name = "Model", turn = 110, size = 1.3 }) },
+        steps = {
+          events.shake { target = "Back/AlarmClock/Clock/Model", by = { 0.06, 0, 0 },
+                         position = true, seconds = 0.04, sfx = "sfx_button_metal_normal" },
+          events.shake { target = "Back/AlarmClock/Clock/Model", by = { -0.06, 0, 0 },
+                         position = true, seconds = 0.04 },
+          events.say(say.alarm),
+        },
+      },
     },
   },
 })
