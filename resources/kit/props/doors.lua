@@ -78,8 +78,8 @@ function doors.glassKnob(t)
   local c = t.palette or palettes.study
   local k = t.size or 1
   local collar = {
-    S.lathe({ { 0.07, 0 }, { 0.2, 0 }, { 0.22, 0.06 }, { 0.15, 0.14 }, { 0.13, 0.3 },
-              { 0.2, 0.34 }, { 0.07, 0.36 } }, { 0, 0, 0 }, 0.02, { scale = { k, k, k } }),
+    S.lathe({ { 0, 0 }, { 0.2, 0 }, { 0.22, 0.06 }, { 0.15, 0.14 }, { 0.13, 0.3 },
+              { 0.2, 0.34 }, { 0, 0.36 } }, { 0, 0, 0 }, 0.02, { scale = { k, k, k } }),
   }
   local glass = {
     S.lathe({ { 0, 0.34 }, { 0.22, 0.36 }, { 0.4, 0.52 }, { 0.44, 0.66 }, { 0.38, 0.8 },
@@ -90,10 +90,10 @@ function doors.glassKnob(t)
     S.part("Collar", S.metal(t.metal or c.brass), collar, { children = {
       -- The square socket the spindle goes into, dark in the collar's foot.
       S.part("Socket", S.paint("#1C1814", 0.2), {
-        S.box({ 0.11 * k, 0.02, 0.11 * k }, { 0, 0.002, 0 }, 0.005) }),
+        S.box({ 0.15 * k, 0.02 * k, 0.15 * k }, { 0, -0.006 * k, 0 }, 0.005) }),
     } }),
-    S.part("Glass", { color = t.glass or "#CFE3E8", smoothness = 0.95, metalness = 0.35,
-                      emission = { 0.05, 0.07, 0.08 } }, glass),
+    S.part("Glass", { color = t.glass or "#BCD6DE", smoothness = 0.95, metalness = 0.35,
+                      emission = { 0.03, 0.05, 0.06 } }, glass),
     S.part("Glint", { color = "#FFFFFF", unlit = true, emission = { 1.2, 1.2, 1.1 } }, {
       S.sphere(0.045 * k, { -0.2 * k, 0.74 * k, -0.28 * k }),
       S.sphere(0.03 * k, { 0.26 * k, 0.6 * k, -0.3 * k }),
