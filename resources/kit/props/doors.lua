@@ -7,6 +7,8 @@
 -- turning it about its local y by +open (hinge on the left, as seen from the room) or -open
 -- (hinge on the right) swings it into the room. `open` sets that turn from the start;
 -- `doorway = false` leaves out the dark behind the leaf, for a wall cut open behind it.
+-- `handle = "spindle"` gives a bare square spindle in a round rose, its knob pulled off: the
+-- handle's "Knob" (a glassKnob, hidden) is put on by showing it, and turns about its local y.
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 
@@ -19,7 +21,15 @@ local function handle(t, c, x, y, z)
     S.box({ 0.42, 1.2, 0.1 }, { x, y - 0.15, z - 0.05 }, 0.04),
     S.cylinder(0.14, 0.2, { x, y + 0.15, z - 0.18 }, 0.04, { rotation = { 90, 0, 0 } }),
   }
-  if t.handle == "knob" then
+  if t.handle == "spindle" then
+    shapes[2] = S.cylinder(0.3, 0.08, { x, y + 0.15, z - 0.1 }, 0.03, { rotation = { 90, 0, 0 } })
+    shapes[#shapes + 1] = S.box({ 0.13, 0.13, 0.42 }, { x, y + 0.15, z - 0.34 }, 0.015)
+    local part = S.part("Handle", metal, shapes)
+    part.children = { doors.glassKnob({ palette = c, name = "Knob", position = { x, y + 0.15,
+                                                                               z - 0.14 },
+                                        rotation = { -90, 0, 0 }, active = false }) }
+    return part
+  elseif t.handle == "knob" then
     shapes[#shapes + 1] = S.lathe({ { 0, 0 }, { 0.1, 0 }, { 0.08, 0.2 }, { 0.28, 0.38 },
                                     { 0.22, 0.52 }, { 0, 0.54 } },
                                   { x, y + 0.15, z - 0.1 }, 0.04, { rotation = { -90, 0, 0 } })
@@ -58,6 +68,37 @@ function doors.frameShapes(width, height, frame, frameDepth)
                                 S.bevel.trim, { sharp = { "back", "bottom" } })
   end
   return shapes
+end
+
+-- A faceted glass door knob on a brass collar with a square socket, standing on its collar at
+-- y = 0 along +y (turn it -90 about x to point it out of a door): size (a scale, default 1: 0.85
+-- high), glass, metal, palette. Parts: "Collar", "Glass" and "Glint" (a bright facet).
+function doors.glassKnob(t)
+  t = t or {}
+  local c = t.palette or palettes.study
+  local k = t.size or 1
+  local collar = {
+    S.lathe({ { 0, 0 }, { 0.2, 0 }, { 0.22, 0.06 }, { 0.15, 0.14 }, { 0.13, 0.3 },
+              { 0.2, 0.34 }, { 0, 0.36 } }, { 0, 0, 0 }, 0.02, { scale = { k, k, k } }),
+  }
+  local glass = {
+    S.lathe({ { 0, 0.34 }, { 0.22, 0.36 }, { 0.4, 0.52 }, { 0.44, 0.66 }, { 0.38, 0.8 },
+              { 0.18, 0.86 }, { 0, 0.86 } }, { 0, 0, 0 }, 0.02,
+            { segments = 10, scale = { k, k, k } }),
+  }
+  return S.prop(t, "GlassKnob", 0, {
+    S.part("Collar", S.metal(t.metal or c.brass), collar, { children = {
+      -- The square socket the spindle goes into, dark in the collar's foot.
+      S.part("Socket", S.paint("#1C1814", 0.2), {
+        S.box({ 0.15 * k, 0.02 * k, 0.15 * k }, { 0, -0.006 * k, 0 }, 0.005) }),
+    } }),
+    S.part("Glass", { color = t.glass or "#BCD6DE", smoothness = 0.95, metalness = 0.35,
+                      emission = { 0.03, 0.05, 0.06 } }, glass),
+    S.part("Glint", { color = "#FFFFFF", unlit = true, emission = { 1.2, 1.2, 1.1 } }, {
+      S.sphere(0.045 * k, { -0.2 * k, 0.74 * k, -0.28 * k }),
+      S.sphere(0.03 * k, { 0.26 * k, 0.6 * k, -0.3 * k }),
+    }),
+  })
 end
 
 function doors.door(t)
