@@ -208,6 +208,25 @@ TEST_F(RoomTouches, ZoomsStackAndTheCloseUpPutsTheObjectBackAsItWas) {
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 
+// The close-up is turned by a drag anywhere, mostly one that starts on the lifted object, which
+// takes no touches: the release of that drag must leave the next tap its own.
+TEST_F(RoomTouches, ATapAfterTurningTheCloseUpReachesItsObject) {
+  Touch_Control& touch = *Touch_Control::instance;
+  tap("Back/Cabinet");
+  seconds(1.1);
+  tap("Back/Cabinet/Box");
+  seconds(0.7);
+  ASSERT_TRUE(touch.view_check);
+  drag({400, 480}, {150, 480}, 20);
+  EXPECT_FALSE(touch.isDragInViewState);
+  touch.Set_ObjectView_Close();
+  touch.Set_Camera_ZoomOut();
+  seconds(0.2);
+  tap(probeAt());
+  EXPECT_EQ(probe->ends.size(), 1u);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
 TEST_F(RoomTouches, AnEventListPlaysItsStepsInOrderEachAfterTheOneBefore) {
   hf::Object& light = at("Lights/Main");
   hf::Transform& shade = at("Back/Lamp/Shade").transform();
