@@ -259,7 +259,7 @@ local deskSpot = events.spot {
         name = "Watch", position = { 0.2, -0.24, 1.3 }, rotation = { 90, 0, 15 },
         size = { 1.8, 2.2, 0.6 }, center = { 0, 0.2, 0 }, cursor = "zoom",
         hint = { "Front/DeskSpot/Desk/Drawer1/Watch" },
-        steps = { events.view("Front/DeskSpot/Desk/Drawer1/Watch/Model", 4.6),
+        steps = { events.view("Front/DeskSpot/Desk/Drawer1/Watch/Model", 5.6),
                   events.say(say.watch) },
         children = { study.pocketWatch(with { name = "Model", code = code, radius = 0.7 }) },
       }
@@ -302,7 +302,7 @@ local front = S.append(hall.walls { palette = c }, {
           events.shake { target = "Front/Telescope/Tube", by = { 7, 0, 0 }, seconds = 0.25,
                          sfx = "sfx_interactive" },
         } }),
-  react(study.wastebasket(with { name = "Basket", position = { -6.0, 0, -6.4 } }),
+  react(study.wastebasket(with { name = "Basket", position = { -8.4, 0, -4.8 }, turn = 30 }),
         events.object { size = { 3.6, 3.6, 3.6 }, center = { 0.8, 1.2, -0.2 }, steps = {
           events.say(say.basket),
           events.shake { target = "Front/Basket/Crumpled", by = { 0, 0.15, 0 }, position = true,

@@ -22,10 +22,12 @@ function marks.makersMark(t)
   local cogMaterial = engraved and S.paint(t.ink or "#3A2A14", 0.5) or S.metal(t.metal or c.brass)
   local starMaterial = engraved and S.paint(t.ink or "#3A2A14", 0.5)
     or S.metal(t.starMetal or t.metal or c.brass, 0.85)
-  local cog = S.extrude(S.gear({ teeth = 10, radius = r, depth = r * 0.2, hole = 0, spokes = 0,
-                                 rim = r * 0.22, hub = 0, round = r * 0.04 }),
+  -- A toothed ring round an open middle, so that the star inside it reads as well when both are
+  -- the one dark of an engraving.
+  local cog = S.extrude(S.gear({ teeth = 10, radius = r, depth = r * 0.2, hole = r * 0.64,
+                                 round = r * 0.04 }),
                         depth, { 0, 0, -depth / 2 }, depth * 0.3)
-  local star = S.extrude(S.star(5, r * 0.52, r * 0.22, r * 0.03), depth,
+  local star = S.extrude(S.star(5, r * 0.5, r * 0.21, r * 0.03), depth,
                          { 0, 0, -depth / 2 - (engraved and 0 or depth * 0.4) }, depth * 0.3)
   return S.prop({ name = t.name, position = t.position or { 0, 0, 0 }, rotation = t.rotation,
                   turn = t.turn, active = t.active }, "Mark", 0, {

@@ -34,6 +34,19 @@ local function free(t, name, children, components)
                   components = t.components }, name, 0, children, components)
 end
 
+-- Sets a finer chord tolerance on every shape under an object, for a thing seen close up.
+local function fine(object, tolerance)
+  for _, c in ipairs(object.components or {}) do
+    for _, shape in ipairs(c.shape or {}) do
+      shape.tolerance = tolerance
+    end
+  end
+  for _, child in ipairs(object.children or {}) do
+    fine(child, tolerance)
+  end
+  return object
+end
+
 -- ---- the shell ------------------------------------------------------------------------------
 
 -- The floor: 24 by 24 about the origin, its top at y = 0, of long boards running along x in two
@@ -418,6 +431,17 @@ local function hand(name, length, width, angle, z, material)
   }, { position = { 0, 0, z }, rotation = { 0, 0, angle } })
 end
 
+-- Figures cut in a row across the back of a case of radius r, spaced apart as an engraver
+-- would space them, the row's middle a little under the case's.
+local function engraved(code, r)
+  local shapes, h, pitch = {}, r * 0.3, r * 0.3
+  for i = 1, #code do
+    local x = (i - (#code + 1) / 2) * pitch
+    S.append(shapes, S.digits(code:sub(i, i), h, { x, -r * 0.24, -0.01 }, r * 0.022))
+  end
+  return shapes
+end
+
 -- Her gold pocket watch, standing in the xy plane: its face toward -z, its back toward +z, the
 -- bow on top. radius (of the case, default 0.7), time (default ten past ten), code (the digits
 -- engraved in a row on the back, under her mark). Parts: "Case", "Face", "Bars", "HourHand",
@@ -437,7 +461,9 @@ function study.pocketWatch(t)
       S.torus(r * 0.96, r * 0.06, { 0, 0, front - 0.01 }, { rotation = { 90, 0, 0 } }),
       S.torus(r * 0.96, r * 0.05, { 0, 0, -front + 0.01 }, { rotation = { 90, 0, 0 } }),
     }),
-    S.part("Face", S.paint(t.face or c.cream, 0.55), {
+    -- Enamel: bright, a little lit from within, as it reads in the hand.
+    S.part("Face", { color = t.face or "#FBF1DA", smoothness = 0.5,
+                     emission = { 0.1, 0.085, 0.06 } }, {
       S.cylinder(r * 0.86, 0.02, { 0, 0, front - 0.005 }, 0.005, { rotation = { 90, 0, 0 } }),
     }),
     S.part("Bars", ink, S.append(faceBars(r * 0.86, front - 0.02), {
@@ -455,7 +481,7 @@ function study.pocketWatch(t)
     S.part("Bow", gold, {
       S.cylinder(r * 0.1, r * 0.22, { 0, r + r * 0.08, 0 }, 0.02),
       S.cylinder(r * 0.16, r * 0.16, { 0, r + r * 0.24, 0 }, 0.03),
-      S.torus(r * 0.3, r * 0.055, { 0, r + r * 0.58, 0 }, { rotation = { 0, 90, 0 } }),
+      S.torus(r * 0.3, r * 0.055, { 0, r + r * 0.58, 0 }, { rotation = { 90, 0, 0 } }),
     }),
   }
   -- The back, turned to face +z, so that what is cut in it reads rightly from behind.
@@ -468,15 +494,15 @@ function study.pocketWatch(t)
       S.node("Engraving", { children = {
         marks.makersMark { name = "Mark", position = { 0, r * 0.38, -0.01 }, size = r * 0.46,
                            engraved = true, ink = c.engraving },
-        S.part("Digits", S.paint(c.engraving, 0.5),
-               S.digits(code, r * 0.36, { 0, -r * 0.2, -0.01 }, r * 0.03)),
+        S.part("Digits", S.paint(c.engraving, 0.5), engraved(code, r)),
         S.part("Line", S.paint(c.engraving, 0.5), {
           S.box({ r * 0.9, r * 0.02, 0.01 }, { 0, r * 0.07, -0.01 }, 0.004),
         }),
       } }),
     } })
   children[#children + 1] = back
-  return free(t, "PocketWatch", children)
+  -- It is seen close to, a hand's width across the screen: curves want fine steps.
+  return fine(free(t, "PocketWatch", children), t.tolerance or 0.002)
 end
 
 -- Tock's little steel key on its green ribbon, lying flat in the xz plane (its bit toward +x),
