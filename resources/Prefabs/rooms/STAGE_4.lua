@@ -109,7 +109,7 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
                        motif = "mountain", wood = true }),
   props.picture(with { wall = "right", along = -9.8, height = 11.2, size = { 1.8, 2.3 },
                        motif = "moon" }),
-  react(study.coatStand(with { name = "CoatStand", position = { -10.3, 0, -9.9 }, turn = 20 }),
+  react(study.coatStand(with { name = "CoatStand", position = { -10.3, 0, -9.9 }, turn = 140 }),
         events.object { size = { 3.6, 10.5, 3.6 }, center = { 0, 5.6, 0 }, steps = {
           events.say(say.shawl),
           events.sway("Back/CoatStand/Shawl", 6, 0.2, "sfx_cloth"),
@@ -119,15 +119,14 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   -- and side table; the globe in the corner; the books on the floor.
   props.bookcase(with { name = "Bookcase", wall = "left", along = bookcaseAlong, seed = 4,
                         keep = { [4] = { { 1.1, 3.1 } } } }),
-  props.pottedPlant(with { position = { 10.5, 13.7, -0.6 }, kind = "trailing", size = 0.62,
-                           spill = { toward = 270, reach = 0.7, drop = 3.2 }, seed = 3 }),
+  props.pottedPlant(with { position = { 10.5, 13.7, -0.2 }, kind = "trailing", size = 0.9,
+                           spill = { toward = 270, reach = 0.9, drop = 4 }, seed = 3 }),
   props.bookStack(with { position = { 10.2, 13.7, -2.4 }, count = 2, seed = 8 }),
   (function()
     local owl = props.tock(with { name = "Owl", position = tockAt, turn = tockTurn,
                                   perch = "none", children = {
       { name = "Voice", position = { 0, 3.6, 0 } },
-      study.ribbonKey(with { name = "NeckKey", position = { 0, 1.05, -0.86 }, hanging = true,
-                             size = 0.75 }),
+      study.neckKey(with { name = "NeckKey", size = 0.85 }),
     } })
     -- Its own tap area goes: the two event objects below take the taps.
     for i = #owl.components, 1, -1 do
@@ -165,7 +164,7 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
           events.show { hide = { "Back/FloorLamp/Light", "Back/FloorLamp/Bulb" }, every = 0.06 },
           events.show { show = { "Back/FloorLamp/Light", "Back/FloorLamp/Bulb" }, every = 0.1 },
         } }),
-  react(props.armchair(with { name = "Armchair", position = { 7.0, 0, 4.2 }, turn = 112,
+  react(props.armchair(with { name = "Armchair", position = { 6.6, 0, 3.8 }, turn = 115,
                               color = c.accent2, cushion = c.wainscot, motif = c.cream }),
         events.object { steps = {
           events.say(say.armchair),
@@ -198,7 +197,9 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   props.bookStack(with { position = { 8.3, 0, 11.0 }, count = 1, seed = 2, turn = -35 }),
   props.goldBag(with { position = { 10.9, 0, 11.4 }, turn = 200, size = 0.8 }),
   room.gold { position = { 10.5, 0.6, 11.2 } },
-  props.pottedPlant(with { position = { -7.6, 0, -10.6 }, kind = "leafy", size = 1.2, seed = 11 }),
+  props.pottedPlant(with { position = { 2.8, 0, -10.4 }, kind = "leafy", size = 1.1, seed = 11 }),
+  -- Her chest of letters and notebooks, on the open side of the room.
+  props.chest(with { position = { -9.4, 0, 3.6 }, turn = 100 }),
   props.picture(with { wall = "left", along = -6.6, height = 12.6, size = { 2.4, 3 },
                        motif = "sunset", wood = true }),
   props.wallLamp(with { wall = "left", along = -2.6, height = 10.8 }),
@@ -308,6 +309,7 @@ local front = S.append(hall.walls { palette = c }, {
           events.shake { target = "Front/Basket/Crumpled", by = { 0, 0.15, 0 }, position = true,
                          seconds = 0.08, sfx = "sfx_scroll" },
         } }),
+  study.mapRolls(with { position = { -9.8, 0, 1.8 } }),
   props.picture(with { wall = "right", along = -8.6, height = 12.4, size = { 2, 2.6 },
                        motif = "moon", wood = true }),
   props.picture(with { wall = "right", along = 8.6, height = 13.8, size = { 2.2, 2.2 },
@@ -336,6 +338,7 @@ local front = S.append(hall.walls { palette = c }, {
 local shared = {
   study.floor { palette = c },
   props.roundRug(with { position = { 0.4, 0, 0.6 }, radius = 6.4 }),
+  study.footstool(with { position = { 3.4, 0, 1.2 }, turn = 25 }),
 }
 
 return room.room {

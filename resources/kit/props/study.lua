@@ -109,39 +109,68 @@ function study.coatStand(t)
   end
   local hooks = {}
   for i = 0, 3 do
-    local a = math.rad(90 * i + 45)
+    local a = math.rad(90 * i)
     local dx, dz = math.cos(a), math.sin(a)
     hooks[#hooks + 1] = S.tube({ { 0.1 * dx, h * 0.9, 0.1 * dz }, { 0.55 * dx, h * 0.9 + 0.05,
                                    0.55 * dz }, { 0.72 * dx, h * 0.9 + 0.35, 0.72 * dz } }, 0.05,
                                { smooth = true })
     hooks[#hooks + 1] = S.sphere(0.08, { 0.72 * dx, h * 0.9 + 0.4, 0.72 * dz })
   end
-  -- The shawl hangs from the hook toward the room (-z), folded over itself.
+  -- The shawl is folded over the front hook (-z): a fold on the hook, two falls of cloth in front
+  -- of and behind it, a fringe at their feet.
+  local fall = S.polygon({ { -0.7, 0 }, { 0.7, 0 }, { 0.85, -2.6 }, { 0.3, -3.2 }, { -0.35, -3.0 },
+                           { -0.9, -2.5 } }, 0.25)
   local shawl = {
-    S.extrude(S.polygon({ { -0.9, 0 }, { 0.9, 0 }, { 1.2, -3.6 }, { 0.4, -4.4 }, { -0.5, -4.1 },
-                          { -1.25, -3.4 } }, 0.3), 0.22, { 0, 0, -0.05 }, 0.1),
-    S.capsule(0.22, 1.8, { 0, -0.05, 0 }, { rotation = { 0, 0, 90 } }),
+    S.capsule(0.2, 1.3, { 0, 0, 0 }, { rotation = { 0, 0, 90 } }),
+    S.extrude(fall, 0.16, { 0, -0.05, -0.16 }, 0.07, { rotation = { -6, 0, 0 } }),
+    S.extrude(fall, 0.16, { 0.05, -0.05, 0.16 }, 0.07,
+              { rotation = { 6, 0, 0 }, scale = { 0.95, 0.8, 1 } }),
   }
   local fringe = {}
-  for i = 0, 8 do
-    local x = -1.1 + i * 0.27
-    local y = -3.5 - 0.8 * (1 - math.abs(x - 0.2) / 1.4)
-    fringe[#fringe + 1] = S.box({ 0.06, 0.45, 0.06 }, { x, y - 0.2, -0.02 }, 0.02)
+  for i = 0, 7 do
+    local x = -0.8 + i * 0.23
+    local y = -2.55 - 0.65 * (1 - math.abs(x + 0.05) / 0.9)
+    fringe[#fringe + 1] = S.box({ 0.05, 0.4, 0.05 }, { x, y - 0.18, -0.22 }, 0.02)
   end
-  local a = math.rad(225)
   return free(t, "CoatStand", {
     S.part("Stand", wood, stand),
     S.part("Hooks", S.metal(t.metal or c.brass), hooks),
     S.part("Shawl", S.cloth(t.shawl or c.shawl), shawl, {
-      position = { 0.72 * math.cos(a) * 0.2, h * 0.9 + 0.3, -0.72 }, rotation = { 8, 0, 4 },
+      position = { 0, h * 0.9 + 0.3, -0.62 },
       children = { S.part("Fringe", S.cloth(c.shawlDark), fringe) },
     }),
     S.part("Hat", S.cloth(t.hat or c.wainscot), {
       S.cylinder(0.95, 0.08, { 0, 0, 0 }, 0.04),
       S.lathe({ { 0, 0 }, { 0.55, 0 }, { 0.5, 0.75 }, { 0, 0.8 } }, { 0, 0, 0 }, 0.12),
-    }, { position = { 0.75, h * 0.9 + 0.45, 0.45 }, rotation = { -12, 0, -18 },
+    }, { position = { 0.7, h * 0.9 + 0.5, 0.05 }, rotation = { 0, 0, -16 },
          children = { S.part("Band", S.cloth(c.accent), {
            S.cylinder(0.56, 0.16, { 0, 0.14, 0 }, 0.03) }) } }),
+  })
+end
+
+-- A low footstool: a buttoned, upholstered top on four short turned legs: size (default
+-- {2.6, 1.5, 1.9}), color (the cloth), wood. Parts: "Legs", "Top", "Buttons".
+function study.footstool(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 2.6, 1.5, 1.9 })
+  local legs, buttons = {}, {}
+  for _, x in ipairs({ -1, 1 }) do
+    for _, z in ipairs({ -1, 1 }) do
+      legs[#legs + 1] = S.lathe({ { 0, 0 }, { 0.1, 0 }, { 0.15, 0.25 }, { 0.09, 0.5 },
+                                  { 0.13, 0.7 }, { 0, 0.7 } },
+                                { x * (w / 2 - 0.25), 0, z * (d / 2 - 0.25) }, 0.03)
+    end
+  end
+  for _, x in ipairs({ -0.5, 0, 0.5 }) do
+    buttons[#buttons + 1] = S.sphere(0.07, { x * w * 0.5, h + 0.02, 0 })
+  end
+  return free(t, "Footstool", {
+    S.part("Legs", S.wood(t.wood or c.wood), S.append(legs, {
+      S.box({ w, 0.22, d }, { 0, 0.78, 0 }, S.bevel.furniture) })),
+    S.part("Top", S.cloth(t.color or c.accent), {
+      S.box({ w + 0.1, h - 0.8, d + 0.1 }, { 0, 0.8 + (h - 0.8) / 2, 0 }, 0.3) }),
+    S.part("Buttons", S.cloth(c.accent2), buttons),
   })
 end
 
@@ -388,6 +417,41 @@ function study.wastebasket(t)
   })
 end
 
+-- A tall wicker holder of rolled maps and plans, some tied, leaning every way: size (its
+-- height, default 2.4), seed. Parts: "Holder", "Rolls", "Ties".
+function study.mapRolls(t)
+  t = t or {}
+  local c = pal(t)
+  local h = t.size or 2.4
+  local r = h * 0.32
+  local rand = S.random(t.seed or 6)
+  local holder = { S.lathe({ { 0, 0 }, { r * 0.9, 0 }, { r, h }, { r - 0.08, h },
+                             { r * 0.9 - 0.08, 0.1 }, { 0, 0.1 } }, { 0, 0, 0 }, 0.03) }
+  for i = 1, 5 do
+    holder[#holder + 1] = S.torus(r * (0.9 + 0.1 * i / 6), 0.045, { 0, h * i / 6, 0 })
+  end
+  local rolls, ties = {}, {}
+  for i = 1, 6 do
+    local a = math.rad(60 * i + rand(-15, 15))
+    local d = r * 0.5
+    local len = rand(h * 1.1, h * 1.7)
+    local lean = rand(6, 16)
+    local x, z = d * math.cos(a), d * math.sin(a)
+    local rot = { lean * math.sin(a), 0, -lean * math.cos(a) }
+    rolls[#rolls + 1] = S.cylinder(rand(0.13, 0.2), len, { x, 0.1 + len / 2, z }, 0.04,
+                                   { rotation = rot })
+    if i % 2 == 0 then
+      ties[#ties + 1] = S.torus(0.19, 0.03, { x + math.sin(math.rad(lean)) * 0.4, h + 0.3, z },
+                                { rotation = rot })
+    end
+  end
+  return free(t, "MapRolls", {
+    S.part("Holder", S.wood(t.color or c.wicker), holder),
+    S.part("Rolls", S.paint(c.paper, 0.2), rolls),
+    S.part("Ties", S.cloth(c.accent), ties),
+  })
+end
+
 -- An inkwell of dark glass on a brass tray, a pen standing in it. Parts: "Well", "Tray", "Pen".
 function study.inkwell(t)
   t = t or {}
@@ -530,9 +594,30 @@ function study.ribbonKey(t)
                   turn = t.turn, active = t.active, children = t.children }, "RibbonKey", 0, {
     S.node("Lay", { rotation = rotation, children = {
       S.part("Key", steel, key),
-      S.part("Ribbon", S.cloth(t.ribbon or c.ribbon), ribbon),
+      t.loop ~= false and S.part("Ribbon", S.cloth(t.ribbon or c.ribbon), ribbon) or nil,
     } }),
   })
+end
+
+-- The key as Tock wears it, in his frame (kit.props.tock): the green ribbon tied round his neck
+-- and the key hanging from it on his breast. size (the key's, default 0.8). Part "Ribbon", and
+-- the key ("Key", a ribbonKey without its loop).
+function study.neckKey(t)
+  t = t or {}
+  local c = pal(t)
+  local y, top = 1.6, 1.22
+  return S.node(t.name or "NeckKey", { position = t.position, active = t.active, children = {
+    S.part("Ribbon", S.cloth(t.ribbon or c.ribbon), {
+      S.torus(0.8, 0.06, { 0, y, 0.02 }, { scale = { 1, 1, 0.9 }, rotation = { -8, 0, 0 } }),
+      S.tube({ { -0.18, y - 0.06, -0.72 }, { -0.08, top + 0.12, -0.88 }, { 0, top, -0.9 } },
+             0.045, { smooth = true }),
+      S.tube({ { 0.18, y - 0.06, -0.72 }, { 0.08, top + 0.12, -0.88 }, { 0, top, -0.9 } },
+             0.045, { smooth = true }),
+    }),
+    study.ribbonKey { name = "Key", palette = c, hanging = true, loop = false,
+                      size = t.size or 0.8, position = { 0, top - 0.28 * (t.size or 0.8) / 0.9 -
+                                                         0.02, -0.93 } },
+  } })
 end
 
 -- A book lying open, its two halves a little raised toward the spine, a ribbon marker between
