@@ -6,10 +6,10 @@ return {
   stage = 4,
   steps = {
     { look = "Back/ExitDoor", note = "the way on, and the keypad beside it" },
-    { tap = "Back/ExitDoor", say = 401, note = "locked: it rattles" },
     { zoom = "Back/Keypad" },
     { look = "Back/Keypad/Mark", note = "her mark, the cog with a star, at the plate's foot" },
     { back = true },
+    { tap = "Back/ExitDoor", say = 401, note = "locked: it rattles" },
     { tap = "Back/Tock", talk = 401, note = "he shakes the key off his neck" },
     { tap = "Back/DrawerKey", note = "it fell onto the top shelf" },
     { tap = "Back/Gold", note = "the hidden gold, between the fallen books by the armchair" },

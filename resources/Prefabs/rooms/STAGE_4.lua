@@ -82,7 +82,7 @@ local keyLanding = { 9.55, 10.72, -5.5 }
 local function tockObject(name, steps, on)
   local o = events.object {
     name = name, position = { tockAt[1] - 0.3, tockAt[2], tockAt[3] }, size = { 3.6, 4, 3.6 },
-    center = { 0, 2, 0 }, steps = steps,
+    center = { 0, 2, 0 }, steps = steps, hint = on and { "Back/Owl" } or nil,
   }
   o.components[1].isCollider = on
   return o
