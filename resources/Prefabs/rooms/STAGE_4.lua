@@ -65,7 +65,7 @@ local function keypadWithMark()
   }
   -- Her mark stamped at the plate's foot, between the lower screws: the watch's back has it too.
   pad.children[#pad.children + 1] = marks.makersMark(with {
-    name = "Mark", position = { 0, -1.58, -0.215 }, size = 0.3, engraved = true,
+    name = "Mark", position = { 0, -1.6, -0.245 }, size = 0.21, engraved = true,
     ink = "#5A3E1A" })
   return pad
 end
