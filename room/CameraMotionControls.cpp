@@ -53,8 +53,11 @@ void CameraMotionControls::lateUpdate() {
       isRotation = false;
     }
   }
-  xRotationAxis += xVelocity;
-  yRotationAxis += yVelocity;
+  // The spin is counted in frames of 60 a second: at another rate each frame carries its share,
+  // so that a drag turns the view as far at 30 frames a second as at 60.
+  float frames = float(hf::frameTime().delta) * kReferenceRate;
+  xRotationAxis += xVelocity * frames;
+  yRotationAxis += yVelocity * frames;
   if (yRotationAxis < -360) yRotationAxis += 360;
   if (yRotationAxis > 360) yRotationAxis -= 360;
   yRotationAxis = std::clamp(yRotationAxis, rotationLimit.x, rotationLimit.y);

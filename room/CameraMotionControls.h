@@ -32,6 +32,7 @@ class CameraMotionControls : public hf::Component {
   static constexpr float kDragShare = 0.02f;
   static constexpr float kVelocityDivisor = 15;
   static constexpr float kTargetDrop = 0.25f;
+  static constexpr float kReferenceRate = 60;  // frames a second the spin's numbers are set for
 
   void awake() override;
   void start() override;

@@ -126,10 +126,11 @@ void Touch_Control::TouchEnded(int index, hf::Vec3 point) {
   pos_cusor = point;
   auto it = dic_touchTarget_.find(index);
   bool holds = it != dic_touchTarget_.end() && dic_isTarget_[index];
-  if (holds && !_isdrag) {
-    if (!isDragInViewState && it->second) it->second->DoEnd(point);
-    isDragInViewState = false;
-  }
+  if (holds && !_isdrag && !isDragInViewState && it->second) it->second->DoEnd(point);
+  // The orbit's flag is about the finger that turned it: its release ends it whether or not it
+  // went down on something, or the next tap after a turn that began on the lifted object (which
+  // takes no touches) would be swallowed.
+  if (!_isdrag) isDragInViewState = false;
   if (!holds && isTouch && !_isdrag && !view_check) PlayInterface::PlayCursor(CusorType::empty, -1);
   dic_touchTarget_.erase(index);
   dic_isTarget_.erase(index);

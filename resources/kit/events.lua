@@ -96,7 +96,9 @@ function events.zoom_out()
   return { type = "MyEvent_Zoom", _zoom_type = 1 }
 end
 
--- Lifts an object into the close-up.
+-- Lifts an object into the close-up, `distance` (default 6) from the close-up's camera, where a
+-- drag turns the view round it. `target` is a child of the tapped object (its model, without a
+-- tap area of its own): closing the close-up puts it back under the tapped object as it was.
 function events.view(target, distance)
   return { type = "MyEvent_ObjectView", obj_target = ref(target), viewDistance = distance }
 end

@@ -76,7 +76,9 @@ function room_scene.objects()
             { type = "Camera", orthographic = false, fieldOfView = 40, nearClipPlane = 0.1,
               farClipPlane = 60, cullingMask = 1 << closeUpLayer, depth = 1, clearFlags = 1,
               blurBehind = true },
-            { type = "CameraMotionControls", target = ref("ViewRig/Anchor", "Transform") },
+            -- A swipe of a third of the screen turns a lifted thing round to its back.
+            { type = "CameraMotionControls", target = ref("ViewRig/Anchor", "Transform"),
+              rotationSpeed = 0.55 },
           },
         },
         { name = "Fill", position = { 0, 2, -2 },

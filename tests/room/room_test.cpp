@@ -11,6 +11,7 @@
 #include "UI/UI_Inventory.h"
 #include "foundation/JsonSaveData.h"
 #include "foundation/Manager_Gold.h"
+#include "room/CameraMotionControls.h"
 #include "room/ClearLightCtrl.h"
 #include "room/MyEventCtrl.h"
 #include "room/StageManager.h"
@@ -205,6 +206,57 @@ TEST_F(RoomTouches, ZoomsStackAndTheCloseUpPutsTheObjectBackAsItWas) {
   EXPECT_EQ(touch.myCameraState, MyCameraState::World);
   EXPECT_FALSE(TurnRoom::instance->isZoom);
   EXPECT_TRUE(TurnRoom::instance->isMoving);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+// The close-up is turned by a drag anywhere, mostly one that starts on the lifted object, which
+// takes no touches: the release of that drag must leave the next tap its own.
+TEST_F(RoomTouches, ATapAfterTurningTheCloseUpReachesItsObject) {
+  Touch_Control& touch = *Touch_Control::instance;
+  tap("Back/Cabinet");
+  seconds(1.1);
+  tap("Back/Cabinet/Box");
+  seconds(0.7);
+  ASSERT_TRUE(touch.view_check);
+  drag({400, 480}, {150, 480}, 20);
+  EXPECT_FALSE(touch.isDragInViewState);
+  touch.Set_ObjectView_Close();
+  touch.Set_Camera_ZoomOut();
+  seconds(0.2);
+  tap(probeAt());
+  EXPECT_EQ(probe->ends.size(), 1u);
+  EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+// The same drag turns the close-up as far whatever the frame rate.
+TEST_F(RoomTouches, TheCloseUpTurnsAsFarAtThirtyFramesASecondAsAtSixty) {
+  Touch_Control& touch = *Touch_Control::instance;
+  auto* orbit = runtime.find("ViewRig/ViewCamera")->getComponent<CameraMotionControls>();
+  ASSERT_TRUE(orbit);
+  tap("Back/Cabinet");
+  seconds(1.1);
+  auto turned = [&](int rate) {
+    tap("Back/Cabinet/Box");
+    seconds(0.7);
+    double dt = 1.0 / rate;
+    hf::input().feed({hf::InputEvent::Kind::down, 0, {400, 480}});
+    runtime.frame(dt);
+    for (int i = 1; i <= rate / 2; ++i) {
+      hf::input().feed(
+          {hf::InputEvent::Kind::move, 0, {400.0f - 240.0f * float(2 * i) / float(rate), 480}});
+      runtime.frame(dt);
+    }
+    hf::input().feed({hf::InputEvent::Kind::up, 0, {160, 480}});
+    for (int i = 0; i < rate * 4; ++i)
+      runtime.frame(dt);
+    float yaw = orbit->xRotationAxis * orbit->rotationSpeed;
+    touch.Set_ObjectView_Close();
+    frames(2);
+    return yaw;
+  };
+  float sixty = turned(60), thirty = turned(30);
+  EXPECT_LT(sixty, -10);  // a drag to the left
+  EXPECT_NEAR(thirty, sixty, std::fabs(sixty) * 0.05);
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
 }
 
