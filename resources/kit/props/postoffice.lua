@@ -13,6 +13,7 @@
 -- turn.
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
+local marks = require "kit.props.marks"
 
 local po = {}
 
@@ -81,20 +82,6 @@ function po.floor(t)
     S.part("Flags", S.paint(c.floor, 0.45), flags),
     S.part("Insets", S.paint(c.tileDark, 0.5), insets),
   } })
-end
-
--- ---- her mark -------------------------------------------------------------------------------
-
--- The clockmaker's mark: a small cog with a five-pointed star in its middle, flat in the xy
--- plane facing -z, `size` across (default 0.6). Returns shapes for one part.
-function po.markShapes(size, at, depth)
-  local k = (size or 0.6) / 2
-  local x, y, z = at[1], at[2], at[3]
-  return {
-    S.extrude(S.gear({ teeth = 8, radius = k, depth = k * 0.24, hole = k * 0.56,
-                       round = k * 0.04 }), depth or 0.03, { x, y, z }),
-    S.extrude(S.star(5, k * 0.46, k * 0.2, 0.01), depth or 0.03, { x, y, z - 0.005 }),
-  }
 end
 
 -- ---- the counter ----------------------------------------------------------------------------
@@ -353,9 +340,8 @@ function po.parcel(t)
     S.part("Seal", S.paint(c.wax, 0.45), {
       S.cylinder(0.2, 0.06, { w * 0.28, h + 0.03, d * 0.24 }, 0.025, { segments = 14 }) },
       { children = {
-        S.part("Mark", S.paint("#7A2420", 0.4), po.markShapes(0.24, { w * 0.28, h + 0.065,
-                                                                      d * 0.24 }, 0.02),
-               { rotation = nil }),
+        marks.makersMark { position = { w * 0.28, h + 0.07, d * 0.24 }, rotation = { 90, 0, 0 },
+                           size = 0.28, engraved = true, ink = "#6A1E1A" },
       } }),
     S.part("Label", S.paint(c.paper, 0.2), {
       S.box({ w * 0.34, 0.02, d * 0.3 }, { -w * 0.26, h + 0.01, -d * 0.26 }, 0.005) },
@@ -397,15 +383,12 @@ function po.planUnder(c, w, d, rows, columns, mark)
   local r, col = mark[1], mark[2]
   local mx = -gridW / 2 + cell * (col - 0.5)
   local mz = topZ + cell * (r - 0.5)
-  local markShapes = po.markShapes(cell * 0.8, { mx, y - 0.004, mz }, 0.012)
-  for _, s in ipairs(markShapes) do
-    s.rotation = { -90, 0, 0 }
-  end
   return S.node("Plan", { children = {
     S.part("Sheet", S.paint(c.paper, 0.2), { S.box({ sheetW, 0.012, sheetD }, { 0, -0.006, 0 },
                                                    0.004) }),
     S.part("Ink", S.paint(c.ink, 0.2), lines),
-    S.part("Mark", S.paint(c.redDark, 0.3), markShapes),
+    marks.makersMark { position = { mx, y - 0.01, mz }, rotation = { -90, 0, 0 }, size = cell * 0.8,
+                       engraved = true, ink = c.redDark },
   } })
 end
 
@@ -677,11 +660,8 @@ function po.tagKey(t)
     S.part("Tag", S.paint(c.kraft, 0.25), {
       S.box({ 0.5 * k, 0.03, 0.8 * k }, { -1.45 * k, 0.03, -0.7 * k }, 0.01,
             { rotation = { 0, 25, 0 } }) }),
-    S.part("Mark", S.paint(c.redDark, 0.3), (function()
-      local m = po.markShapes(0.36 * k, { -1.48 * k, 0.05, -0.72 * k }, 0.01)
-      for _, s in ipairs(m) do s.rotation = { 90, 0, 0 } end
-      return m
-    end)()),
+    marks.makersMark { position = { -1.48 * k, 0.06, -0.72 * k }, rotation = { 90, 0, 0 },
+                       size = 0.36 * k, engraved = true, ink = c.redDark },
   }
   return S.node(t.name or "Key", { position = t.position,
                                    rotation = t.rotation or { 0, t.turn or 0, 0 },
