@@ -347,8 +347,9 @@ function hud.itemView(t)
           ui.label({ name = "Hint", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 470 },
                      size = { 900, 70 }, key = "itemview_hint", fontSize = 38,
                      color = c.cream, align = 1, autoSize = true, minSize = 26, maxSize = 38 }),
-          hud.roundButton({ name = "Close", anchor = "bottomRight", pivot = { 1, 0 },
-                            at = { -40, 300 }, icon = "icon_close",
+          -- Top right, under the pause button: at the bottom it would lie over the hints.
+          hud.roundButton({ name = "Close", anchor = "topRight", pivot = { 1, 1 },
+                            at = { -40, -250 }, icon = "icon_close",
                             onClick = ui.call(here, "UI_ItemView", "Click_Close") }),
         },
       }),

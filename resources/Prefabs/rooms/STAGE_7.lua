@@ -18,7 +18,7 @@ local say = {
   door = 701, shutter = 702, shutterUp = 703, hatch = 704, hatchOpen = 705, bell = 706,
   wrongHole = 707, rightHole = 708, window = 709, clock = 710, opened = 711,
   trolley = 713, poster = 714, pillarBox = 715, phone = 716, boxes = 717, franker = 718,
-  notices = 719, sorting = 720,
+  notices = 719, sorting = 720, map = 721,
 }
 
 local function with(t)
@@ -91,6 +91,15 @@ local back = {
   po.poster(with { name = "Poster", wall = "right", along = 4.6, height = 9.4,
                    size = { 2.6, 3.4 } }),
   props.wallLamp(with { wall = "right", along = -1.5, height = 11.6 }),
+  events.object {
+    name = "PosterTap", wall = "right", along = 4.6, height = 11.1, size = { 3.6, 3.8, 1.2 },
+    center = { 0, 0, -0.6 },
+    steps = {
+      events.say(say.poster),
+      events.shake { target = "Back/Poster", by = { 0, 0, 3 }, seconds = 0.1,
+                     sfx = "sfx_scroll" },
+    },
+  },
 
   events.object {
     name = "ExitDoor", size = { 6, 11.8, 2.4 }, center = { -7.6, 5.9, -10.8 }, wants = { key },
@@ -175,6 +184,14 @@ local back = {
   po.barrier(with { position = { 1.6, 0, -3.4 }, posts = 3, gap = 3.4 }),
   props.pottedPlant(with { position = { 10, 0, 10.2 }, kind = "leafy", size = 1.2 }),
   po.townMap(with { name = "Map", wall = "left", along = -7.6, height = 12.2, size = { 6, 4.2 } }),
+  events.object {
+    name = "MapTap", wall = "left", along = -7.6, height = 14.3, size = { 6, 4.2, 1.2 },
+    center = { 0, 0, -0.6 },
+    steps = {
+      events.say(say.map),
+      events.shake { target = "Back/Map", by = { 0, 0, 2 }, seconds = 0.1, sfx = "sfx_scroll" },
+    },
+  },
   props.wallLamp(with { wall = "left", along = -2.6, height = 12.8 }),
   props.wallShelf(with { wall = "left", along = 4.8, height = 13.4, size = { 4.8, 0.2, 1.4 },
     children = {
@@ -386,12 +403,12 @@ local shared = {
     name = "HatchOpens",
     steps = {
       events.hold("Back/Counter", 0.4),
+      events.say(say.hatchOpen),
       events.move { target = "Back/Counter/Hatch", by = { 0, 2.1, 0 }, seconds = 0.5,
                     sfx = "sfx_scroll" },
       events.move { target = "Back/Parcel", by = { 0, -1.18, 1.65 }, seconds = 0.7,
                     sfx = "sfx_rolling_rough" },
       events.colliders { on = { "Back/Parcel" } },
-      events.say(say.hatchOpen),
     },
   },
   events.object {

@@ -264,11 +264,12 @@ function po.stamp(t)
   S.append(paper, perf)
   local children = {
     S.part("Paper", S.paint("#F7F2E6", 0.2), paper),
+    -- The print lies on the paper's top face only, so that the back stays plain paper.
     S.part("Field", S.paint(t.color or "#3C6E9A", 0.3), {
-      S.box({ w * 0.78, 0.024, h * 0.8 }, { 0, 0.012, 0 }, 0.005) }),
-    S.part("Bird", S.paint("#F2E6C8", 0.3), po.birdShapes(w * 0.62, { 0, 0.028, -h * 0.05 }, true)),
+      S.box({ w * 0.78, 0.008, h * 0.8 }, { 0, 0.024, 0 }, 0.002) }),
+    S.part("Bird", S.paint("#F2E6C8", 0.3), po.birdShapes(w * 0.62, { 0, 0.034, -h * 0.05 }, true)),
     S.part("Value", S.paint("#F2E6C8", 0.3), {
-      S.cylinder(0.1 * k, 0.01, { w * 0.24, 0.028, h * 0.28 }, 0, { segments = 12 }) }),
+      S.cylinder(0.1 * k, 0.008, { w * 0.24, 0.032, h * 0.28 }, 0, { segments = 12 }) }),
   }
   local node = S.node(t.name or "Stamp", { position = t.position or { 0, 0, 0 },
                                            rotation = t.rotation or { 0, t.turn or 0, 0 },
@@ -365,11 +366,11 @@ end
 -- and the first column toward -x.
 function po.planUnder(c, w, d, rows, columns, mark)
   local sheetW, sheetD = w * 0.86, d * 0.86
-  local cell = math.min(sheetW / (columns + 1), sheetD / (rows + 1.6))
+  local cell = math.min(sheetW / (columns + 1), sheetD / (rows + 2))
   local gridW, gridD = cell * columns, cell * rows
   local lines = {}
   local y = -0.016
-  local gridZ = cell * 0.3
+  local gridZ = cell * 0.55
   for i = 0, columns do
     local x = -gridW / 2 + cell * i
     lines[#lines + 1] = S.box({ 0.02, 0.008, gridD }, { x, y, gridZ }, 0)
@@ -378,8 +379,23 @@ function po.planUnder(c, w, d, rows, columns, mark)
     local z = gridZ - gridD / 2 + cell * j
     lines[#lines + 1] = S.box({ gridW, 0.008, 0.02 }, { 0, y, z }, 0)
   end
+  -- Over the top row, the tall casing the shutter rolls into, with the round plate of its post
+  -- horn, as the wall has it: the plan has an unmistakable top.
   local topZ = gridZ - gridD / 2
-  lines[#lines + 1] = S.box({ gridW + 0.08, 0.008, cell * 0.5 }, { 0, y, topZ - cell * 0.35 }, 0)
+  local casing = cell * 1.1
+  local casingZ = topZ - casing / 2 - 0.02
+  lines[#lines + 1] = S.box({ gridW + 0.08, 0.008, 0.03 }, { 0, y, topZ - casing - 0.02 }, 0)
+  lines[#lines + 1] = S.box({ 0.03, 0.008, casing }, { -gridW / 2 - 0.04, y, casingZ }, 0)
+  lines[#lines + 1] = S.box({ 0.03, 0.008, casing }, { gridW / 2 + 0.04, y, casingZ }, 0)
+  local function round(r)
+    local points = {}
+    for i = 0, 23 do
+      points[#points + 1] = { r * math.cos(i * math.pi / 12), r * math.sin(i * math.pi / 12) }
+    end
+    return points
+  end
+  local plate = S.ring(round(cell * 0.38), round(cell * 0.3))
+  lines[#lines + 1] = S.extrude(plate, 0.008, { 0, y, casingZ }, 0, { rotation = { 90, 0, 0 } })
   local r, col = mark[1], mark[2]
   local mx = -gridW / 2 + cell * (col - 0.5)
   local mz = topZ + cell * (r - 0.5)

@@ -4,6 +4,8 @@ local po = require "kit.props.postoffice"
 return {
   name = "crank_handle",
   children = {
-    po.crankHandle { size = 1.2, rotation = { 0, 120, 0 }, position = { 0, -0.6, -0.6 } },
+    -- Turned about its own middle, so that it sits in the middle of the close-up.
+    { name = "Turn", rotation = { 0, 120, 0 }, children = {
+      po.crankHandle { size = 1.2, position = { 0, -0.6, -0.8 } } } },
   },
 }

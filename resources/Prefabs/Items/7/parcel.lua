@@ -6,6 +6,6 @@ return {
   name = "parcel",
   children = {
     po.parcel { size = { 1.4, 0.8, 1.05 }, plan = true, rotation = { -25, 20, 0 },
-                position = { 0, -0.3, 0 } },
+                position = { 0, -0.15, 0 } },
   },
 }
