@@ -167,7 +167,8 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
               events.turn { target = "Back/Workbench/Vise/Handle", by = { 90, 0, 0 },
                             seconds = 0.3, sfx = "sfx_lever" } },
   },
-  react(props.goldBag(with { name = "Gold", position = { 11.1, 4.4, 0.6 }, size = 0.7, turn = 200 }),
+  react(props.goldBag(with { name = "Gold", position = { 11.1, 4.4, 0.6 }, size = 0.7,
+                            turn = 200 }),
         { components = { { type = "GoldItem" } } }),
   clockroom.toolRack(with { wall = "left", along = -4.2, height = 10.6, width = 6 }),
   kitchen.stool(with { position = { 7.4, 0, 1.6 } }),
@@ -291,7 +292,7 @@ local front = S.append(hall.walls(with {}), {
   },
   later(events.object {
     name = "Ticking", wall = "left", along = -5, size = { 4.4, 9.6, 3 }, center = { 0, 5.8, -1.5 },
-   
+
     steps = { events.say(say.ticking),
               events.shake { target = "Front/Regulator/Weights", by = { 0, 0.1, 0 },
                              position = true, seconds = 0.06 } },
@@ -361,16 +362,17 @@ local front = S.append(hall.walls(with {}), {
 
 local shared = {
   clockroom.floor(with {}),
-  props.rug(with { position = { 0, 0, 0 }, size = { 14, 7 }, turn = 45 }),
+  props.rug(with { position = { 0.6, 0, 0.6 }, size = { 15, 8.5 }, turn = 45 }),
   events.object {
-    name = "LowTable", position = { 0.6, 0, 0.6 }, size = { 5, 3.6, 3.6 }, center = { 0, 2.4, 0 },
+    name = "LowTable", position = { 0.6, 0, 0.6 }, size = { 5.4, 3.6, 3.6 }, center = { 0, 3, 0 },
     steps = { events.shake { target = "LowTable/Table/HandCase/Lid", by = { -10, 0, 0 },
                              seconds = 0.12, sfx = "sfx_cabinet" } },
     children = {
-      props.table(with { name = "Table", size = { 5.4, 2.4, 3.2 }, turn = 45, children = {
-        clockroom.handCase(with { name = "HandCase", position = { -0.6, 2.4, 0 }, size = 2.4 }),
-        props.gear(with { position = { 1.6, 2.4, 0.5 }, radius = 0.5 }),
-        props.gear(with { position = { 1.9, 2.4, -0.6 }, radius = 0.35, teeth = 8 }),
+      props.table(with { name = "Table", size = { 6.4, 3, 3.6 }, turn = 45, children = {
+        clockroom.handCase(with { name = "HandCase", position = { -0.8, 3, 0 }, size = 2.6 }),
+        props.gear(with { position = { 1.6, 3, 0.6 }, radius = 0.55 }),
+        props.gear(with { position = { 2.2, 3, -0.7 }, radius = 0.35, teeth = 8 }),
+        props.papers(with { position = { 1.2, 3, -0.4 }, count = 2, turn = 15 }),
       } }),
     },
   },
@@ -401,7 +403,8 @@ local shared = {
   events.object {
     name = "Winding",
     steps = {
-      events.colliders { on = { "Front/RightClocks/Round/Button", "Front/RightClocks/Octagon/Button",
+      events.colliders { on = { "Front/RightClocks/Round/Button",
+                                "Front/RightClocks/Octagon/Button",
                                 "Front/ArchedClock/Arch/Button", "Front/TockWound" },
                          off = { "Front/RightClocks/Round/Asleep",
                                  "Front/RightClocks/Octagon/Asleep",

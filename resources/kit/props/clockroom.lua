@@ -133,25 +133,25 @@ function clockroom.gearDoor(t)
     hinges[#hinges + 1] = S.sphere(0.12, { hx, y + 0.56, leafZ - leafD - 0.02 })
   end
   -- The bolts, on the leaf's face by its latch edge, shot into keepers on the frame.
-  local boltYs = { 2.6, 5.4, 8.2 }
+  local boltYs = { 2.0, 5.0, 7.4 }
   local bolts, keepers = {}, {}
   local latchX = s * leafW  -- the latch edge, in the leaf's frame
   for i, y in ipairs(boltYs) do
     bolts[#bolts + 1] = S.node("Bolt" .. i, {
       position = { latchX - s * 0.5, y, -0.14 },
       children = { S.part("Rod", metal, {
-        S.cylinder(0.12, 1.4, { s * 0.3, 0, 0 }, 0.04, { rotation = { 0, 0, 90 } }),
+        S.cylinder(0.1, 1.2, { s * 0.3, 0, 0 }, 0.04, { rotation = { 0, 0, 90 } }),
         S.cylinder(0.06, 0.4, { -s * 0.1, 0.22, -0.05 }, 0.02),
         S.sphere(0.11, { -s * 0.1, 0.44, -0.05 }),
       }) },
     })
     bolts[i].children[1].components[1].bake = false
-    keepers[#keepers + 1] = S.box({ 0.5, 0.5, 0.2 }, { -hx + s * 0.3, y, -0.78 }, 0.05)
+    keepers[#keepers + 1] = S.box({ 0.36, 0.4, 0.14 }, { -hx + s * 0.2, y, -0.79 }, 0.04)
   end
   local faces = {}
   for i, f in ipairs(t.faces or {}) do
     faces[#faces + 1] = markFaces.markFace(S.with(f, {
-      name = "Face" .. i, palette = c, radius = 0.52, depth = 0.14,
+      name = "Face" .. i, palette = c, radius = 0.5, depth = 0.14,
       position = { s * leafW / 2 + (i - 2) * 1.45, 9.25, -0.08 },
     }))
   end
@@ -179,8 +179,8 @@ function clockroom.gearDoor(t)
       }),
       S.node("Faces", { children = faces }),
       S.part("Ring", metal, {
-        S.torus(0.32, 0.06, { latchX - s * 0.55, 4.2, -0.1 }),
-        S.cylinder(0.12, 0.12, { latchX - s * 0.55, 4.55, -0.06 }, 0.03,
+        S.torus(0.32, 0.06, { latchX - s * 0.55, 3.3, -0.1 }),
+        S.cylinder(0.12, 0.12, { latchX - s * 0.55, 3.65, -0.06 }, 0.03,
                    { rotation = { 90, 0, 0 } }),
       }),
       S.node("Bolts", { children = bolts }),
@@ -474,7 +474,7 @@ function clockroom.workbench(t)
   legs[#legs + 1] = S.box({ w - 0.6, 0.12, d - 0.6 }, { 0, 0.95, -d / 2 }, 0.04)
   local screws = {}
   local rand = S.random(t.seed or 3)
-  for i = 1, 26 do
+  for _ = 1, 26 do
     screws[#screws + 1] = S.cylinder(0.035, 0.05, { -0.55 + rand() * 1.1, h + 0.11,
                                                     -1.0 - rand() * 0.55 }, 0.01)
   end
@@ -680,7 +680,8 @@ function clockroom.handCase(t)
     S.part("Box", S.wood(c.wood), {
       S.box({ w, 0.24, dd }, { 0, 0.12, 0 }, 0.04),
     }),
-    S.part("Velvet", S.cloth(c.velvet), { S.box({ w - 0.16, 0.04, dd - 0.16 }, { 0, 0.23, 0 }, 0.01) }),
+    S.part("Velvet", S.cloth(c.velvet),
+           { S.box({ w - 0.16, 0.04, dd - 0.16 }, { 0, 0.23, 0 }, 0.01) }),
     S.part("Lid", S.wood(c.wood), {
       S.box({ w, dd, 0.1 }, { 0, dd / 2, 0 }, 0.03),
       S.box({ w - 0.16, dd - 0.16, 0.03 }, { 0, dd / 2, -0.05 }, 0.01),

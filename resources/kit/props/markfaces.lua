@@ -33,8 +33,9 @@ end
 -- A face of eight marks and one hand, in a case whose shape is the motif that ties it to its
 -- clue: radius (default 1.4), shape ("round", "octagon", "arch"), mark (where the hand points,
 -- counted clockwise from the top, default 0), case (its colour, wood unless painted = true;
--- round cases are all metal), face, ink, metal, depth (default 0.5), palette. The top mark is a wedge, so the counting start
--- shows; the others are bars. `handTurn` turns the "Hand" node about y while its blade is turned
+-- round cases are all metal), face, ink, metal, depth (default 0.5), palette. The case reaches
+-- a third of the radius past the face. The top mark is a wedge, so the counting start shows;
+-- the others are bars. `handTurn` turns the "Hand" node about y while its blade is turned
 -- back, so that the hand can turn about an axis of the room rather than of the face (a puzzle
 -- that reads the hand's angle in the room's axes needs it); the hand then starts at the top.
 -- Parts: "Case", "Bezel", "Face", "Marks", "Hand" (its origin on the pin: it turns about its
@@ -47,13 +48,14 @@ function markFaces.markFace(t)
   local depth = t.depth or 0.5
   local metal = S.metal(t.metal or c.brass)
   local faceZ = -depth - 0.05
-  local outline, drop = caseOutline(shape, r + 0.45)
+  local margin = r * 0.32
+  local outline, drop = caseOutline(shape, r + margin)
   local caseShapes
   if outline then
     caseShapes = { S.extrude(S.polygon(outline, 0.12), depth, { 0, drop, -depth / 2 },
                              S.bevel.furniture) }
   else
-    caseShapes = { S.cylinder(r + 0.32, depth, { 0, 0, -depth / 2 }, S.bevel.trim,
+    caseShapes = { S.cylinder(r + margin * 0.7, depth, { 0, 0, -depth / 2 }, S.bevel.trim,
                               { rotation = { 90, 0, 0 } }) }
   end
   local marks = {}
