@@ -151,8 +151,8 @@ function clockroom.gearDoor(t)
   local faces = {}
   for i, f in ipairs(t.faces or {}) do
     faces[#faces + 1] = markFaces.markFace(S.with(f, {
-      name = "Face" .. i, palette = c, radius = 0.5, depth = 0.14,
-      position = { s * leafW / 2 + (i - 2) * 1.45, 9.25, -0.08 },
+      name = "Face" .. i, palette = c, radius = 0.44, rim = 0.27, depth = 0.14,
+      position = { s * leafW / 2 + (i - 2) * 1.5, 9.5, -0.08 },
     }))
   end
   local leaf = {
@@ -171,11 +171,11 @@ function clockroom.gearDoor(t)
     children = {
       -- The faces' board: painted cream over the top panels, a brass line round it.
       S.part("Board", S.paint(c.cream, 0.4), {
-        S.box({ leafW - 0.6, 2.1, 0.08 }, { s * leafW / 2, 9.25, -0.04 }, 0.04),
+        S.box({ leafW - 0.4, 2.5, 0.08 }, { s * leafW / 2, 9.3, -0.04 }, 0.04),
       }),
       S.part("BoardRim", metal, {
-        S.extrude(S.ring(S.rectPoints(leafW - 0.5, 2.2), S.rectPoints(leafW - 0.7, 2.0), 0.02),
-                  0.06, { s * leafW / 2, 9.25, -0.09 }, 0.015),
+        S.extrude(S.ring(S.rectPoints(leafW - 0.3, 2.6), S.rectPoints(leafW - 0.5, 2.4), 0.02),
+                  0.06, { s * leafW / 2, 9.3, -0.09 }, 0.015),
       }),
       S.node("Faces", { children = faces }),
       S.part("Ring", metal, {

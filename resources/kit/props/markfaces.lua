@@ -10,7 +10,7 @@ local palettes = require "kit.palettes"
 local markFaces = {}
 
 -- The outline of a case: "round", "octagon" (flat on top) or "arch" (round-headed, taller), about
--- a face of radius r. Arch cases reach `r * 0.35` further down than up, so the face sits high.
+-- a face of radius r. Arch cases reach `r * 0.6` further down than up, so the face sits high.
 local function caseOutline(shape, r)
   if shape == "octagon" then
     local points, R = {}, r / math.cos(math.pi / 8)
@@ -20,12 +20,12 @@ local function caseOutline(shape, r)
     end
     return points, 0
   elseif shape == "arch" then
-    local h = 2 * r + r * 0.35
+    local h = 2 * r + r * 0.6
     local points = S.archPoints(2 * r, h, r)
     for _, p in ipairs(points) do
       p[2] = p[2] + r - h / 2
     end
-    return points, -r * 0.35 / 2
+    return points, -r * 0.6 / 2
   end
   return nil, 0
 end
@@ -34,7 +34,7 @@ end
 -- clue: radius (default 1.4), shape ("round", "octagon", "arch"), mark (where the hand points,
 -- counted clockwise from the top, default 0), case (its colour, wood unless painted = true;
 -- round cases are all metal), face, ink, metal, depth (default 0.5), palette. The case reaches
--- a third of the radius past the face. The top mark is a wedge, so the counting start shows;
+-- `rim` past the face (default a third of the radius). The top mark is a wedge, so the counting start shows;
 -- the others are bars. `handTurn` turns the "Hand" node about y while its blade is turned
 -- back, so that the hand can turn about an axis of the room rather than of the face (a puzzle
 -- that reads the hand's angle in the room's axes needs it); the hand then starts at the top.
@@ -48,7 +48,7 @@ function markFaces.markFace(t)
   local depth = t.depth or 0.5
   local metal = S.metal(t.metal or c.brass)
   local faceZ = -depth - 0.05
-  local margin = r * 0.32
+  local margin = t.rim or r * 0.32
   local outline, drop = caseOutline(shape, r + margin)
   local caseShapes
   if outline then
