@@ -148,6 +148,10 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
   props.plateClock(with { name = "PlateClock3", wall = "right", along = 11.1, height = 12.6,
                           radius = 0.7, time = { 6, 25 }, figures = "bars" }),
   props.wallLamp(with { wall = "right", along = 6.2, height = 9.8 }),
+  -- A tower dial waiting to be mended, stood on the floor against the wall.
+  props.wallClock(with { name = "TowerDial", wall = "right", along = 8.6, height = 2.25,
+                         radius = 1.75, gears = false, pendulum = false, figures = "bars",
+                         time = { 10, 10 }, case = c.iron, offset = 0.35 }),
   props.wallLamp(with { wall = "right", along = -5.6, height = 9.4 }),
 
   -- The left wall: her workbench under the tool rack, the tall window, the parts drawers.
@@ -171,6 +175,11 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
                             turn = 200 }),
         { components = { { type = "GoldItem" } } }),
   clockroom.toolRack(with { wall = "left", along = -4.2, height = 10.6, width = 6 }),
+  -- Over the bench, a wall clock with its gears out, the one she tests her mending on.
+  props.wallClock(with { wall = "left", along = -4.2, height = 15.6, radius = 1.3,
+                         pendulumLength = 1.6, time = { 10, 10 }, case = c.octagon }),
+  props.plateClock(with { wall = "left", along = -9.2, height = 15.2, radius = 0.7,
+                          time = { 10, 10 }, wood = true }),
   kitchen.stool(with { position = { 7.4, 0, 1.6 } }),
   react(props.window(with { name = "Window", wall = "left", along = 7.5, height = 3.6,
                             size = { 4.6, 10.4 }, curtainLength = 11, tap = true,
@@ -250,6 +259,11 @@ local front = S.append(hall.walls(with {}), {
     clockroom.carriageClock(with { name = "Mantel3", position = { 1.9, 0.1, 0 }, size = 1.3 }),
   } }),
   props.wallLamp(with { wall = "right", along = -5.8, height = 10.6 }),
+  props.wallClock(with { wall = "right", along = -5.8, height = 15.4, radius = 1.2,
+                         pendulumLength = 1.8, time = { 10, 10 }, case = c.octagon }),
+  props.wallClock(with { wall = "right", along = 6.4, height = 15.2, radius = 1.0, gears = false,
+                         pendulum = false, time = { 10, 10 }, figures = "quarters" }),
+  props.chest(with { position = { -8.8, 0, -9.9 }, turn = 180, size = { 3.4, 2.4, 2.2 } }),
   react(hall.barometer(with { name = "Barometer", wall = "right", along = 6.4, height = 8.4 }),
         events.object { steps = {
           events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
@@ -343,6 +357,12 @@ local front = S.append(hall.walls(with {}), {
                             seconds = 0.4 } },
   },
   props.wallLamp(with { wall = "left", along = 6.8, height = 12.4 }),
+  props.wallClock(with { wall = "left", along = 6.8, height = 16.2, radius = 1.05,
+                         pendulum = false, time = { 10, 10 }, figures = "bars" }),
+  props.plateClock(with { wall = "left", along = -9.8, height = 10.6, radius = 0.8,
+                          time = { 10, 10 }, wood = true }),
+  props.plateClock(with { wall = "left", along = -9.8, height = 13.2, radius = 0.65,
+                          time = { 10, 10 } }),
   props.sideTable(with { name = "Pedestal", position = leftWall(-9.8, 0, 1.6),
                          size = { 2.6, 4.2, 2.6 }, children = {
     react(clockroom.carriageClock(with { name = "Carriage", position = { 0, 4.2, 0 }, turn = 90,
