@@ -493,8 +493,10 @@ void StepPlayer::strayBack() {
 }
 
 // A short swipe across the room from a place that takes no touch; a half it turned away is
-// turned back.
+// turned back. The game comes to rest first: a lock solved by the tap before may be turning the
+// room itself, and that turn is the room's, not the swipe's.
 void StepPlayer::straySwipe() {
+  rest();
   TurnRoom* turn = TurnRoom::instance.get();
   bool front = turn && turn->view == TurnRoom::VIEW::Front;
   hf::Vec2 size = game_.screen();
