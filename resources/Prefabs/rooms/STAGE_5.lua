@@ -66,7 +66,6 @@ local exitDoor = events.object {
   name = "ExitDoor", size = { 6.4, 7.4, 2.4 }, center = { 0, 3.7, -1.2 },
   hint = { "Back/ExitDoor", "Back/Faces" },
   steps = { events.say(say.door), events.rattle("Back/ExitDoor/Door/Leaf") },
-  missing = { events.say(say.wrongItem) },
   children = {
     clockroom.gearDoor(with { name = "Door", faces = faces }),
     hall.passage(with { name = "Beyond", size = { 4.8, 11.6 }, active = false }),
