@@ -35,9 +35,10 @@ end
 -- counted clockwise from the top, default 0), case (its colour, wood unless painted = true;
 -- round cases are all metal), face, ink, metal, depth (default 0.5), palette. The case reaches
 -- `rim` past the face (default a third of the radius). The top mark is a wedge, so the
--- counting start shows; the others are bars. `handTurn` turns the "Hand" node about y while its blade is turned
--- back, so that the hand can turn about an axis of the room rather than of the face (a puzzle
--- that reads the hand's angle in the room's axes needs it); the hand then starts at the top.
+-- counting start shows; the others are bars. `handTurn` turns the "Hand" node about y while
+-- its blade is turned back, so that the hand can turn about an axis of the room rather than of
+-- the face (a puzzle that reads the hand's angle in the room's axes needs it); the hand then
+-- starts at the top.
 -- Parts: "Case", "Bezel", "Face", "Marks", "Hand" (its origin on the pin: it turns about its
 -- local z, -45 a mark clockwise) with "Blade", and "Pin".
 function markFaces.markFace(t)
