@@ -396,6 +396,14 @@ void StepPlayer::zoomOutFully() {
     goBack();
 }
 
+bool StepPlayer::roomUncovered() {
+  hf::Vec2 size = game_.screen();
+  for (float row : kTurnRows) {
+    if (!screen_.landing({kTurnFrom * size.x, row * size.y}).interface) return true;
+  }
+  return false;
+}
+
 void StepPlayer::turnRoom(bool toFront) {
   TurnRoom* turn = TurnRoom::instance.get();
   if (!turn) fail("the room does not turn");
@@ -493,10 +501,9 @@ void StepPlayer::strayBack() {
 }
 
 // A short swipe across the room from a place that takes no touch; a half it turned away is
-// turned back. The game comes to rest first: a lock solved by the tap before may be turning the
-// room itself, and that turn is the room's, not the swipe's.
+// turned back. A lock solved by the tap before may have turned the room itself and put up the
+// clear over it: then there is no room left to turn, and nothing to turn back.
 void StepPlayer::straySwipe() {
-  rest();
   TurnRoom* turn = TurnRoom::instance.get();
   bool front = turn && turn->view == TurnRoom::VIEW::Front;
   hf::Vec2 size = game_.screen();
@@ -510,7 +517,7 @@ void StepPlayer::straySwipe() {
     if (!screen_.onScreen(to)) continue;
     drag(from, to, 0.1 + 0.2 * uniform(), "a stray swipe");
     rest();
-    if (turn && (turn->view == TurnRoom::VIEW::Front) != front) turnRoom(front);
+    if (turn && (turn->view == TurnRoom::VIEW::Front) != front && roomUncovered()) turnRoom(front);
     return;
   }
 }

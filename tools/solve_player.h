@@ -104,6 +104,8 @@ class StepPlayer {
   void goBack();
   void zoomOutFully();
   void turnRoom(bool toFront);
+  // Whether some place the room is turned from is free of the interface.
+  bool roomUncovered();
   void selectItem(int item);
   void tapElement(hf::Object& element, const std::string& what);
 
