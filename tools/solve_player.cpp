@@ -480,6 +480,8 @@ std::vector<hf::Object*> StepPlayer::zoomSpots() const {
 void StepPlayer::rezoom(const std::vector<hf::Object*>& spots) {
   std::vector<hf::Object*> now = zoomSpots();
   if (now.size() >= spots.size() || !std::equal(now.begin(), now.end(), spots.begin())) return;
+  // A lock solved meanwhile may have turned the room and put up the clear over it.
+  if (!roomUncovered()) return;
   for (std::size_t i = now.size(); i < spots.size(); ++i) {
     if (!spots[i]) fail("a zoom left by a stray back press has no spot to tap again");
     std::string path = roomPath(*spots[i]);
