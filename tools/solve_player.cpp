@@ -396,6 +396,14 @@ void StepPlayer::zoomOutFully() {
     goBack();
 }
 
+bool StepPlayer::roomUncovered() {
+  hf::Vec2 size = game_.screen();
+  for (float row : kTurnRows) {
+    if (!screen_.landing({kTurnFrom * size.x, row * size.y}).interface) return true;
+  }
+  return false;
+}
+
 void StepPlayer::turnRoom(bool toFront) {
   TurnRoom* turn = TurnRoom::instance.get();
   if (!turn) fail("the room does not turn");
@@ -498,6 +506,8 @@ std::vector<hf::Object*> StepPlayer::zoomSpots() const {
 void StepPlayer::rezoom(const std::vector<hf::Object*>& spots) {
   std::vector<hf::Object*> now = zoomSpots();
   if (now.size() >= spots.size() || !std::equal(now.begin(), now.end(), spots.begin())) return;
+  // A lock solved meanwhile may have turned the room and put up the clear over it.
+  if (!roomUncovered()) return;
   for (std::size_t i = now.size(); i < spots.size(); ++i) {
     if (!spots[i]) fail("a zoom left by a stray back press has no spot to tap again");
     std::string path = roomPath(*spots[i]);
@@ -519,7 +529,8 @@ void StepPlayer::strayBack() {
 }
 
 // A short swipe across the room from a place that takes no touch; a half it turned away is
-// turned back.
+// turned back. A lock solved by the tap before may have turned the room itself and put up the
+// clear over it: then there is no room left to turn, and nothing to turn back.
 void StepPlayer::straySwipe() {
   TurnRoom* turn = TurnRoom::instance.get();
   bool front = turn && turn->view == TurnRoom::VIEW::Front;
@@ -534,7 +545,7 @@ void StepPlayer::straySwipe() {
     if (!screen_.onScreen(to)) continue;
     drag(from, to, 0.1 + 0.2 * uniform(), "a stray swipe");
     rest();
-    if (turn && (turn->view == TurnRoom::VIEW::Front) != front) turnRoom(front);
+    if (turn && (turn->view == TurnRoom::VIEW::Front) != front && roomUncovered()) turnRoom(front);
     return;
   }
 }

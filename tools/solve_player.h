@@ -106,6 +106,8 @@ class StepPlayer {
   void goBack();
   void zoomOutFully();
   void turnRoom(bool toFront);
+  // Whether some place the room is turned from is free of the interface.
+  bool roomUncovered();
   void selectItem(int item);
   UI_Inventory_Slot& slotHolding(int item);
   void examineItem(const WalkStep& step);

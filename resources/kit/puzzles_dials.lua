@@ -6,11 +6,23 @@
 --                  solved = { events.zoom_out(), events.clear() } }
 --   dials.quarters { wall = "left", along = -4, height = 7, answers = { 2, 3, 4, 1 }, ... }
 --   dials.rose { wall = "right", along = -3, height = 10, answers = { 3, 5, 2 }, ... }
+--   dials.dialLock { solved = { ... } }     -- and three dials anywhere in the room:
+--   dials.dial { wall = "right", along = -3, height = 9, answer = 3, shape = "round" }
+--   dials.dial { wall = "left", along = 4, height = 9, answer = 2, shape = "arch",
+--                asleep = { events.say(502) } }
 --
 -- clocks: three clocks over three buttons; a press steps a clock's hand one eighth round,
 -- clockwise. answers: for each clock the eighths from twelve where its hand must stand (1..7,
 -- so none starts at its answer). It hangs on a wall: the buttons press into it along the world
 -- axes. A solve from the front half turns the room before the steps play.
+-- dialLock and dial: the same lock with its three clocks apart, each a one-hand face of eight
+-- marks (kit.props.markfaces' markFace, in its case shape) over a button in a console of its own,
+-- so that the clocks can hang on both walls and in furniture. A dial on the right wall reads its
+-- hand about z and takes answers 1..7; one on the left wall reads it about x, which tells only
+-- 2 and 6 apart. `answer` counts marks clockwise from the top, where every hand starts. With
+-- `asleep` (steps), the button starts with its collider off under a stand-in ("Asleep") that
+-- plays those steps; a room wakes it by switching the stand-in's collider off and "Button"'s on.
+-- dialLock: the manager and its steps; a dial's button finds it as the one lock in the room.
 -- quarters: four clocks that step a quarter turn each; answers are positions 1..4, 1 being
 -- twelve o'clock (where they start), 2 three o'clock and so on.
 -- rose: a round window of three glass rings, each dragged about the centre and snapping to
@@ -24,6 +36,7 @@ local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
 local Parts = require "kit.puzzles_parts"
+local Props = require "kit.props.markfaces"
 
 local M = {}
 
@@ -146,6 +159,65 @@ function M.clocks(t)
       }
     end,
   })
+end
+
+function M.dialLock(t)
+  return S.node(t.name or "DialLock", { children = {
+    events.ownedByParent({ name = "Lock", components = {
+      { type = "Puzzle_S5_Locker_Manager", myEvent_clear = events.own("Solved", "MyEventCtrl") },
+    } }),
+    events.object({ name = "Solved", steps = t.solved }),
+  } })
+end
+
+function M.dial(t)
+  assert(t.wall == "right" or t.wall == "left", "a dial hangs on a wall: its button presses in")
+  local right = t.wall == "right"
+  checkAnswers({ t.answer }, 1, 1, 7, "a dial")
+  assert(right or t.answer == 2 or t.answer == 6,
+         "a dial on the left wall reads its hand about x: its answer is 2 or 6")
+  local r = t.radius or 1.3
+  local press = intoWall(t, 0.12)
+  local buttonY, consoleY = -r - 1.25, -r - 1.2
+  local position, rotation = S.place(t, 0, t.offset or 0.02)
+  local button = {
+    type = "Puzzle_S5_Locker_Puzzle", Clock = events.own("Face/Hand", "Transform"),
+    moveX = press[1], moveY = press[2], moveZ = press[3], duration = 0.15, curve = "OutQuad",
+    -- The hand steps clockwise, which both readings count down from eight.
+    rotX = right and 0 or -45, rotZ = right and -45 or 0, blue_clock = right,
+    clearangle = 8 - t.answer,
+  }
+  local children = {
+    Props.markFace { name = "Face", position = { 0, 0, 0 }, radius = r, shape = t.shape,
+                     case = t.case, painted = t.painted, palette = t.palette,
+                     handTurn = not right and 90 or nil },
+    S.part("Console", P.materials.wood, {
+      S.box({ 2.5, 1.6, 0.9 }, { 0, consoleY, -0.45 }, S.bevel.furniture),
+      S.box({ 2.7, 0.16, 1.0 }, { 0, consoleY + 0.86, -0.5 }, 0.05),
+    }),
+    S.part("Collar", P.materials.brass, {
+      S.torus(0.46, 0.07, { 0, buttonY, -0.93 }, { rotation = { 90, 0, 0 } }),
+      S.box({ 2.3, 0.08, 0.05 }, { 0, consoleY - 0.66, -0.92 }, 0.02),
+    }),
+    events.ownedByParent({
+      name = "Button", position = { 0, buttonY, -1.0 },
+      components = {
+        button,
+        { type = "BoxCollider", size = { 1.4, 1.4, 0.5 }, enabled = not t.asleep },
+        S.with(S.mesh(P.materials.brass, {
+          S.cylinder(0.36, 0.2, { 0, 0, -0.02 }, 0.06, { rotation = { 90, 0, 0 } }),
+        }), { bake = false }),
+      },
+    }),
+  }
+  if t.asleep then
+    children[#children + 1] = events.object({
+      name = "Asleep", position = { 0, buttonY, -1.2 }, size = { 1.4, 1.4, 0.4 },
+      steps = t.asleep,
+    })
+  end
+  return S.node(t.name or "Dial", { position = position, rotation = rotation, active = t.active,
+                                    children = children })
 end
 
 function M.quarters(t)

@@ -88,6 +88,49 @@ TEST_P(ClocksTest, ThreeHandsInPlaceSolveOnceAndTurnTheRoomFromTheFront) {
 INSTANTIATE_TEST_SUITE_P(Halves, ClocksTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Front" : "Back"; });
 
+// The same lock with its clocks apart: two on the right wall read about z, one on the left wall
+// read about x, where only the quarter turns tell apart.
+TEST_F(TurningRoom, ClocksApartOnBothWallsSolveFromTheFront) {
+  ASSERT_NE(loadRoom(roomWith("front", R"(
+    dials.dialLock { solved = { { type = "TestStepCount" } } },
+    require("kit.events").spot { name = "Clocks", size = { 24, 8, 24 }, center = { 0, 9, 0 },
+      camera = { -14, 9, 14 }, target = { 12, 9, -12 }, children = {
+        dials.dial { name = "Round", wall = "right", along = -6, height = 9, answer = 3 },
+        dials.dial { name = "Eight", wall = "right", along = -3, height = 9, answer = 6,
+                     shape = "octagon" },
+        dials.dial { name = "Arch", wall = "left", along = 4, height = 9, answer = 2,
+                     shape = "arch" } } })")),
+            nullptr);
+  handOver();
+  turnRoom();
+  ASSERT_EQ(view(), TurnRoom::VIEW::Front);
+  zoomInto("Front/Clocks");
+  auto position = [&](const std::string& dial) {
+    return component<Puzzle_S5_Locker_Puzzle>("Front/Clocks/" + dial + "/Button").ClockPosition();
+  };
+  auto press = [&](const std::string& dial, int times) {
+    for (int k = 0; k < times; ++k) {
+      tap("Front/Clocks/" + dial + "/Button");
+      seconds(0.35);
+    }
+  };
+  auto& lock = component<Puzzle_S5_Locker_Manager>("Front/DialLock/Lock");
+  // Two eighths clockwise on the left wall read 6 about x: in place; six more bring it round.
+  press("Arch", 2);
+  EXPECT_EQ(position("Arch"), 6);
+  EXPECT_EQ(lock.ClearInfo.size(), 1u);
+  press("Arch", 8);
+  EXPECT_EQ(lock.ClearInfo.size(), 1u) << "a full turn comes back to the answer";
+  press("Round", 3);
+  EXPECT_EQ(position("Round"), 5);
+  EXPECT_FALSE(lock.isClear);
+  press("Eight", 6);
+  seconds(1);
+  EXPECT_TRUE(lock.isClear);
+  EXPECT_EQ(component<TestStepCount>("Front/DialLock/Solved/Step1").plays, 1);
+  EXPECT_EQ(view(), TurnRoom::VIEW::Back);
+}
+
 class QuartersTest : public TurningRoom {
  protected:
   void press(int i, int times) {

@@ -1,0 +1,25 @@
+-- The clock room, played from entry to the clear. The steps and their members are described in
+-- docs/walkthroughs.md. The room starts on its back half.
+return { stage = 5, steps = {
+  { tap = "Back/ExitDoor", say = 501 },
+  { zoom = "Back/Faces", say = 518, note = "round: 3 marks, eight-sided: 6, arched: 2" },
+  { back = true },
+  { look = "Back/Cuckoo/Weights" },
+  { tap = "Back/Cuckoo/Weights", say = 504 },
+  { look = "Back/Cuckoo/Crank" },
+  { tap = "Back/Cuckoo/Crank" },
+  { tap = "Back/Gold" },
+  { turn = "front" },
+  { tap = "Front/Tock", talk = 501 },
+  { zoom = "Front/RightClocks" },
+  { tap = "Front/RightClocks/Round/Asleep", say = 502 },
+  { back = true },
+  { tap = "Front/Wind", say = 513 },
+  { use = 502, on = "Front/Wind", say = 503 },
+  { zoom = "Front/RightClocks" },
+  { tap = "Front/RightClocks/Round/Button", times = 3 },
+  { tap = "Front/RightClocks/Octagon/Button", times = 6 },
+  { back = true },
+  { zoom = "Front/ArchedClock" },
+  { tap = "Front/ArchedClock/Arch/Button", times = 2, say = 511 },
+} }
