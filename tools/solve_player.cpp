@@ -366,6 +366,8 @@ void StepPlayer::closeOverlays() {
     if (!closer) fail(fmt::format("{} has no {} to close it", overlay->name, overlay->closer));
     // A player reads it first; by then its opening has played out and it stands at full size.
     game_.run(kReadSeconds);
+    // One already closed and still fading out when it was seen is gone by now: nothing to tap.
+    if (!closer->activeInHierarchy()) continue;
     tapElement(*closer, "closing " + overlay->name);
     rest();
   }
@@ -742,6 +744,24 @@ void StepPlayer::checkHeard(const WalkStep& step, Heard& heard) {
 }
 
 // ---- steps ----------------------------------------------------------------------------------
+
+StepResult StepPlayer::finish() {
+  StepResult result;
+  result.start = game_.now();
+  current_ = &result;
+  try {
+    closeOverlays();
+    // What the last card held back (a clear, say) plays out once it is closed.
+    rest();
+  } catch (const Failure& f) {
+    result.ok = false;
+    result.error = f.message;
+  }
+  result.end = game_.now();
+  result.view = screen_.view();
+  current_ = nullptr;
+  return result;
+}
 
 StepResult StepPlayer::play(const WalkStep& step) {
   StepResult result;

@@ -31,8 +31,6 @@ return { stage = 6, steps = {
   { tap = "Back/Keypad/5", note = "two circles" },
   { tap = "Back/Keypad/9", note = "three stars" },
   { tap = "Back/Keypad/7", say = 611, note = "four squares: the door opens on the tower stair" },
-  { wait = 5, note = "the first page of her letter comes up" },
-  { look = "Back/ExitDoor/Beyond/Letter", talk = 602,
-    note = "the page read and closed, Tock looks up the stair; the letter on the first step" },
-  { wait = 3, note = "the attic is cleared" },
+  { look = "Back/ExitDoor/Beyond/Letter",
+    note = "her letter on the first step; then its first page, and Tock looks up the stair" },
 } }

@@ -36,9 +36,9 @@ local firstRow = 0.3
 local lampY = 1.5
 -- The display's middle: raised with marks, to leave a row for them above the keys.
 local function displayHeight(marks)
-  return marks and 1.02 or 0.9
+  return marks and 1.08 or 0.9
 end
-local marksY = 0.625
+local marksY = 0.67
 
 -- Whether `code` is `n` key texts in a row.
 local function formable(code, keys, n)
@@ -71,7 +71,7 @@ local function markShapes(marks)
   local shapes = {}
   for p, count in ipairs(marks) do
     for _, s in ipairs(dieSpots[count]) do
-      shapes[#shapes + 1] = S.sphere(0.032, { placeX(p) + s[1] * 0.052, marksY + s[2] * 0.042,
+      shapes[#shapes + 1] = S.sphere(0.043, { placeX(p) + s[1] * 0.07, marksY + s[2] * 0.045,
                                               z.inset - 0.025 }, { scale = { 1, 1, 0.6 } })
     end
   end

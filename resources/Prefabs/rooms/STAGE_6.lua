@@ -229,16 +229,16 @@ local back = {
 local front = {
   attic.walls(with {}),
   attic.rafters(with { braces = { { -11.6, 15.4, -8.6, 18.8 } } }),
-  attic.skylight(with { name = "SkylightFrame", x = -5.2, s = 2.2, size = { 2.6, 3.8 } }),
+  attic.skylight(with { name = "SkylightFrame", x = -1.8, s = 1.6, size = { 2.7, 4.6 } }),
   events.object {
-    name = "Skylight", position = { -5.2, 15.6, -8.8 }, size = { 3.6, 3.6, 3.6 },
+    name = "Skylight", position = { -1.8, 15.4, -8.4 }, size = { 3.6, 3.6, 3.6 },
     steps = { events.say(say.skylight) },
   },
 
   -- The right wall: the boxes in the corner, the wardrobe, the sheeted mirror, the dummy, the
   -- rocking chair.
   events.object {
-    wall = "right", along = -10, name = "Boxes", size = { 3.8, 6, 3 }, center = { 0, 3, -1.5 },
+    wall = "left", along = 10.4, name = "Boxes", size = { 3.8, 6, 3 }, center = { 0, 3, -1.5 },
     children = { attic.boxes(with { name = "Stack", offset = 0.2 }) },
     steps = {
       events.say(say.boxes),
@@ -290,7 +290,7 @@ local front = {
   -- The left wall: the chest of drawers and its jars, the workbench under the clock cases, the
   -- crate, the pram.
   (function()
-    local chest = props.cabinet(with { wall = "left", along = 9.2, size = { 4.4, 5, 2.4 },
+    local chest = props.cabinet(with { wall = "left", along = 7.4, size = { 4.4, 5, 2.4 },
                                        drawers = 3, pullKind = "knob", color = c.wood,
                                        name = "Drawers" })
     -- The middle drawer is missing.
@@ -299,12 +299,18 @@ local front = {
     end
     return chest
   end)(),
-  attic.jars(with { wall = "left", along = 9.2, height = 5, offset = 1.2 }),
+  attic.jars(with { wall = "left", along = 7.4, height = 5, offset = 1.2 }),
+  attic.lathPatch(with { wall = "left", along = -4.6, height = 12.6, size = { 2.8, 1.8 } }),
+  attic.lathPatch(with { wall = "right", along = 3.6, height = 9.2, size = { 1.6, 1.1 } }),
+  props.picture(with { wall = "left", along = -9, height = 11.6, size = { 2.6, 2 }, motif = "sunset",
+                       wood = true }),
+  props.picture(with { wall = "left", along = -1, height = 15.2, size = { 1.8, 2.3 },
+                       motif = "moon" }),
   attic.cobweb(with { wall = "left", along = 11.7, height = 12.2, size = 2.4 }),
-  attic.workbench(with { wall = "left", along = 3.6 }),
-  attic.clockCases(with { wall = "left", along = 3.6, height = 9.4, width = 6.6 }),
+  attic.workbench(with { wall = "left", along = 2.4 }),
+  attic.clockCases(with { wall = "left", along = 2.4, height = 9.4, width = 6.6 }),
   events.object {
-    wall = "left", along = -3.2, offset = 2, name = "Crate", size = { 4.6, 3.6, 3.6 },
+    wall = "left", along = -3.6, offset = 2, name = "Crate", size = { 4.6, 3.6, 3.6 },
     center = { 0, 1.5, 0 }, wants = { crowbar }, hint = { "Front/Crate" },
     children = {
       attic.crate(with { name = "Box", position = { 0, 0, 0 } }),
@@ -323,7 +329,7 @@ local front = {
     },
   },
   laterSpot {
-    name = "CrateLid", position = { 11.6, 4.1, 3.2 }, rotation = { 0, 90, 0 },
+    name = "CrateLid", position = { 11.6, 4.1, 3.6 }, rotation = { 0, 90, 0 },
     size = { 4.6, 3.6, 2.4 }, camera = { 0, 0.6, -5.6 }, target = { 0, 0, 0 },
   },
   events.object {

@@ -1145,9 +1145,9 @@ function attic.skylight(t)
   -- lies just in front of the roof's plaster, the frame deeper.
   return S.node(t.name or "Skylight", { position = at, rotation = { 30, 0, 0 }, children = {
     S.part("Frame", S.wood(c.beamDark), {
-      S.extrude(S.ring(S.rectPoints(w + 0.7, h + 0.7), S.rectPoints(w, h), 0.05), 0.5,
-                { 0, 0, 0.27 }, 0.06),
-      S.box({ 0.14, h, 0.14 }, { 0, 0, 0.12 }, 0.03),
+      S.extrude(S.ring(S.rectPoints(w + 0.8, h + 0.8), S.rectPoints(w, h), 0.05), 0.16,
+                { 0, 0, 0.1 }, 0.05),
+      S.box({ 0.12, h, 0.08 }, { 0, 0, 0.1 }, 0.03),
     }),
     S.node("View", { children = {
       S.part("Sky", { color = c.sky, unlit = true }, { S.box({ w, h, 0.02 }, { 0, 0, 0.02 }, 0) }),
