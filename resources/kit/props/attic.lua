@@ -317,7 +317,7 @@ function attic.roundWindow(t)
       S.part("Clue", S.paint(c.ink, 0.3), clue),
     } }),
     S.node("View", { children = view }),
-    S.part("Patch", S.light({ 0.16, 0.17, 0.18 }), quarters),
+    S.part("Patch", S.light({ 0.09, 0.1, 0.11 }), quarters),
     { name = "Light", position = { 0, 0, -3 },
       components = { { type = "Light", kind = 1, color = { 0.78, 0.86, 1 }, intensity = 16,
                        range = 16 } } },
