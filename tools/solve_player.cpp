@@ -750,9 +750,17 @@ StepResult StepPlayer::finish() {
   result.start = game_.now();
   current_ = &result;
   try {
-    closeOverlays();
-    // What the last card held back (a clear, say) plays out once it is closed.
-    rest();
+    // A card may come up only once the last step's lists have run on a while, and what it held
+    // back (a clear, say) plays out once it is closed.
+    for (int i = 0; i < kMostTries; ++i) {
+      double until = game_.now() + kQuietSeconds;
+      auto clearShown = [] { return UI_ClearPopup::instance && UI_ClearPopup::instance->isShow(); };
+      while (!overlayShown() && !clearShown() && game_.now() < until)
+        game_.frame();
+      if (!overlayShown()) break;
+      closeOverlays();
+      rest();
+    }
   } catch (const Failure& f) {
     result.ok = false;
     result.error = f.message;

@@ -30,7 +30,7 @@ return { stage = 6, steps = {
   { tap = "Back/Keypad/2", note = "the triangle's figure: one triangle" },
   { tap = "Back/Keypad/5", note = "two circles" },
   { tap = "Back/Keypad/9", note = "three stars" },
-  { tap = "Back/Keypad/7", say = 611, note = "four squares: the door opens on the tower stair" },
-  { look = "Back/ExitDoor/Beyond/Letter",
-    note = "her letter on the first step; then its first page, and Tock looks up the stair" },
+  { tap = "Back/Keypad/7", say = 611,
+    note = "four squares: the door opens on the tower stair and her letter on the first step; "
+      .. "the first page of it follows, then Tock looks up the stair" },
 } }

@@ -81,7 +81,7 @@ local back = {
       events.say(say.opened),
       -- A moment on the open door before the page of her letter; once it is read, Tock looks up
       -- the stair and the room clears a little after his words.
-      events.hold("Back/ExitDoor/Door/Leaf", 1.6),
+      events.hold("Back/ExitDoor/Door/Leaf", 1),
       events.ending(say.letter),
       events.talk(tock.tower, "Back/ExitDoor/Voice"),
       events.hold("Back/ExitDoor/Door/Leaf", 2.4),
