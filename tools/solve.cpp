@@ -127,6 +127,8 @@ class StageRun {
       if (options_.listSteps) list(number, step, r, game);
       if (!r.ok) return failed(fmt::format("step {} ({}): {}", number, step.text(), r.error));
     }
+    if (StepResult r = player.finish(); !r.ok)
+      return failed(fmt::format("after the last step: {}", r.error));
     const auto& records = JsonSaveData::instance ? JsonSaveData::instance->dic_stageSaveData
                                                  : std::map<int, SaveData_Stage>{};
     auto record = records.find(stage_);

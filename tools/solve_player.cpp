@@ -366,6 +366,8 @@ void StepPlayer::closeOverlays(bool tipsOnly) {
     if (!closer) fail(fmt::format("{} has no {} to close it", overlay->name, overlay->closer));
     // A player reads it first; by then its opening has played out and it stands at full size.
     game_.run(kReadSeconds);
+    // One already closed and still fading out when it was seen is gone by now: nothing to tap.
+    if (!closer->activeInHierarchy()) continue;
     tapElement(*closer, "closing " + overlay->name);
     rest();
   }
@@ -779,6 +781,32 @@ void StepPlayer::checkHeard(const WalkStep& step, Heard& heard) {
 }
 
 // ---- steps ----------------------------------------------------------------------------------
+
+StepResult StepPlayer::finish() {
+  StepResult result;
+  result.start = game_.now();
+  current_ = &result;
+  try {
+    // A card may come up only once the last step's lists have run on a while, and what it held
+    // back (a clear, say) plays out once it is closed.
+    for (int i = 0; i < kMostTries; ++i) {
+      double until = game_.now() + kQuietSeconds;
+      auto clearShown = [] { return UI_ClearPopup::instance && UI_ClearPopup::instance->isShow(); };
+      while (!overlayShown() && !clearShown() && game_.now() < until)
+        game_.frame();
+      if (!overlayShown()) break;
+      closeOverlays();
+      rest();
+    }
+  } catch (const Failure& f) {
+    result.ok = false;
+    result.error = f.message;
+  }
+  result.end = game_.now();
+  result.view = screen_.view();
+  current_ = nullptr;
+  return result;
+}
 
 StepResult StepPlayer::play(const WalkStep& step) {
   StepResult result;

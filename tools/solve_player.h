@@ -69,6 +69,9 @@ class StepPlayer {
 
   // Plays one step, then lets the game come to rest.
   StepResult play(const WalkStep& step);
+  // After the last step, as a player would: reads and closes what still waits for a tap (the
+  // ending card, a speech bubble), and lets the game come to rest.
+  StepResult finish();
   // Runs frames until the game is at rest; false, with the reason, when it stays busy.
   bool settle(std::string& error);
   // Touches made so far, by the walkthrough's steps and by the player on the way to them.

@@ -439,7 +439,7 @@ function hud.endingCard(t)
             },
           }),
           ui.button({
-            name = "Close", anchor = "bottom", at = { 0, 120 }, size = { 440, 130 },
+            name = "Close", anchor = "bottom", at = { 0, 130 }, size = { 460, 160 },
             sprite = "Image/UI/button_brass", border = sliced, borderScale = 1,
             onClick = ui.call(here, "UI_EndingText", "Click_Close"),
             children = {

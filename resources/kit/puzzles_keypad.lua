@@ -13,7 +13,9 @@
 -- anywhere. Other fields: name ("Keypad"), wall, along, height (or position and rotation),
 -- offset (from the wall face; clear of its dressing unless given), keys (the texts, three to a
 -- row from the top left; 1..9, *, 0, # unless given), solved (the steps played once it opens),
--- hint (paths the search hint shows), lamp (the lamps' colour at rest).
+-- hint (paths the search hint shows), lamp (the lamps' colour at rest), marks (four counts, 1 to
+-- 4, one for each place of the display: brass studs laid out as on a die under the place, the
+-- lock's half of a clue that orders the figures; the display then stands a little higher).
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
@@ -31,7 +33,12 @@ local z = {
 }
 local keyPitch, keySize, keyDepth = 0.5, 0.42, 0.16
 local firstRow = 0.3
-local displayY, lampY = 0.9, 1.5
+local lampY = 1.5
+-- The display's middle: raised with marks, to leave a row for them above the keys.
+local function displayHeight(marks)
+  return marks and 1.08 or 0.9
+end
+local marksY = 0.67
 
 -- Whether `code` is `n` key texts in a row.
 local function formable(code, keys, n)
@@ -47,8 +54,34 @@ local function keyPosition(i)
   return (col - 1) * keyPitch, firstRow - row * keyPitch
 end
 
-local function body(keys)
+-- A die's spots for counts 1 to 4, in units of the spacing between spots.
+local dieSpots = {
+  { { 0, 0 } },
+  { { -1, -1 }, { 1, 1 } },
+  { { -1, -1 }, { 0, 0 }, { 1, 1 } },
+  { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } },
+}
+
+local function placeX(p)
+  return (p - 2.5) * 0.3
+end
+
+-- Studs under the display's places: `marks[p]` of them under place p.
+local function markShapes(marks)
+  local shapes = {}
+  for p, count in ipairs(marks) do
+    for _, s in ipairs(dieSpots[count]) do
+      shapes[#shapes + 1] = S.sphere(0.043, { placeX(p) + s[1] * 0.07, marksY + s[2] * 0.045,
+                                              z.inset - 0.025 }, { scale = { 1, 1, 0.6 } })
+    end
+  end
+  return shapes
+end
+
+local function body(keys, marks)
+  local displayY = displayHeight(marks)
   local brass = { S.box({ 1.42, 0.62, 0.05 }, { 0, displayY, z.frame }, 0.03) }
+  if marks then S.append(brass, markShapes(marks)) end
   local socket = { S.box({ 0.8, 0.27, 0.06 }, { 0, lampY, z.socket }, 0.03) }
   for i = 1, #keys do
     local x, y = keyPosition(i)
@@ -79,7 +112,7 @@ end
 
 -- Four places of seven segments: a top, b top right, c bottom right, d bottom, e bottom left,
 -- f top left, g middle.
-local function display()
+local function display(displayY)
   local w, h, t = 0.2, 0.34, 0.042
   local across, down = w - 1.3 * t, h / 2 - 1.3 * t
   local sx, sy = w / 2 - t / 2, h / 2 - t / 2
@@ -99,7 +132,7 @@ local function display()
       }
       segments[#segments + 1] = events.own("P" .. p .. "/" .. b[1], "MeshRenderer")
     end
-    places[p] = { name = "P" .. p, position = { (p - 2.5) * 0.3, 0, 0 }, children = children }
+    places[p] = { name = "P" .. p, position = { placeX(p), 0, 0 }, children = children }
   end
   return {
     name = "Display", position = { 0, displayY, z.segment },
@@ -174,7 +207,15 @@ function M.keypad(t)
     manager.answerStr = t.answer
   end
 
-  local children = { body(keys), lamps(t.lamp or { 0.05, 0.017, 0.004 }), display(),
+  local marks = t.marks
+  if marks then
+    assert(#marks == M.codeLength, "a keypad's marks: one count for each of its four places")
+    for _, n in ipairs(marks) do
+      assert(dieSpots[n], "a keypad's mark is a count of 1 to 4, not " .. tostring(n))
+    end
+  end
+  local children = { body(keys, marks), lamps(t.lamp or { 0.05, 0.017, 0.004 }),
+                     display(displayHeight(marks)),
                      events.ownedByParent({ name = "Lock", components = { manager } }),
                      events.object({ name = "Solved", steps = t.solved }) }
   for i, k in ipairs(keys) do

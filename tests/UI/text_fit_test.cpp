@@ -1,6 +1,6 @@
 // Every text the in-play screens show, in every language, fits its box whole: the keyed interface
-// texts, Tock's lines in the speech bubble, the narration lines and the item names of the close-up,
-// on a tall phone, a taller one and a tablet.
+// texts, Tock's lines in the speech bubble, the narration lines, the letter's pages and the item
+// names of the close-up, on a tall phone, a taller one and a tablet.
 #include <string>
 #include <vector>
 
@@ -72,9 +72,13 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsBoxOnEveryScreenShape) {
         for (const auto& line : lines)
           expectFits(label("Interface/HUD/Dialogue/Root/Box/Text"), line.text,
                      at + " dialogue " + std::to_string(id));
-      for (const auto& [id, line] : data.dic_dialogueNormal)
-        expectFits(label("Interface/HUD/Narration/Panel/Text"), line.text,
-                   at + " narration " + std::to_string(id));
+      // A page of her letter, the ending card's, is the one text of several paragraphs.
+      for (const auto& [id, line] : data.dic_dialogueNormal) {
+        bool page = line.text.find("\n\n") != std::string::npos;
+        expectFits(
+            label(page ? "Interface/Ending/Card/Page/Text" : "Interface/HUD/Narration/Panel/Text"),
+            line.text, at + (page ? " letter " : " narration ") + std::to_string(id));
+      }
       for (const auto& [stage, items] : data.dic_itemDataAll)
         for (const auto& item : items)
           expectFits(label("Interface/ItemView/Panel/Plate/Name"), item.text_name,

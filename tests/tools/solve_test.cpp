@@ -131,6 +131,22 @@ TEST_F(SolveTest, ExaminesAnItemInItsCloseUp) {
       << missing.out;
 }
 
+// A chapter's last room shows a page of the letter before its clear, after the walkthrough's last
+// step: the runner reads it and closes it, as a player does, and the room is cleared.
+TEST_F(SolveTest, ClosesTheEndingCardAfterTheLastStep) {
+  fs::path room = dir_ / "resources" / "Prefabs" / "rooms" / "STAGE_1.lua";
+  std::string text = read(room);
+  const std::string clear = "events.clear() },";
+  std::size_t at = text.find(clear);
+  ASSERT_NE(at, std::string::npos) << "the test room's door no longer clears";
+  text.replace(at, clear.size(), "events.ending(1), events.clear() },");
+  fs::remove(room);
+  tool_run::write(room, text);
+  Result r = solve("1");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("stage 1: cleared in 14 touches ("), std::string::npos) << r.out;
+}
+
 TEST_F(SolveTest, FailsWithTheStepAndWhyItsTargetCannotBeTapped) {
   struct Case {
     const char* steps;
