@@ -186,7 +186,7 @@ TEST_F(HintVideo, AMissingVideoIsAnErrorAndThePanelGoesOnWorking) {
 }
 
 // A file that is not a video, and one cut off after its first bytes, in a resources folder of
-// their own.
+// their own, for a stage that has no video of its own.
 TEST_F(HintVideo, ABrokenVideoIsAnErrorAndThePanelGoesOnWorking) {
   auto real = hf::resourcesFolder();
   std::ifstream in(real / UI_HintMenual::VideoPath(0), std::ios::binary);
@@ -195,8 +195,8 @@ TEST_F(HintVideo, ABrokenVideoIsAnErrorAndThePanelGoesOnWorking) {
   auto folder = data / "broken";
   std::filesystem::create_directories(folder / "HintVideo");
   for (const std::string& bytes : {std::string("this is no video at all"), head}) {
-    std::ofstream(folder / UI_HintMenual::VideoPath(7), std::ios::binary) << bytes;
-    game->myStage = 7;
+    std::ofstream(folder / UI_HintMenual::VideoPath(30), std::ios::binary) << bytes;
+    game->myStage = 30;
     std::size_t before = hf::log::errorCount();
     hf::setResourcesFolder(folder);
     panel().isShow = true;

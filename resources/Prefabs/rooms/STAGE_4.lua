@@ -36,7 +36,8 @@ local react = hall.react
 local doorAlong = 5
 local exitDoor = events.object({
   wall = "right", along = doorAlong,
-  name = "ExitDoor", size = { 6.4, 12.6, 2.4 }, center = { 0, 6.3, -1.2 },
+  -- Shallow, so that its tap area does not reach over the keypad beside it.
+  name = "ExitDoor", size = { 5.6, 12.6, 1.0 }, center = { 0, 6.3, -0.5 },
   hint = { "Back/ExitDoor" },
   steps = { events.say(say.door), events.rattle("Back/ExitDoor/Door/Leaf") },
   children = {
@@ -151,7 +152,8 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   events.object {
     name = "DrawerKey", active = false, cursor = "get", size = { 3.6, 3.6, 3.6 },
     position = { keyLanding[1] - 0.1, keyLanding[2] + 4.0, keyLanding[3] },
-    center = { -1, -3.4, 0 },
+    -- Over the key where it comes to rest: the drop moves the whole object there.
+    center = { 0, 0.4, 0 },
     hint = { "Back/DrawerKey" },
     children = { study.ribbonKey(with { name = "Model", turn = 70, size = 0.75 }) },
     steps = { events.get_item(key) },
