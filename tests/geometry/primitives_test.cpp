@@ -1,6 +1,7 @@
 #include "render/geometry/box.h"
 #include "render/geometry/extrude.h"
 #include "render/geometry/lathe.h"
+#include "render/geometry/tessellation.h"
 #include "render/geometry/tube.h"
 
 #include "mesh_checks.h"
@@ -291,3 +292,14 @@ TEST(Primitives, CapsCoverTheOutlineOnce) {
 }
 
 }  // namespace
+
+// An arc's chords follow its radius and the tolerance, within their bounds; a radius so large that
+// the tolerance vanishes against it takes the most, rather than an endless count.
+TEST(Primitives, ArcSegmentsStayWithinTheirBounds) {
+  EXPECT_EQ(arcSegments(0.001f, 360, 0.01f, 6), 6);
+  int middling = arcSegments(1, 360, 0.01f, 6);
+  EXPECT_GT(middling, 6);
+  EXPECT_LT(middling, 256);
+  EXPECT_EQ(arcSegments(1e9f, 360, 0.001f, 6), 256);
+  EXPECT_EQ(arcSegments(1e9f, 0, 0.001f, 6), 6);
+}

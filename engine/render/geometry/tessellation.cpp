@@ -8,8 +8,11 @@ namespace hf::geometry {
 int arcSegments(float radius, float degrees, float tolerance, int minimum) {
   if (radius <= tolerance) return minimum;
   float step = 2.0f * std::acos(1.0f - tolerance / radius);  // radians per chord
-  int n = static_cast<int>(std::ceil(glm::radians(std::fabs(degrees)) / step - 1e-3f));
-  return std::clamp(n, minimum, 256);
+  // A radius so large against the tolerance that 1 - tolerance / radius rounds to 1 gives no
+  // step at all: the arc then takes the most segments, rather than an infinite count.
+  if (!(step > 0.0f)) return degrees != 0 ? 256 : minimum;
+  float n = std::ceil(glm::radians(std::fabs(degrees)) / step - 1e-3f);
+  return std::clamp(static_cast<int>(std::min(n, 256.0f)), minimum, 256);
 }
 
 void addFacing(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
