@@ -14,6 +14,7 @@
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 local marks = require "kit.props.marks"
+local kitchen = require "kit.props.kitchen"
 
 local po = {}
 
@@ -39,21 +40,10 @@ end
 
 -- ---- the shell ------------------------------------------------------------------------------
 
--- The two walls of one half, 19.4 high, their faces at x = 12 and z = -12, 0.6 thick and carried
--- 0.6 past the floor's edge so that the corner closes.
+-- The two walls of one half: the kitchen's shell, in the post office's paint.
 function po.walls(t)
   t = t or {}
-  local c = pal(t)
-  local h = t.wallHeight or 19.4
-  local paint = S.paint(t.color or c.wall, 0.2)
-  return S.node(t.name or "Walls", { children = {
-    S.part("LeftWall", paint, {
-      S.box({ 0.6, h, 24.6 }, { 12.3, h / 2 - 0.4, 0.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-    S.part("RightWall", paint, {
-      S.box({ 25.2, h, 0.6 }, { 0, h / 2 - 0.4, -12.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-  } })
+  return kitchen.walls(S.with(t, { palette = pal(t) }))
 end
 
 -- The floor: 24 by 24 of square stone flags (3 across) in cream, with a slate-blue diamond set
