@@ -1,6 +1,7 @@
 #include "UI/ItemView_Manager.h"
 
 #include "UI/ItemView_Item.h"
+#include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_ItemView.h"
 #include "foundation/JsonDataGame.h"
@@ -62,6 +63,8 @@ void ItemView_Manager::Show_ItemView(int itemId) {
     name = item->second.text_name;
   }
   UI_ItemView::Instance->Show(name);
+  // A narration line still up would lie over the close-up's own caption.
+  if (UI_Dialogue_Normal::instance) UI_Dialogue_Normal::instance->Hide();
 }
 
 void ItemView_Manager::Close_ItemView() {

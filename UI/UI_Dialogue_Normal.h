@@ -17,6 +17,8 @@ class UI_Dialogue_Normal : public hf::Component {
 
   // A second line restarts the animation with its text.
   void Play_Dialogue(std::string str);
+  // Takes a line that is still up off the screen at once (the item close-up opens over it).
+  void Hide();
 
   void awake() override;
   void describe(hf::Fields& f) override;

@@ -23,6 +23,7 @@ void UI_Inventory_Slot::Set_Empty_Slot() {
   img_item->color = hf::Color(0, 0, 0, 0);
   img_item->sprite.load("");
   img_item->transform().setLocalPosition({0, 0, 0});
+  img_item->transform().setLocalScale({1, 1, 1});
   myCanvasGroup->alpha = 0.2f;
 }
 
@@ -35,8 +36,11 @@ void UI_Inventory_Slot::Set_Equip_Slot(ItemData itemData, bool isAnimation) {
   if (isAnimation) {
     anim->play("anim_inventory_getItem");
   } else {
+    // A slot whose item was used ends its clip shrunk to nothing; the next item shown here
+    // must not inherit that.
     myCanvasGroup->alpha = 1;
     img_item->transform().setLocalPosition({0, 0, 0});
+    img_item->transform().setLocalScale({1, 1, 1});
   }
 }
 

@@ -1,5 +1,6 @@
 // The inventory row, picked up into, tapped and used as in a room.
 #include "UI/ItemView_Manager.h"
+#include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_Inventory.h"
 #include "UI/UI_Inventory_Slot.h"
 #include "UI/UI_ItemView.h"
@@ -60,6 +61,10 @@ TEST_F(Inventory, UsingTheMiddleItemPlaysItsSlotAndThenClosesTheRow) {
   EXPECT_EQ(row(), (std::vector<int>{1, 3, -1, -1, -1, -1}));
   EXPECT_EQ(inventory().itemNum, 2);
   EXPECT_FLOAT_EQ(slot(2).myCanvasGroup->alpha, 0.2f);
+  // The item that moved into the used slot is drawn at full size, not at the clip's end.
+  EXPECT_EQ(slot(1).img_item->sprite.path, "Image/Items/3/C");
+  EXPECT_FLOAT_EQ(slot(1).img_item->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(slot(1).img_item->color.a, 1.0f);
 }
 
 TEST_F(Inventory, UsingAnIdHeldTwiceRemovesBothAndPlaysOnlyTheFirstSlot) {
@@ -113,6 +118,23 @@ TEST_F(Inventory, TapsSelectOpenTheCloseUpAndMoveTheSelection) {
   EXPECT_FALSE(inventory().Selected);
   EXPECT_FALSE(shown("Interface/HUD/Inventory/Slots/Select"));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
+}
+
+TEST_F(Inventory, TheCloseUpTakesANarrationLineStillUpOffTheScreen) {
+  inventory().Init_Inventory();
+  inventory().Get_Item(1);
+  untilStill();
+  auto* narration = runtime.find("Interface/HUD/Narration")->getComponent<hf::CanvasGroup>();
+  UI_Dialogue_Normal::instance->Play_Dialogue("A door with a toy for a lock.");
+  frames(30);
+  ASSERT_GT(narration->alpha, 0.9f);
+  tapSlot(0);
+  tapSlot(0);
+  frames(1);
+  EXPECT_TRUE(ItemView_Manager::instance->isShow);
+  EXPECT_FLOAT_EQ(narration->alpha, 0.0f);
+  frames(60);
+  EXPECT_FLOAT_EQ(narration->alpha, 0.0f);
 }
 
 TEST_F(Inventory, WithEverySlotFullAPickupIsShownInTheFirst) {

@@ -97,7 +97,8 @@ local exitDoor = events.object({
 local spindle = events.spot {
   name = "Spindle", position = { -doorAlong - 1.9, 5.55, -11.45 }, rotation = { 0, 180, 0 },
   size = { 3.6, 3.6, 2.6 }, center = { 0, 0, -1.3 }, hint = { "Back/Spindle" },
-  camera = { 1.9, 1.3, -4.6 }, target = { 0, -0.1, 0 },
+  -- Nearly square on, so that the stub's square end shows.
+  camera = { 0.8, 1.0, -4.8 }, target = { 0, -0.1, 0 },
   children = {
     events.object {
       -- Out in front of the door's own tap area, which would take the tap otherwise.
@@ -240,15 +241,31 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
       events.say(say.noBulb),
     },
   },
-  props.candle(with { position = { 11.3, 3.4, -8.4 }, size = 0.9 }),
-  -- The alarm clock, close: its hands glow in the dark.
+  props.candle(with { name = "Candle", position = { 11.3, 3.4, -8.4 }, size = 0.9 }),
+  -- The alarm clock, close: its hands glow in the dark. The lamp's foot and the candle beside it
+  -- answer in the close view too, and the clock's tap area keeps to the clock.
   events.spot {
     name = "AlarmClock", position = { 10, 3.4, -8.9 }, size = { 3.6, 3.2, 3.6 },
     center = { 0, 0.8, 0 }, hint = { "Back/AlarmClock" },
-    camera = { -5.4, 1.5, 2 }, target = { 0, 0.95, 0 },
+    camera = { -5.4, 2.1, 2 }, target = { 0, 1.25, 0 },
     children = {
       events.object {
-        name = "Clock", size = { 2, 2.2, 2 }, center = { 0, 1, 0 },
+        name = "LampFoot", size = { 1.4, 2.2, 1.4 }, center = { 0.5, 1.1, -1.4 },
+        steps = {
+          events.shake { target = "Back/BedsideLamp/Lamp/Shade", by = { 0, 0, 3 },
+                         seconds = 0.05, sfx = "sfx_button_plastic_light" },
+          events.say(say.noBulb),
+        },
+      },
+      events.object {
+        name = "CandleStick", size = { 0.9, 1.8, 0.9 }, center = { 1.3, 0.9, 0.5 },
+        steps = {
+          events.shake { target = "Back/Candle", by = { 0, 0, 4 }, seconds = 0.06,
+                         sfx = "sfx_interactive" },
+        },
+      },
+      events.object {
+        name = "Clock", size = { 1.4, 1.9, 1.4 }, center = { 0, 1, 0 },
         children = { bedroom.alarmClock(with { name = "Model", turn = 110, size = 1.3 }) },
         steps = {
           events.shake { target = "Back/AlarmClock/Clock/Model", by = { 0.06, 0, 0 },
@@ -286,8 +303,9 @@ local front = S.append(hall.walls { palette = c }, {
   events.object {
     name = "PullCord", wall = "right", along = 1, size = { 3.6, 6.4, 2.4 },
     center = { 0, 7.9, -1 }, hint = { "Front/PullCord" },
+    -- The bead is the one thing that glows in the dark half: large enough to find at once.
     children = { props.pullCord(with { name = "Cord", position = { 0, 11.3, 0 },
-                                       length = 4.6 }) },
+                                       length = 4.2, beadSize = 1.9, halo = 6 }) },
     -- The pull only raises a flag: the room lights from the shared part.
     steps = {
       events.show { show = { "LightsOn" } },

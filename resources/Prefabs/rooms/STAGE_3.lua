@@ -89,7 +89,9 @@ local back = {
   events.spot {
     name = "Sorter", position = { -doorAlong, playroom.sorterHeight + 0.02,
                                   -12 + playroom.sorterFace },
-    rotation = { 0, 180, 0 }, size = { 4.8, 3.6, 3.6 }, center = { 0, 0, -1.8 },
+    -- Just deep enough to stand in front of the door's own tap area, and no further: deeper, it
+    -- took taps meant for the crane and the mat.
+    rotation = { 0, 180, 0 }, size = { 4.8, 3.6, 2.6 }, center = { 0, 0, -1.3 },
     hint = { "Back/Sorter" }, camera = { 0, 0.9, -8.8 }, target = { 0, -0.4, 0 },
     steps = { events.say(say.sorter) },
     children = {

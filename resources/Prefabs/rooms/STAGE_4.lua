@@ -10,6 +10,7 @@ local hall = require "kit.props.hall"
 local study = require "kit.props.study"
 local marks = require "kit.props.marks"
 local S = require "kit.shape"
+local fx = require "kit.fx"
 local keypad = require("kit.puzzles_keypad").keypad
 
 local c = study.palette
@@ -155,7 +156,16 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
     -- Over the key where it comes to rest: the drop moves the whole object there.
     center = { 0, 0.4, 0 },
     hint = { "Back/DrawerKey" },
-    children = { study.ribbonKey(with { name = "Model", turn = 70, size = 0.75 }) },
+    -- Larger than on Tock's neck, and glinting, so that it is seen where it lands among the books.
+    children = {
+      study.ribbonKey(with { name = "Model", turn = 70, size = 1.25, ribbon = "#C8372D" }),
+      S.part("Glint", S.glow("#FFF1C2", { 4, 3.2, 1.6 }), {
+        S.extrude(S.star(4, 0.5, 0.08, 0.02), 0.02, { 0.5, 0.35, 0.3 }, 0,
+                  { rotation = { 0, 45, 0 } }) }),
+      { name = "Sparkles", position = { 0, 0.3, 0 },
+        components = { fx.sparkles { shape = { kind = "box", size = { 1.2, 0.4, 0.6 },
+                                               randomDirection = 1 } } } },
+    },
     steps = { events.get_item(key) },
   },
   react(props.floorLamp(with { name = "FloorLamp", position = { 10.2, 0, 7.6 } }),
@@ -216,8 +226,8 @@ local deskDepth = 4.6
 local deskSpot = events.spot {
   name = "DeskSpot", position = { -deskAlong, 0, -(12 - 0.35 - deskDepth / 2) },
   rotation = { 0, 180, 0 },
-  -- Over the pedestal's top drawer, reaching out into the room.
-  size = { 4.4, 3.8, 4.4 }, center = { 3.2, 3.6, -3 },
+  -- Over the whole desk, reaching out into the room: any tap on the desk looks closer.
+  size = { 10.4, 4.2, 5.6 }, center = { 0, 3.4, -1.6 },
   camera = { 2.6, 9.6, -9.6 }, target = { 3.2, 3.6, -3.1 },
   hint = { "Front/DeskSpot/Desk/Drawer1", "Front/DeskSpot/Desk/Drawer1/Watch" },
   children = {
@@ -226,10 +236,16 @@ local deskSpot = events.spot {
         props.tableLamp(with { position = { -4.1, 5.2, 0.9 } }),
         study.inkwell(with { position = { -2.2, 5.2, 0.7 } }),
         props.papers(with { position = { -0.8, 5.2, -0.6 }, count = 3, turn = 8 }),
-        props.candle(with { position = { 4.3, 5.2, 1.3 }, size = 0.8 }),
         events.object {
-          name = "Hourglass", position = { 3.2, 5.2, 0.9 }, size = { 3.6, 3.6, 3.6 },
+          name = "Candle", position = { 4.3, 5.2, 1.3 }, size = { 0.9, 2, 0.9 },
           center = { 0, 1, 0 },
+          steps = { events.shake { target = "Front/DeskSpot/Desk/Candle/Stick", by = { 0, 0, 5 },
+                                   seconds = 0.06, sfx = "sfx_interactive" } },
+          children = { props.candle(with { name = "Stick", size = 0.8 }) },
+        },
+        events.object {
+          name = "Hourglass", position = { 3.2, 5.2, 0.9 }, size = { 1.5, 2.4, 1.5 },
+          center = { 0, 1.2, 0 },
           steps = { events.say(say.hourglass),
                     events.turn { target = "Front/DeskSpot/Desk/Hourglass/Glass",
                                   by = { 0, 0, 180 }, seconds = 0.5, sfx = "sfx_interactive" } },

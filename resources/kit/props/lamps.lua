@@ -10,7 +10,7 @@
 -- glowing "LitShade" hidden beside it: show "Light", "Bulb" and "LitShade" and hide "Shade" to
 -- light it).
 --
---   pullCord { wall = "right", along = 2, height = 11 }  -- a luminous bead on a cord
+--   pullCord { wall = "right", along = 2, height = 11 }  -- a luminous bead on a cord (beadSize)
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 
@@ -129,8 +129,13 @@ function lamps.pullCord(t)
   t = t or {}
   local c = t.palette or palettes.study
   local length = t.length or 4.4
-  local bead = S.lathe({ { 0, 0 }, { 0.14, 0.04 }, { 0.25, 0.22 }, { 0.22, 0.42 }, { 0.1, 0.56 },
-                         { 0, 0.58 } }, { 0, -length - 0.58, -0.5 }, 0.02)
+  local k = t.beadSize or 1
+  local profile = {}
+  for i, p in ipairs({ { 0, 0 }, { 0.14, 0.04 }, { 0.25, 0.22 }, { 0.22, 0.42 }, { 0.1, 0.56 },
+                       { 0, 0.58 } }) do
+    profile[i] = { p[1] * k, p[2] * k }
+  end
+  local bead = S.lathe(profile, { 0, -length - 0.58 * k, -0.5 }, 0.02)
   return S.prop(t, "PullCord", 0, {
     S.part("Pulley", S.metal(t.metal or c.brass), {
       S.cylinder(0.3, 0.1, { 0, 0, -0.05 }, 0.03, { rotation = { 90, 0, 0 } }),
@@ -142,9 +147,9 @@ function lamps.pullCord(t)
         S.tube({ { 0, -0.2, -0.5 }, { 0, -length, -0.5 } }, 0.035) }),
       S.part("Bead", S.paint(t.bead or "#CFE0C8", 0.5), { bead }),
       S.part("Glow", S.glow("#D9FFE4", t.glow or { 1.6, 2.8, 1.8 }), {
-        S.sphere(0.34, { 0, -length - 0.3, -0.5 }, { scale = { 1, 1.1, 1 } }) }, {
+        S.sphere(0.34 * k, { 0, -length - 0.3 * k, -0.5 }, { scale = { 1, 1.1, 1 } }) }, {
         -- Its faint green halo on the wall behind.
-        children = { { name = "Halo", position = { 0, -length - 0.3, -0.9 },
+        children = { { name = "Halo", position = { 0, -length - 0.3 * k, -0.9 },
                        components = { { type = "Light", kind = 1, color = { 0.5, 1, 0.65 },
                                         intensity = t.halo or 3, range = 5 } } } },
       }),
