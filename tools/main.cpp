@@ -12,6 +12,7 @@
 #include "device/locale.h"
 #include "tools/bake.h"
 #include "tools/check.h"
+#include "tools/frames.h"
 #include "tools/hint_video.h"
 #include "tools/play.h"
 #include "tools/post.h"
@@ -157,6 +158,17 @@ int main(int argc, char** argv) {
       ->required()
       ->take_all();
 
+  // ---- frames ----
+  frames::Options framesOptions;
+  CLI::App* framesCommand =
+      app.add_subcommand("frames", "Write a contact sheet of a video: a frame every few seconds");
+  framesCommand->add_option("VIDEO", framesOptions.video, "The video to read")->required();
+  framesCommand->add_option("SHEET", framesOptions.sheet, "The PNG to write")->required();
+  framesCommand->add_option("--every", framesOptions.every, "Seconds between frames (default 2)")
+      ->check(CLI::PositiveNumber);
+  framesCommand->add_option("--columns", framesOptions.columns, "Frames a row (default 6)")
+      ->check(CLI::Range(1, 40));
+
   try {
     app.parse(argc, argv);
     if (!solveSize.empty() && !parseSize(solveSize, solveOptions.width, solveOptions.height)) {
@@ -186,5 +198,6 @@ int main(int argc, char** argv) {
   if (*bakeCommand) return bake::run(bakeOptions, std::cout, std::cerr);
   if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
   if (*postCommandApp) return post(postCommand, std::cout, std::cerr);
+  if (*framesCommand) return frames::run(framesOptions, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);
 }
