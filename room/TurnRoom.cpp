@@ -83,6 +83,15 @@ float TurnRoom::RestAngle() const {
   return std::fmod(restBase_ + (view == VIEW::Front ? 180.0f : 0.0f), 360.0f);
 }
 
+float TurnRoom::AngleFromRest() const {
+  if (!tr_roomRoot) return 0;
+  // Read from where the root faces, which holds whichever way its rotation decomposes.
+  hf::Vec3 facing = tr_roomRoot->rotation() * hf::Vec3(0, 0, 1);
+  float y = glm::degrees(std::atan2(facing.x, facing.z));
+  float off = std::fmod(y - RestAngle() + 720.0f, 360.0f);
+  return off > 180 ? 360 - off : off;
+}
+
 bool TurnRoom::FollowAllowed() const {
   return isMoving && !isZoom && !MyEventCtrl::AnyPassPlaying();
 }

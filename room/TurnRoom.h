@@ -54,6 +54,10 @@ class TurnRoom : public Touch_Event {
   void WallDown();
   void Rotation_Left();
   void Rotation_Right();
+  // Degrees (0 to 180) between the room's angle and the rest of the half shown; 0 at rest. Only
+  // meaningful once no turn, snap-back or drag is under way (Settled).
+  float AngleFromRest() const;
+  bool Settled() const { return !turning_ && !isDragging; }
 
   void awake() override;
   void onEnable() override;

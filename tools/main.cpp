@@ -14,6 +14,7 @@
 #include "tools/check.h"
 #include "tools/frames.h"
 #include "tools/hint_video.h"
+#include "tools/monkey.h"
 #include "tools/play.h"
 #include "tools/post.h"
 #include "tools/solve.h"
@@ -158,6 +159,19 @@ int main(int argc, char** argv) {
       ->required()
       ->take_all();
 
+  // ---- monkey ----
+  MonkeyOptions monkeyOptions;
+  int monkeyStage = -1;
+  CLI::App* monkeyCommand = app.add_subcommand(
+      "monkey", "Send random touches, back presses and pauses and watch for faults");
+  monkeyCommand->add_option("--seed", monkeyOptions.seed, "The random seed (default 1)");
+  monkeyCommand->add_option("--touches", monkeyOptions.touches, "How many actions (default 1000)")
+      ->check(CLI::PositiveNumber);
+  monkeyCommand->add_option("--stage", monkeyStage, "Start in this room")
+      ->check(CLI::NonNegativeNumber);
+  monkeyCommand->add_option("--data", monkeyOptions.data, "The data folder (default: a new one)")
+      ->type_name("DIR");
+
   // ---- frames ----
   frames::Options framesOptions;
   CLI::App* framesCommand =
@@ -198,6 +212,10 @@ int main(int argc, char** argv) {
   if (*bakeCommand) return bake::run(bakeOptions, std::cout, std::cerr);
   if (*solveCommand) return solve(solveOptions, std::cout, std::cerr);
   if (*postCommandApp) return post(postCommand, std::cout, std::cerr);
+  if (*monkeyCommand) {
+    if (monkeyStage >= 0) monkeyOptions.stage = monkeyStage;
+    return monkey(monkeyOptions, std::cout, std::cerr);
+  }
   if (*framesCommand) return frames::run(framesOptions, std::cout, std::cerr);
   return ::play(options, std::cin, std::cout, std::cerr);
 }

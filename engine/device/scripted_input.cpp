@@ -55,6 +55,11 @@ void ScriptedInput::drag(Vec2 from, Vec2 to, double seconds) {
   actions_.push_back({Action::Kind::drag, from, to, std::max(0.0, seconds)});
 }
 
+void ScriptedInput::cancelledDrag(Vec2 from, Vec2 to, double seconds) {
+  drag(from, to, seconds);
+  actions_.back().cancelled = true;
+}
+
 void ScriptedInput::back() {
   actions_.push_back({Action::Kind::back});
 }
@@ -112,7 +117,7 @@ void ScriptedInput::poll(double now, std::vector<InputEvent>& out) {
     return;
   }
   if (a.kind == Action::Kind::tap || a.arrived) {
-    out.push_back({Kind::up, kFinger, a.to});
+    out.push_back({a.cancelled ? Kind::cancel : Kind::up, kFinger, a.to});
     actions_.pop_front();
     return;
   }

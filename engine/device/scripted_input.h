@@ -21,6 +21,8 @@ class ScriptedInput : public InputSource {
  public:
   void tap(Vec2 at);
   void drag(Vec2 from, Vec2 to, double seconds);
+  // A drag that the system takes away at its end: the finger is cancelled, never lifted.
+  void cancelledDrag(Vec2 from, Vec2 to, double seconds);
   void back();
   void scroll(Vec2 amount);
 
@@ -41,7 +43,8 @@ class ScriptedInput : public InputSource {
     Vec2 from{0}, to{0};
     double seconds = 0;
     bool started = false;
-    bool arrived = false;  // a drag's last move was sent
+    bool arrived = false;    // a drag's last move was sent
+    bool cancelled = false;  // ends with a cancel instead of a lift
     double start = 0;
   };
   std::deque<Action> actions_;

@@ -68,6 +68,9 @@ TEST_F(InputTest, ADragMovesByElapsedTimeAndEndsOnItsEndPoint) {
   // A drag of no time still moves once before it lifts, so it can count as a drag.
   script.drag({10, 10}, {300, 10}, 0);
   EXPECT_EQ(frames(3), (Lines{"began 10,10", "moved 300,10", "ended 300,10"}));
+  // One the system takes away ends cancelled where it was, never lifted.
+  script.cancelledDrag({0, 0}, {30, 0}, 1.0 / 60);
+  EXPECT_EQ(frames(4), (Lines{"began 0,0", "moved 30,0", "cancelled 30,0", "-"}));
 }
 
 TEST_F(InputTest, DeltasAddUpToTheWayTravelled) {
