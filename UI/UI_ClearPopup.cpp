@@ -4,6 +4,7 @@
 
 #include "UI/ScreenLinks.h"
 #include "UI/ScreenState.h"
+#include "UI/UI_Dialogue_Event.h"
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Gold_InPlay.h"
 #include "UI/UI_PopupInfo.h"
@@ -192,6 +193,11 @@ void UI_ClearPopup::Show_Clear() {
 
 hf::Sequence UI_ClearPopup::OnShow() {
   co_await hf::waitSeconds(0.5);
+  // A room whose last words are spoken as it clears opens the popup once they are read: the
+  // bubble would otherwise lie over the window and take its touches.
+  while (UI_Dialogue_Event::instance && UI_Dialogue_Event::instance->obj_root &&
+         UI_Dialogue_Event::instance->obj_root->activeSelf())
+    co_await hf::nextFrame();
   if (AudioCtrl::instance) AudioCtrl::instance->Play_BGM(AudioData::BGM_data::bgm_clear);
   obj_root->setActive(true);
   anim_text->object().setActive(false);

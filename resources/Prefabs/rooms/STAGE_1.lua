@@ -105,7 +105,7 @@ local back = {
     },
   },
   events.object {
-    name = "Tock", size = { 3.6, 4.2, 3.6 }, center = { 10.4, 16.3, 3.4 },
+    name = "Tock", size = { 4, 4.8, 4 }, center = { 10.2, 16, 3.4 },
     children = { props.tock { palette = c, name = "Owl", wall = "left", along = -3.4,
                               height = 14.2, offset = 1.1, turn = -20 } },
     steps = {

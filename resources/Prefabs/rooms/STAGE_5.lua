@@ -79,9 +79,10 @@ local cuckoo = {
   children = {
     clockroom.cuckooClock(with { name = "Clock", position = { 0, 0, 0 } }),
     -- Pulling a weight only frees the crank and raises a flag; the cuckoo's show plays from the
-    -- shared part, so that a turn cannot stop the cupboard half open.
+    -- shared part, so that a turn cannot stop the cupboard half open. A tap on the clock itself
+    -- pulls too: its chains are thin, and the clock is what a player taps.
     events.object {
-      name = "Weights", size = { 3.6, 3.6, 2.2 }, center = { 0, -4.1, -0.7 },
+      name = "Weights", size = { 3.6, 8.6, 2.2 }, center = { 0, -1.6, -0.7 },
       hint = { "Back/Cuckoo/Weights" },
       steps = {
         events.colliders { on = { "Back/Cuckoo/Again" }, off = { "Back/Cuckoo/Weights" } },
@@ -89,7 +90,7 @@ local cuckoo = {
       },
     },
     later(events.object {
-      name = "Again", size = { 3.6, 3.6, 2.2 }, center = { 0, -4.1, -0.7 },
+      name = "Again", size = { 3.6, 8.6, 2.2 }, center = { 0, -1.6, -0.7 },
       steps = {
         events.move { target = "Back/Cuckoo/Clock/Chains", by = { 0, -0.5, 0 }, seconds = 0.2,
                       back = true, sfx = "sfx_rolling_rough" },

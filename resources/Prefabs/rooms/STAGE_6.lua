@@ -55,7 +55,6 @@ local exitDoor = events.object {
                           attic.letter(with { name = "Letter", position = { 0.2, 0.92, 2.1 },
                                               turn = 15 }),
                         } }),
-    { name = "Voice", position = { 0, 9.6, -1.5 } },
   },
 }
 
@@ -83,7 +82,7 @@ local back = {
       -- the stair and the room clears a little after his words.
       events.hold("Back/ExitDoor/Door/Leaf", 1),
       events.ending(say.letter),
-      events.talk(tock.tower, "Back/ExitDoor/Voice"),
+      events.talk(tock.tower, "Back/Speaker"),
       events.hold("Back/ExitDoor/Door/Leaf", 2.4),
       events.clear(),
     },

@@ -89,10 +89,19 @@ function attic.mark(kind, size, at, radius)
   return shapes
 end
 
--- A shape and a digit side by side, `size` high, centred on `at`.
+-- A shape and a digit side by side, `size` high, centred on `at`. The shape is drawn larger and
+-- bolder than the digit and stands apart from it, so that a circle beside a 5 never reads as
+-- "05".
 function attic.clue(kind, digit, size, at, radius)
-  local shapes = attic.mark(kind, size * 0.85, { at[1] - size * 0.5, at[2], at[3] }, radius)
-  return S.append(shapes, S.digits(digit, size, { at[1] + size * 0.5, at[2], at[3] }, radius))
+  local shapeAt = { at[1] - size * 0.72, at[2], at[3] }
+  local shapes
+  if kind == "circle" then
+    -- A ring beside a digit is read as a nought; a solid disc is not.
+    shapes = { S.cylinder(size * 0.5, radius * 2, shapeAt, 0, { rotation = { 90, 0, 0 } }) }
+  else
+    shapes = attic.mark(kind, size * 1.1, shapeAt, radius * 1.5)
+  end
+  return S.append(shapes, S.digits(digit, size, { at[1] + size * 0.6, at[2], at[3] }, radius))
 end
 
 -- ---- the shell ------------------------------------------------------------------------------
