@@ -15,6 +15,7 @@ local fs = require "kit.props.frameshop"
 local seq = require "kit.puzzles_sequence"
 local S = require "kit.shape"
 local hall = require "kit.props.hall"
+local attic = require "kit.props.attic"
 
 local c = fs.palette
 local knife, key = 1201, 1202
@@ -22,6 +23,7 @@ local say = {
   door = 1201, cover = 1202, wrapped = 1203, unwrapped = 1204, coverOpen = 1205, opened = 1206,
   brush = 1207, mirror = 1208, saw = 1209, corners = 1210, rack = 1211, frames = 1212,
   window = 1213, ledger = 1214, easel = 1215, leaf = 1216, mat = 1217, ladder = 1218,
+  till = 1219, bell = 1220,
 }
 
 local function with(t)
@@ -77,17 +79,17 @@ local back = {
   -- the gilt mirror with Tock on top.
   dormant(events.spot {
     name = "Frames", wall = "left", along = blockAlong, height = blockHeight,
-    size = { 7.6, 9.2, 2.4 }, center = { 0, 0.3, -1.2 }, hint = { "Back/Frames" },
-    camera = { 0.3, -0.9, -19.5 }, target = { 0.3, -0.9, 0 },
+    size = { 8.4, 10, 2.4 }, center = { 0, 0.3, -1.2 }, hint = { "Back/Frames" },
+    camera = { 0.2, -0.9, -20.5 }, target = { 0.2, -0.9, 0 },
     children = { fs.frameBlock(with { name = "Block", position = { 0, 0, -0.05 }, tiles = tiles,
                                       door = 2, mark = "right" }) },
   }),
   events.object {
     name = "Wrapping", wall = "left", along = blockAlong, height = blockHeight,
-    size = { 7.6, 9.2, 2.4 }, center = { 0, 0.3, -1.2 }, wants = { knife },
+    size = { 8.4, 10, 2.4 }, center = { 0, 0.3, -1.2 }, wants = { knife },
     hint = { "Back/Wrapping" },
-    children = { fs.wrapping(with { name = "Paper", position = { 0, 0.3, -0.3 },
-                                    size = { 7.7, 9.3 } }) },
+    children = { fs.wrapping(with { name = "Paper", position = { 0, 0.3, -0.95 },
+                                    size = { 8.5, 10.1 } }) },
     steps = {
       events.show { show = { "Unwrapped" }, sfx = "sfx_cloth" },
       events.colliders { off = { "Back/Wrapping" } },
@@ -101,7 +103,7 @@ local back = {
   fs.emptyFrames(with { name = "EmptyFrames", wall = "left", along = blockAlong, height = 0,
     frames = {
       { -5.7, 11.6, 2.2, 2.8, "gilt" }, { -5.9, 7.6, 1.8, 2.4, "oval" },
-      { -5.6, 4.6, 2.4, 1.6, "wood" }, { 5.3, 12.6, 1.6, 2.0, "dark" },
+      { -5.8, 4.6, 2.2, 1.6, "wood" },
       { -2.2, 15.2, 2.6, 1.8, "wood" }, { 1.6, 15.4, 3.0, 2.2, "gilt" },
       { 5.4, 15.6, 1.8, 1.8, "oval" },
     } }),
@@ -139,17 +141,15 @@ local back = {
   events.object {
     name = "Tock", wall = "left", along = 6.6, height = 10.7, offset = 0.9, size = { 4, 4.2, 3 },
     center = { 0, 2, 0 },
-    children = { props.tock(with { name = "Owl", turn = 25, scale = { 0.72, 0.72, 0.72 } }) },
+    children = { props.tock(with { name = "Owl", turn = 25, scale = { 0.85, 0.85, 0.85 } }) },
     steps = {
       events.shake { target = "Back/Tock/Owl/Owl/Head", by = { 0, 25, 0 }, seconds = 0.18 },
       events.talk(1201, "Back/Speaker"),
     },
   },
   { name = "Speaker", position = { 10.6, 14.6, -6.6 } },
-  props.wallLamp(with { wall = "left", along = 2.6, height = 12.8 }),
-  props.table(with { name = "SideTable", position = { 9.6, 0, 3.8 }, size = { 2.6, 3.6, 2.2 },
-                     turn = 90, children = {
-                       props.vase(with { position = { 0, 3.6, 0 }, size = 0.9 }) } }),
+  props.wallLamp(with { wall = "left", along = 3.6, height = 12.4 }),
+  attic.frames(with { name = "Leaning", wall = "left", along = 3.2, count = 3 }),
 
   -- The right wall: the rack of mouldings and the mitre saw, the sample corners, the press, the
   -- workroom door with frames in its window.
@@ -188,8 +188,8 @@ local back = {
     },
   },
   fs.mouldingStack(with { name = "Mouldings", wall = "right", along = -3.6 }),
-  props.goldBag(with { position = { 4.7, 0.0, -10.9 }, turn = 30, size = 0.6 }),
-  room.gold { position = { 4.7, 0.6, -10.6 } },
+  props.goldBag(with { position = { 3.7, 0.0, -11.3 }, turn = 30, size = 0.7 }),
+  room.gold { position = { 4.4, 0.6, -10.6 } },
 
   fs.press(with { name = "Press", wall = "right", along = pressAlong, panelHeight = 6.4 }),
   dormant(seq.panel {
@@ -265,7 +265,7 @@ local front = {
     name = "Knife", wall = "left", along = -3.1, height = 4.35, offset = 1.6, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, hint = { "Front/Knife/Model" },
     children = { fs.knife(with { name = "Model", rotation = { 0, 35, 0 },
-                                 scale = { 1.3, 1.3, 1.3 } }) },
+                                 scale = { 1.8, 1.8, 1.8 } }) },
     steps = { events.get_item(knife) },
   },
   fs.gildingBench(with { name = "Bench", wall = "left", along = benchAlong, offset = 1.8,
@@ -301,9 +301,9 @@ local front = {
                      seconds = 0.15, sfx = "sfx_swoosh" },
     },
   },
-  fs.easel(with { name = "Easel", position = { 7.6, 0, 9.4 }, turn = 60 }),
+  fs.easel(with { name = "Easel", position = { -1.2, 0, -4.6 }, turn = 150 }),
   events.object {
-    name = "EaselTap", position = { 7.6, 5.4, 9.4 }, size = { 3.6, 4, 3.6 },
+    name = "EaselTap", position = { -1.2, 5.4, -4.9 }, size = { 3.6, 4, 3.6 },
     steps = {
       events.say(say.easel),
       events.shake { target = "Front/Easel", by = { 0, 0, 4 }, seconds = 0.15,
@@ -312,11 +312,27 @@ local front = {
   },
   fs.emptyFrames(with { name = "Samples", wall = "left", along = 0, height = 0,
     frames = {
-      { -5.2, 10.6, 2.6, 3.2, "gilt" }, { -1.9, 11.2, 2.0, 2.6, "oval" },
-      { 1.2, 10.4, 2.6, 2.0, "wood" }, { 4.4, 11.0, 3.0, 3.6, "gilt" },
-      { 7.4, 10.6, 1.8, 2.4, "dark" },
+      { -9.0, 12.4, 2.2, 2.8, "gilt" }, { -1.9, 12.2, 2.0, 2.6, "oval" },
+      { 1.2, 11.6, 2.6, 2.0, "wood" }, { 4.4, 12.0, 3.0, 3.6, "gilt" },
+      { 7.4, 11.6, 1.8, 2.4, "dark" },
     } }),
   props.wallLamp(with { wall = "left", along = -1.6, height = 14.2 }),
+  props.wallShelf(with { name = "Wares", wall = "left", along = -5.2, height = 8.2,
+                         size = { 6.2, 0.2, 1.2 }, children = (function()
+    local list, tags = {}, {}
+    local motifs = { "sunset", "moon", "mountain", "flower" }
+    for i, m in ipairs(motifs) do
+      local x, h = -2.3 + (i - 1) * 1.55, 1.5 + (i % 2) * 0.4
+      list[i] = props.picture(with { position = { x, 0.1 + h / 2, 0.1 }, rotation = { -8, 0, 0 },
+                                     size = { 1.3, h }, motif = m, frame = 0.16,
+                                     frameColor = i % 2 == 0 and c.wood or c.gilt,
+                                     wood = i % 2 == 0 })
+      tags[i] = S.box({ 0.34, 0.22, 0.02 }, { x + 0.45, 0.0, -0.62 }, 0.01,
+                      { rotation = { 0, 0, 12 } })
+    end
+    list[#list + 1] = S.part("Tags", S.paint(c.paper, 0.3), tags)
+    return list
+  end)() }),
 
   -- The right wall: the shop window with pictures on easels, the sign, the counter and till.
   street.shopWindow(with { name = "Window", wall = "right", along = -3.5, height = 4.2,
@@ -338,16 +354,34 @@ local front = {
   props.picture(with { wall = "right", along = -1.4, height = 5.6, offset = 0.9,
                        size = { 1.6, 2.0 }, motif = "flower", frameColor = c.wood, wood = true }),
   props.desk(with { name = "Counter", wall = "right", along = 6.6, size = { 6.4, 5, 3.4 } }),
-  props.papers(with { name = "Ledger", position = { -5.4, 5, -10.4 }, count = 2,
+  props.papers(with { name = "Ledger", position = { -4.7, 5, -10.2 }, count = 2,
                       size = { 2.0, 1.6 } }),
   events.object {
-    name = "LedgerTap", position = { -5.4, 5.6, -10.2 }, size = { 3.6, 3.6, 3.6 },
+    name = "LedgerTap", position = { -4.7, 5.6, -10.0 }, size = { 3.0, 3.6, 3.6 },
     steps = {
       events.say(say.ledger),
       events.shake { target = "Front/Ledger", by = { 0, 4, 0 }, seconds = 0.1, sfx = "sfx_scroll" },
     },
   },
   props.tableLamp(with { position = { -9.4, 5, -10.8 } }),
+  fs.till(with { name = "Till", position = { -7.3, 5, -10.5 }, turn = 180 }),
+  events.object {
+    name = "TillTap", position = { -7.3, 6.2, -10.2 }, size = { 2.8, 3.6, 3.6 },
+    steps = {
+      events.shake { target = "Front/Till/Drawer", by = { 0, 0, -0.6 }, position = true,
+                     seconds = 0.2, sfx = "sfx_cabinet" },
+      events.say(say.till),
+    },
+  },
+  fs.shopBell(with { name = "ShopBell", wall = "right", along = -9.4, height = 12.2 }),
+  events.object {
+    name = "BellTap", wall = "right", along = -9.4, height = 11.2, size = { 3.6, 3.6, 2 },
+    center = { 0, 0, -1 },
+    steps = {
+      events.sway("Front/ShopBell/Bell", 18, 0.25, "sfx_button_metal_normal"),
+      events.say(say.bell),
+    },
+  },
   props.chair(with { position = { -6.6, 0, -7.4 }, turn = 180 }),
   props.pottedPlant(with { position = { 10, 0, -10.4 }, kind = "fern", size = 1.0 }),
 }

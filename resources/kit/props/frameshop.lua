@@ -229,8 +229,8 @@ local function roadSquare(c, kind, symbol, upright)
       position = { mid[1], mid[2], -0.05 }, rotation = { 0, 0, (upright or 0) * 90 },
       children = {
         S.part("Disc", S.paint(c.cream, 0.4), {
-          S.cylinder(0.42, 0.03, nil, 0.01, { rotation = { 90, 0, 0 }, segments = 32 }) }),
-        fs.symbol(symbol, 0.62, nil, { name = "Sym_" .. symbol,
+          S.cylinder(0.46, 0.03, nil, 0.01, { rotation = { 90, 0, 0 }, segments = 32 }) }),
+        fs.symbol(symbol, 0.7, nil, { name = "Sym_" .. symbol,
                                        position = { 0, 0, -0.02 } }),
       },
     })
@@ -286,7 +286,7 @@ function fs.frameBlock(t)
     }
     unbaked(frames[i])
   end
-  local w = 3 * p + 1.2
+  local w = 3 * p + 1.9
   local doorX = ((t.door or 2) - 2) * p
   local children = {
     S.part("Board", S.wood(c.woodDark), {
@@ -307,11 +307,13 @@ function fs.frameBlock(t)
     } }),
   }
   -- Her mark, where the road ends.
-  local markAt = t.mark == "right" and { 1.5 * p + 0.35, p, -0.26 } or { 0, -1.5 * p - 0.3, -0.26 }
+  local markAt = t.mark == "right" and { 1.5 * p + 0.4, p, -0.3 } or { 0, -1.5 * p - 0.3, -0.26 }
   children[#children + 1] = S.node("End", { position = markAt, children = {
     S.part("Plate", S.paint(c.cream, 0.4), {
-      S.cylinder(0.34, 0.04, nil, 0.01, { rotation = { 90, 0, 0 }, segments = 32 }) }),
-    marks.makersMark { position = { 0, 0, -0.04 }, size = 0.48 },
+      S.cylinder(0.5, 0.04, nil, 0.01, { rotation = { 90, 0, 0 }, segments = 32 }) }),
+    S.part("Rim", S.metal(c.gilt, 0.7), {
+      S.torus(0.5, 0.05, nil, { rotation = { 90, 0, 0 }, segments = 40 }) }),
+    marks.makersMark { position = { 0, 0, -0.04 }, size = 0.7 },
   } })
   children[#children + 1] = S.node("Frames", { children = frames })
   return S.prop(t, "FrameBlock", 0, children)
@@ -349,35 +351,42 @@ end
 
 -- ---- the framer's press ------------------------------------------------------------------------
 
--- A framer's stamping press on a stand: a cast-iron body with a wheel on its shaft, a walnut
--- cabinet under it; its brass panel hangs at `panelHeight` on the cabinet's face (the template
--- puts the button panel there) behind a hinged cover. Parts: "Stand", "Body", "Wheel", "Cover"
--- (turning up about its top edge, local x, opens it) with "Keyhole".
+-- A framer's stamping press on its walnut cabinet: a cast-iron arch on a base plate, the screw
+-- through the arch's head with a balance bar and two iron balls across its top, the platen over
+-- the bed. The template hangs the button panel on the cabinet's face, behind a hinged cover.
+-- panelHeight: the cabinet's top. Parts: "Stand", "Frame", "Screw" (turn about its local y to
+-- spin it) with "Bar", "Bed".
 function fs.press(t)
   local c = pal(t)
-  local ph = t.panelHeight or 6.4
-  local iron = S.paint(c.iron, 0.5)
+  local top = t.panelHeight or 6.4
+  local iron = S.paint(c.iron, 0.55)
+  local arch = S.extrude(S.polygon({ { -1.6, 0 }, { 1.6, 0 }, { 1.6, 0.5 }, { 0.75, 0.7 },
+                                     { 0.6, 3.6 }, { 1.0, 4.1 }, { 1.0, 4.9 }, { -1.0, 4.9 },
+                                     { -1.0, 4.1 }, { -0.6, 3.6 }, { -0.75, 0.7 },
+                                     { -1.6, 0.5 } }, 0.12), 1.0, { 0, top, 0.6 }, 0.08,
+                         { rotation = { 0, 90, 0 } })
   return S.prop(t, "Press", 1.6, {
     S.part("Stand", S.wood(c.wood), {
-      S.box({ 4.6, ph - 1.2, 2.8 }, { 0, (ph - 1.2) / 2, 0 }, S.bevel.furniture),
-      S.box({ 4.9, 0.3, 3.1 }, { 0, ph - 1.05, 0 }, S.bevel.trim),
-      S.panel({ 4.0, ph - 2.2, 0.12 }, { 0, (ph - 1.2) / 2 - 0.2, -1.44 },
-              { columns = 2, rows = 1, margin = 0.25, gap = 0.25, relief = 0.05 }),
+      S.box({ 4.6, top - 0.3, 2.8 }, { 0, (top - 0.3) / 2, 0 }, S.bevel.furniture),
+      S.box({ 4.9, 0.3, 3.1 }, { 0, top - 0.15, 0 }, S.bevel.trim),
+      S.box({ 4.8, 0.3, 3.0 }, { 0, 0.15, 0 }, S.bevel.furniture),
     }),
-    S.part("Body", iron, {
-      S.box({ 4.0, 2.6, 2.2 }, { 0, ph + 0.4, 0.1 }, 0.2),
-      S.box({ 1.0, 3.4, 1.2 }, { 0, ph + 3.2, 0.3 }, 0.2),
-      S.box({ 3.0, 0.8, 1.6 }, { 0, ph + 5.0, 0.3 }, 0.2),
-      S.cylinder(0.22, 2.2, { 0, ph + 4.0, -0.3 }, 0.02),
+    S.part("Frame", iron, {
+      arch,
+      S.box({ 3.2, 0.3, 2.2 }, { 0, top + 0.15, 0.1 }, 0.06),
+      S.cylinder(0.55, 0.5, { 0, top + 4.4, -0.5 }, 0.06, { segments = 32 }),
     }),
     S.part("Bed", S.metal(c.gilt, 0.6), {
-      S.box({ 3.0, 0.2, 1.8 }, { 0, ph + 1.8, -0.1 }, 0.04) }),
-    S.node("Wheel", { position = { 0, ph + 5.0, -0.7 }, children = {
-      S.part("Rim", S.metal(c.brass, 0.7), {
-        S.torus(1.1, 0.1, nil, { rotation = { 90, 0, 0 }, segments = 48 }),
-        S.cylinder(0.2, 0.3, nil, 0.02, { rotation = { 90, 0, 0 } }),
-        S.box({ 2.1, 0.1, 0.1 }, nil, 0.02), S.box({ 0.1, 2.1, 0.1 }, nil, 0.02),
-        S.sphere(0.16, { 1.1, 0, -0.12 }),
+      S.box({ 2.0, 0.25, 1.6 }, { 0, top + 0.42, -0.4 }, 0.04) }),
+    S.node("Screw", { position = { 0, top + 1.2, -0.5 }, children = {
+      S.part("Shaft", S.metal("#8E9296", 0.8), {
+        S.cylinder(0.18, 4.6, { 0, 2.6, 0 }, 0.02),
+        S.cylinder(0.6, 0.3, { 0, 0, 0 }, 0.05, { segments = 32 }),
+      }),
+      S.part("Bar", iron, {
+        S.cylinder(0.1, 5.2, { 0, 4.8, 0 }, 0.02, { rotation = { 0, 0, 90 } }),
+        S.sphere(0.5, { -2.7, 4.8, 0 }), S.sphere(0.5, { 2.7, 4.8, 0 }),
+        S.cylinder(0.3, 0.4, { 0, 4.8, 0 }, 0.04),
       }),
     } }),
   })
@@ -738,6 +747,57 @@ function fs.easel(t)
                                                   S.rectPoints(w - 0.2, h - 0.2), 0.02), 0.24,
                                            { 0, 0, -0.05 }, 0.05) }),
     }, paint) }),
+  })
+end
+
+-- A cash till: a walnut drawer box under a brass body of number keys (blank, round) and a
+-- little glass window with its flags, the crank at its side. Parts: "Box", "Body", "Keys",
+-- "Flags", "Drawer".
+function fs.till(t)
+  local c = pal(t)
+  local keys = {}
+  for row = 0, 2 do
+    for col = 0, 4 do
+      keys[#keys + 1] = S.cylinder(0.09, 0.12, { -0.6 + col * 0.3, 0.75 + row * 0.22,
+                                                 -0.75 + row * 0.18 }, 0.02,
+                                   { rotation = { -30, 0, 0 } })
+    end
+  end
+  return S.prop(t, "Till", 0, {
+    S.part("Box", S.wood(c.wood), { S.box({ 2.2, 0.6, 1.8 }, { 0, 0.3, 0 }, 0.05) }),
+    S.part("Drawer", S.wood(c.woodDark), {
+      S.box({ 1.8, 0.36, 0.05 }, { 0, 0.3, -0.92 }, 0.02) }),
+    S.part("Body", S.metal(c.gilt, 0.7), {
+      S.box({ 2.0, 0.9, 1.3 }, { 0, 1.0, 0.15 }, 0.12, { rotation = { -22, 0, 0 } }),
+      S.box({ 1.6, 0.7, 0.7 }, { 0, 1.75, 0.45 }, 0.12),
+      S.cylinder(0.06, 0.6, { 1.15, 1.0, 0.2 }, 0.01, { rotation = { 0, 0, 90 } }),
+      S.sphere(0.12, { 1.45, 1.0, 0.2 }),
+    }),
+    S.part("Keys", S.paint(c.cream, 0.5), keys),
+    S.part("Flags", S.paint("#F4EED8", 0.6), {
+      S.box({ 1.1, 0.36, 0.04 }, { 0, 1.85, 0.08 }, 0.01) }),
+  })
+end
+
+-- The shop bell on its curled spring, on the wall by the door. Parts: "Spring", "Bell".
+function fs.shopBell(t)
+  local c = pal(t)
+  local coil = {}
+  for i = 0, 24 do
+    local a = i * math.pi / 4
+    coil[#coil + 1] = { 0.12 * math.cos(a), -0.05 * i, -0.3 - 0.12 * math.sin(a) - 0.02 * i }
+  end
+  return S.prop(t, "ShopBell", 0, {
+    S.part("Plate", S.metal(c.gilt, 0.6), {
+      S.box({ 0.4, 0.6, 0.08 }, { 0, 0, -0.04 }, 0.03) }),
+    S.part("Spring", S.metal(c.iron, 0.6), S.append({
+      S.tube({ { 0, 0, -0.05 }, { 0, 0, -0.3 } }, 0.03) }, { S.tube(coil, 0.025) })),
+    S.node("Bell", { position = { 0, -1.2, -0.8 }, children = {
+      S.part("Dome", S.metal(c.brass, 0.8), {
+        S.lathe({ { 0, 0.45 }, { 0.12, 0.44 }, { 0.22, 0.3 }, { 0.3, 0.05 }, { 0.38, -0.02 },
+                  { 0, -0.02 } }, { 0, -0.45, 0 }, 0.02) }),
+      S.part("Clapper", S.metal(c.iron, 0.5), { S.sphere(0.07, { 0, -0.55, 0 }) }),
+    } }),
   })
 end
 
