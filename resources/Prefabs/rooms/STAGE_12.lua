@@ -23,7 +23,7 @@ local say = {
   door = 1201, cover = 1202, wrapped = 1203, unwrapped = 1204, coverOpen = 1205, opened = 1206,
   brush = 1207, mirror = 1208, saw = 1209, corners = 1210, rack = 1211, frames = 1212,
   window = 1213, ledger = 1214, easel = 1215, leaf = 1216, mat = 1217, ladder = 1218,
-  till = 1219, bell = 1220,
+  till = 1219, bell = 1220, work = 1221,
 }
 
 local function with(t)
@@ -150,6 +150,17 @@ local back = {
   { name = "Speaker", position = { 10.6, 14.6, -6.6 } },
   props.wallLamp(with { wall = "left", along = 3.6, height = 12.4 }),
   attic.frames(with { name = "Leaning", wall = "left", along = 3.2, count = 3 }),
+  props.table(with { name = "WorkTable", position = { -3.4, 0, 2.6 }, size = { 6.4, 4, 3.8 },
+                     children = { fs.frameInAssembly(with { position = { 0.3, 4, 0 },
+                                                            turn = -8 }) } }),
+  events.object {
+    name = "WorkTap", position = { -3.4, 4.6, 2.6 }, size = { 5, 3.6, 3.6 },
+    steps = {
+      events.say(say.work),
+      events.shake { target = "Back/WorkTable/FrameInAssembly/Hammer", by = { 0, 0.3, 0 },
+                     position = true, seconds = 0.12, sfx = "sfx_button_metal_heavy" },
+    },
+  },
 
   -- The right wall: the rack of mouldings and the mitre saw, the sample corners, the press, the
   -- workroom door with frames in its window.

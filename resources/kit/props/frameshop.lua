@@ -568,6 +568,36 @@ function fs.ladder(t)
   })
 end
 
+-- A frame being put together, lying flat: three sides of gilt moulding mitred at the corners,
+-- the fourth beside them, an iron corner clamp on one corner, a glue bottle and a pin hammer.
+-- Its origin is on the table top. Parts: "Sides", "Clamp", "Bottle", "Hammer".
+function fs.frameInAssembly(t)
+  local c = pal(t)
+  local w, d = 3.2, 2.4
+  return S.prop(t, "FrameInAssembly", 0, {
+    S.part("Sides", gilt(c), {
+      S.box({ w, 0.2, 0.36 }, { 0, 0.1, -d / 2 }, 0.05),
+      S.box({ 0.36, 0.2, d }, { -w / 2, 0.1, 0 }, 0.05),
+      S.box({ 0.36, 0.2, d }, { w / 2, 0.1, 0 }, 0.05),
+      S.box({ w, 0.2, 0.36 }, { 0.3, 0.1, d / 2 + 0.7 }, 0.05, { rotation = { 0, 8, 0 } }),
+    }),
+    S.part("Clamp", S.paint(c.iron, 0.5), {
+      S.box({ 0.9, 0.3, 0.2 }, { w / 2 - 0.2, 0.35, -d / 2 - 0.3 }, 0.04),
+      S.box({ 0.2, 0.3, 0.9 }, { w / 2 + 0.3, 0.35, -d / 2 + 0.2 }, 0.04),
+      S.cylinder(0.05, 0.8, { w / 2 + 0.3, 0.35, -d / 2 - 0.5 }, 0.01,
+                 { rotation = { 0, 0, 90 } }),
+    }),
+    S.part("Bottle", S.ceramic(c.cream), {
+      S.lathe({ { 0, 0 }, { 0.25, 0 }, { 0.25, 0.6 }, { 0.1, 0.75 }, { 0.05, 0.95 }, { 0, 0.95 } },
+              { -w / 2 - 0.9, 0, 0.4 }, 0.02) }),
+    S.part("Hammer", S.wood(c.woodDark), {
+      S.box({ 1.3, 0.1, 0.12 }, { 0, 0.05, 0.2 }, 0.03, { rotation = { 0, 30, 0 } }) }, {
+        children = { S.part("Head", S.metal("#8E9296", 0.7), {
+          S.box({ 0.14, 0.16, 0.45 }, { 0.55, 0.08, -0.1 }, 0.03, { rotation = { 0, 30, 0 } })
+        }) } }),
+  })
+end
+
 -- ---- the shop ----------------------------------------------------------------------------------
 
 -- The mat-cutting table: a long board on trestles with a cutting mat, a steel straight edge and
@@ -617,7 +647,7 @@ function fs.knife(t)
     S.part("Ferrule", S.metal(c.brass, 0.7), {
       S.cylinder(0.13, 0.2, { 0.35, 0, 0 }, 0.02, { rotation = { 0, 0, 90 } }) }),
     S.part("Blade", S.metal("#C8CCD0", 0.9), {
-      S.extrude(S.polygon({ { 0.45, -0.08 }, { 1.2, -0.08 }, { 0.95, 0.14 }, { 0.45, 0.14 } },
+      S.extrude(S.polygon({ { 0.42, -0.12 }, { 1.35, -0.12 }, { 1.0, 0.22 }, { 0.42, 0.22 } },
                           0.01), 0.05, { 0, 0, 0 }, 0.005, { rotation = { 90, 0, 0 } }) }),
   })
 end

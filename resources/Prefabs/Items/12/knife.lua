@@ -4,6 +4,6 @@ local fs = require "kit.props.frameshop"
 return {
   name = "knife",
   children = {
-    fs.knife { scale = { 1.6, 1.6, 1.6 }, position = { -0.5, 0, 0 }, rotation = { -20, 25, 30 } },
+    fs.knife { scale = { 1.6, 1.6, 1.6 }, position = { -0.5, 0, 0 }, rotation = { -70, 0, 25 } },
   },
 }
