@@ -286,11 +286,13 @@ local front = {
     size = { 3.6, 3.6, 3.6 }, hint = { "Front/GluePot" },
     children = {
       S.node("Brush", { position = { 0, -0.55, 0 }, rotation = { 0, 0, 6 }, children = {
-        fs.brush(with { name = "Model" }),
+        fs.brush(with { name = "Model", scale = { 1.4, 1.4, 1.4 } }),
         dormant(events.object {
           name = "Key", position = { 0, 0.05, -0.18 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
           center = { 0, 0.8, -1.0 },
-          children = { fs.littleKey(with { name = "Model", rotation = { -10, 0, 28 } }) },
+          children = { fs.littleKey(with { name = "Model", position = { 0.15, 0.2, -0.2 },
+                                           rotation = { -10, 0, 28 },
+                                           scale = { 2.6, 2.6, 2.6 } }) },
           steps = { events.get_item(key) },
         }),
       } }),
