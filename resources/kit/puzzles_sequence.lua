@@ -11,8 +11,9 @@
 --
 -- panel: kind is the stage (12, 28 or 32). symbols: the buttons' labels, left to right (2 to 6);
 -- answer: labels in the order to press, a button may come again; the attempt is judged at as
--- many presses as the answer has. 12 answers with a glow that blinks, 28 with its lamp's own
--- colour, 32 with its lamp's glow.
+-- many presses as the answer has; faces (optional) maps a label to a node drawn on its button in
+-- place of the label's type (a picture, its face toward -z). 12 answers with a glow that
+-- blinks, 28 with its lamp's own colour, 32 with its lamp's glow.
 --
 -- row (stage 21): buttons that go 0.15 into the left wall and stay; symbols left to right, answer
 -- each of them once, in the order to press. Solved, its lamp, a line of light and the next lamp
@@ -148,6 +149,9 @@ function M.panel(t)
   for i, symbol in ipairs(symbols) do
     local x = (i - (#symbols + 1) / 2) * pitch
     local mesh, label = roundButton(look.key, symbol, look.ink, radius)
+    if t.faces and t.faces[symbol] then
+      label = S.merge({ name = "Label", position = label.position }, t.faces[symbol])
+    end
     local piece = { type = "Puzzle_S" .. kind .. "_Locker_Puzzle", duration = 0.12,
                     curve = "OutQuad" }
     local button = { name = "B" .. symbol, position = { x, -0.2, -0.3 },
