@@ -18,7 +18,7 @@ return { stage = 10, steps = {
   { zoom = "LampTable" },
   { look = "Hub", note = "nine notches round the hub's rim too" },
   { tap = "LampTable/S1" },
+  { tap = "LampTable/S3" },
   { tap = "LampTable/S4" },
-  { tap = "LampTable/S5" },
-  { tap = "LampTable/S6", say = 1011, note = "nine lit: the shutter rolls up" },
+  { tap = "LampTable/S5", say = 1011, note = "nine lit: the shutter rolls up" },
 } }

@@ -289,8 +289,8 @@ local shared = {
     lamps = 12, lampSize = 1.45, hint = { "LampTable" },
     camera = { 0, 9.6, -6.2 }, target = { 0, -0.6, -2.1 },
     flexColors = { "#6E3A28", "#B89A62", "#3E5A48", "#8E2E2A", "#D8CCB0", "#2E2A28" },
-    wiring = { { 1, 2, 8, 9 }, { 2, 3, 4, 6, 7 }, { 7, 9, 10, 11, 12 }, { 1, 2, 3, 9 },
-               { 3, 10, 12 }, { 1, 2, 3, 5, 7, 11 } },
+    wiring = { { 6, 10, 12 }, { 3, 5, 7, 8, 11, 12 }, { 1, 4, 8 }, { 1, 2, 3, 6, 9, 11 },
+               { 5, 6, 7, 11, 12 }, { 1, 3, 4, 7, 8, 12 } },
     lamp = function(i) return ls.tableLamp(i, c) end,
     solved = {
       events.move { target = "Front/Shutter/Slats", by = { 0, 10.4, 0 }, seconds = 1.0,
