@@ -71,7 +71,7 @@ local back = {
                       rotation = { 0, 180, 3 } }),
   events.spot {
     name = "Slip", position = { 3.8, 2.3, -7.7 }, size = { 4.4, 4, 1.2 },
-    hint = { "Back/SlipModel" }, camera = { 0, 0.2, 4.4 }, target = { 0, 0.2, 0 },
+    hint = { "Back/SlipModel" }, camera = { 0, -0.6, 4.8 }, target = { 0, -0.6, 0 },
     steps = { events.say(say.slip) },
   },
   ls.shadeShelf(with { name = "LowShades", wall = "right", along = counterAlong, height = 8.6,
@@ -152,7 +152,15 @@ local back = {
       ls.ware(with { kind = "lantern", position = { 2.8, 0.1, 0 }, size = 1.3 }),
     } }),
   props.wallLamp(with { wall = "left", along = -1, height = 7.6, on = true, intensity = 26 }),
-  props.floorLamp(with { position = { 9.6, 0, -9.6 }, on = true, intensity = 30 }),
+  props.floorLamp(with { position = { 10.3, 0, -6.9 }, on = true, intensity = 30 }),
+  ls.lampCabinet(with { name = "Cabinet", wall = "right", along = -9.9, size = { 3.2, 10, 1.6 },
+                        shelves = 4 }),
+  ls.bulbBoxes(with { position = { 6.8, 0, 7.6 }, turn = 20 }),
+  ls.pendant(with { position = { -0.4, 0, -8.6 }, drop = 3.4, kind = "dome", color = c.amber,
+                    lit = true }),
+  ls.pendant(with { position = { 4.8, 0, -8.2 }, drop = 4.4, kind = "globe", lit = true }),
+  ls.pendant(with { position = { 8.8, 0, 1.2 }, drop = 3.8, kind = "shade", color = c.red }),
+  ls.pendant(with { position = { 8.6, 0, -2.6 }, drop = 5.2, kind = "dome", lit = true }),
   props.pottedPlant(with { position = { 10, 0, 9.6 }, kind = "leafy", size = 1.1 }),
 }
 
@@ -185,7 +193,7 @@ local front = {
   props.doormat(with { position = { -doorAlong, 0, -9.0 }, size = { 4.6, 2.4 } }),
   ls.lanternSign(with { name = "Sign", wall = "right", along = doorAlong + 4.4, height = 15.4 }),
   street.shopWindow(with { name = "Window", wall = "right", along = -3, height = 3.6,
-                           size = { 9, 8.6 } }),
+                           size = { 9, 8.6 }, patch = false }),
   remark { name = "WindowTap", wall = "right", along = -3, height = 8.2, size = { 8.4, 7, 1.6 },
            center = { 0, 0, -0.8 }, say = say.window,
            nudge = events.sway("Front/Sign/Sign", 10, 0.25, "sfx_swoosh") },
@@ -257,6 +265,14 @@ local front = {
            say = say.globe,
            nudge = events.turn { target = "Front/Globe/Globe", by = { 0, 120, 0 },
                                  seconds = 0.6, sfx = "sfx_rolling_rough" } },
+
+  ls.bulbBoxes(with { position = { 10, 0, 2.8 }, turn = -70 }),
+  ls.pendant(with { position = { 5.6, 0, -10.6 }, drop = 5.6, kind = "shade", color = c.amber,
+                    lit = true }),
+  ls.pendant(with { position = { 3.2, 0, -10.6 }, drop = 6.4, kind = "globe", lit = true }),
+  ls.pendant(with { position = { 0.8, 0, -10.6 }, drop = 5.2, kind = "dome", color = c.red }),
+  ls.pendant(with { position = { 0.6, 0, -5.8 }, drop = 3.6, kind = "dome", color = c.cream,
+                    lit = true }),
 
   -- The birdcage chandelier, hung low, with Tock in it.
   ls.chandelier(with { name = "Chandelier", position = { 5.4, 15.2, -5.4 }, chain = 4.8 }),

@@ -45,7 +45,25 @@ local function litGlass(color, k)
   return { color = color, unlit = true, emission = { 2.6 * k, 1.6 * k, 0.7 * k } }
 end
 local function halo(radius, at)
-  return S.part("Halo", S.light({ 0.5, 0.3, 0.12 }), { S.sphere(radius, at) })
+  return S.part("Halo", S.light({ 0.16, 0.1, 0.04 }), { S.sphere(radius, at) })
+end
+
+-- Unlit glass: smoked, shiny and without any glow of its own.
+local function darkGlass(c)
+  return { color = S.mix(c.smoke, c.cream, 0.25), smoothness = 0.9, metalness = 0.2 }
+end
+
+-- A shade or a chimney as a turned shell with a wall `thick` thick, so that it shows from
+-- above and inside as well as from the side: its outer profile from bottom to top.
+local function shell(outer, thick, at, more)
+  local points = {}
+  for i, p in ipairs(outer) do
+    points[i] = p
+  end
+  for i = #outer, 1, -1 do
+    points[#points + 1] = { math.max(outer[i][1] - thick, 0.005), outer[i][2] }
+  end
+  return S.lathe(points, at, 0, S.with(more or {}, { loop = true }))
 end
 
 -- ---- the shell ------------------------------------------------------------------------------
@@ -89,21 +107,21 @@ local kinds = {}
 function kinds.oil(c)
   local body = S.lathe({ { 0, 0 }, { 0.3, 0 }, { 0.32, 0.06 }, { 0.16, 0.14 }, { 0.1, 0.3 },
                          { 0.24, 0.38 }, { 0.26, 0.46 }, { 0.12, 0.54 }, { 0, 0.55 } })
-  local chimney = S.lathe({ { 0.07, 0.55 }, { 0.16, 0.68 }, { 0.17, 0.8 }, { 0.08, 0.98 },
-                           { 0.08, 1.05 } })
+  local chimney = shell({ { 0.07, 0.55 }, { 0.16, 0.68 }, { 0.17, 0.8 }, { 0.08, 0.98 },
+                          { 0.08, 1.05 } }, 0.02)
   return {
     at = 0.76,
     dark = {
       S.part("Body", brass(c), { body }),
-      S.part("Chimney", { color = c.smoke, smoothness = 0.85 }, { chimney }),
+      S.part("Chimney", darkGlass(c), { chimney }),
     },
     lit = {
       S.part("Flame", litGlass("#FFE2A8", 1.6), {
         S.ellipsoid({ 0.06, 0.13, 0.06 }, { 0, 0.74, 0 }) }),
       S.part("Chimney", litGlass("#F3D9A0", 0.7), {
-        S.lathe({ { 0.075, 0.55 }, { 0.165, 0.68 }, { 0.175, 0.8 }, { 0.085, 0.98 },
-                  { 0.085, 1.05 } }) }),
-      halo(0.42, { 0, 0.76, 0 }),
+        shell({ { 0.075, 0.55 }, { 0.165, 0.68 }, { 0.175, 0.8 }, { 0.085, 0.98 },
+                { 0.085, 1.05 } }, 0.03) }),
+      halo(0.26, { 0, 0.76, 0 }),
     },
   }
 end
@@ -117,12 +135,12 @@ function kinds.bulb(c)
         S.cylinder(0.04, 0.5, { 0, 0.3, 0 }, 0.01),
         S.cylinder(0.09, 0.12, { 0, 0.6, 0 }, 0.02),
       }),
-      S.part("Bulb", { color = c.smoke, smoothness = 0.9 }, {
+      S.part("Bulb", darkGlass(c), {
         S.sphere(0.2, { 0, 0.84, 0 }), S.cylinder(0.08, 0.1, { 0, 0.68, 0 }, 0.02) }),
     },
     lit = {
       S.part("Bulb", litGlass("#FFF0C8", 1.5), { S.sphere(0.205, { 0, 0.84, 0 }) }),
-      halo(0.5, { 0, 0.84, 0 }),
+      halo(0.3, { 0, 0.84, 0 }),
     },
   }
 end
@@ -141,19 +159,18 @@ function kinds.lantern(c)
     at = 0.38,
     dark = {
       S.part("Frame", S.paint(c.iron, 0.5), frame),
-      S.part("Glass", { color = c.smoke, smoothness = 0.9 }, {
-        S.box({ 0.4, 0.56, 0.4 }, { 0, 0.36, 0 }, 0.01) }),
+      S.part("Glass", darkGlass(c), { S.box({ 0.4, 0.56, 0.4 }, { 0, 0.36, 0 }, 0.01) }),
     },
     lit = {
       S.part("Glass", litGlass("#F6D48C", 0.9), { S.box({ 0.41, 0.57, 0.41 }, { 0, 0.36, 0 },
                                                           0.01) }),
-      halo(0.5, { 0, 0.38, 0 }),
+      halo(0.34, { 0, 0.38, 0 }),
     },
   }
 end
 
 function kinds.shade(c)
-  local shade = S.lathe({ { 0.14, 1.0 }, { 0.34, 0.62 }, { 0.36, 0.6 } })
+  local shade = shell({ { 0.36, 0.6 }, { 0.34, 0.62 }, { 0.14, 1.0 } }, 0.025)
   return {
     at = 0.72,
     dark = {
@@ -163,9 +180,9 @@ function kinds.shade(c)
       S.part("Shade", S.cloth(S.mix(c.cream, c.smoke, 0.55)), { shade }),
     },
     lit = {
-      S.part("Shade", litGlass("#F4DDAA", 0.8), {
-        S.lathe({ { 0.145, 1.005 }, { 0.345, 0.62 }, { 0.365, 0.595 } }) }),
-      halo(0.55, { 0, 0.76, 0 }),
+      S.part("Shade", litGlass("#F6CC88", 0.55), {
+        shell({ { 0.365, 0.595 }, { 0.345, 0.62 }, { 0.145, 1.005 } }, 0.035) }),
+      halo(0.4, { 0, 0.76, 0 }),
     },
   }
 end
@@ -369,8 +386,8 @@ function ls.brokenLamp(t)
         S.tube({ { 0, 0.6, 0 }, { 0.05, 1.6, 0 }, { 0.35, 2.4, 0.1 } }, 0.08,
                { smooth = true }) }),
       S.part("Shade", S.cloth(c.cream), {
-        S.lathe({ { 0.25, 0.9 }, { 0.6, 0.1 }, { 0.63, 0.05 } }, { 0.5, 2.2, 0.2 }, nil,
-                { rotation = { 0, 0, -32 } }) }),
+        shell({ { 0.63, 0.05 }, { 0.6, 0.1 }, { 0.25, 0.9 } }, 0.04, { 0.5, 2.2, 0.2 },
+              { rotation = { 0, 0, -32 } }) }),
     } }),
   })
 end
@@ -549,7 +566,7 @@ function ls.orderSlip(t)
   local lampShapes, ticks = {}, {}
   for i = 0, 8 do
     local col, row = i % 3, i // 3
-    local x, y = -0.48 + col * 0.48, 0.3 - row * 0.55
+    local x, y = -0.48 + col * 0.48, 0.22 - row * 0.5
     -- A little lamp: a shade over a stem and a foot.
     lampShapes[#lampShapes + 1] = S.extrude(S.polygon({ { -0.12, 0 }, { 0.12, 0 }, { 0.07, 0.14 },
                                                         { -0.07, 0.14 } }, 0.01), 0.01,
@@ -566,7 +583,7 @@ function ls.orderSlip(t)
     S.part("Pin", S.paint(c.red, 0.6), { S.sphere(0.07, { 0, h / 2 - 0.12, -0.04 }) }),
     S.part("Lamps", S.paint(c.ink, 0.2), lampShapes),
     S.part("Ticks", S.paint(c.red, 0.3), ticks),
-    marks.makersMark { position = { 0, 0.78, -0.02 }, size = 0.32, metal = c.ink },
+    marks.makersMark { position = { 0, 0.62, -0.02 }, size = 0.3, metal = c.ink },
   })
 end
 
@@ -590,11 +607,73 @@ function ls.shadeShelf(t)
     local x = -w / 2 + (i - 0.5) * w / count
     local tilt = (i == t.lifted) and { 0, 0, 14 } or { 0, 0, 0 }
     children[#children + 1] = S.part("Shade" .. i, S.cloth(colors[(i - 1) % #colors + 1]), {
-      S.lathe({ { 0.3, 1.0 }, { 0.62, 0.12 }, { 0.65, 0.08 } }),
+      shell({ { 0.65, 0.08 }, { 0.62, 0.12 }, { 0.3, 1.0 } }, 0.04),
       S.torus(0.64, 0.03, { 0, 0.1, 0 }),
     }, { position = { x, 0.1, -0.7 }, rotation = tilt })
   end
   return S.prop(t, "ShadeShelf", 0, children)
+end
+
+-- A tall glass-fronted cabinet of lamps for sale: `shelves` shelves (default 3), each with two
+-- or three wares, dark and lit in turn, and a blank brass price tag under each. size {width,
+-- height, depth} (default {3.2, 9, 1.6}). Parts: "Carcass", "Shelves", "Glass", "Tags", "Wares".
+function ls.lampCabinet(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 3.2, 9, 1.6 })
+  local n = t.shelves or 3
+  local boards, wares, tags = {}, {}, {}
+  local kindsInTurn = { "shade", "oil", "lantern", "bulb", "oil", "shade", "bulb", "lantern" }
+  local k = 0
+  for i = 1, n do
+    local y = 0.9 + (i - 1) * (h - 1.4) / n
+    boards[#boards + 1] = S.box({ w - 0.3, 0.12, d - 0.2 }, { 0, y, 0.05 }, 0.03)
+    local per = (i % 2 == 0) and 3 or 2
+    for j = 1, per do
+      k = k + 1
+      local x = -w / 2 + (j - 0.5) * w / per
+      wares[#wares + 1] = ls.ware { palette = c, kind = kindsInTurn[(k - 1) % 8 + 1],
+                                    position = { x, y + 0.06, 0.1 }, size = per == 3 and 1.3 or 1.7,
+                                    lit = (k % 3 == 1) }
+      tags[#tags + 1] = S.box({ 0.34, 0.18, 0.03 }, { x, y - 0.02, -d / 2 + 0.12 }, 0.01)
+    end
+  end
+  local children = {
+    S.part("Carcass", S.wood(c.woodDark), {
+      S.box({ w, 0.4, d }, { 0, 0.2, 0 }, 0.05),
+      S.box({ w + 0.2, 0.3, d + 0.2 }, { 0, h - 0.15, 0 }, 0.06),
+      S.box({ 0.18, h, d }, { -w / 2 + 0.09, h / 2, 0 }, 0.04),
+      S.box({ 0.18, h, d }, { w / 2 - 0.09, h / 2, 0 }, 0.04),
+      S.box({ w, h, 0.1 }, { 0, h / 2, d / 2 - 0.05 }, 0.02),
+    }),
+    S.part("Shelves", S.wood(c.wood), boards),
+    S.part("Tags", brass(c), tags),
+    S.part("Glass", { color = { 0.85, 0.92, 0.95, 0.12 }, blend = 1, smoothness = 0.95,
+                      castShadows = false }, { S.box({ w - 0.3, h - 0.7, 0.04 },
+                                                     { 0, h / 2 + 0.05, -d / 2 + 0.04 }, 0) }),
+    S.node("Wares", { children = wares }),
+  }
+  return S.prop(t, "LampCabinet", d / 2, children)
+end
+
+-- Cardboard boxes of bulbs stacked on the floor, each with a printed bulb on its side.
+-- Parts: "Boxes", "Prints".
+function ls.bulbBoxes(t)
+  t = t or {}
+  local c = pal(t)
+  local boxes, prints = {}, {}
+  local stack = { { 0, 0, 0, 1.6, 1.2, 1.4, 4 }, { 0.1, 1.2, 0.05, 1.4, 1.0, 1.2, -6 },
+                  { 1.7, 0, 0.2, 1.3, 0.9, 1.2, 10 }, { 0.2, 2.2, 0, 1.0, 0.8, 0.9, 14 } }
+  for _, b in ipairs(stack) do
+    boxes[#boxes + 1] = S.box({ b[4], b[5], b[6] }, { b[1], b[2] + b[5] / 2, b[3] }, 0.04,
+                              { rotation = { 0, b[7], 0 } })
+    prints[#prints + 1] = S.sphere(0.2, { b[1], b[2] + b[5] * 0.55, b[3] - b[6] / 2 - 0.01 },
+                                   { scale = { 1, 1, 0.08 } })
+  end
+  return S.prop(t, "BulbBoxes", 0, {
+    S.part("Boxes", S.paint("#B89368", 0.2), boxes),
+    S.part("Prints", S.paint(c.wainscot, 0.3), prints),
+  })
 end
 
 -- A library ladder hooked on a brass rail along the wall. size {length of rail}. Parts: "Rail",
@@ -704,6 +783,41 @@ function ls.globeLamp(t)
                                      S.torus(0.82, 0.03, { 0, 0, 0 }) }),
     } }),
   })
+end
+
+-- A lamp hung from the ceiling on its flex, as the shop shows its wares: a shade (kind
+-- "shade", "dome" or "globe") over a bulb, lit or dark (lit = true). `drop` is the flex's length
+-- down from the ceiling (y = 19.4) to the shade's top; position's y is ignored. Parts: "Flex",
+-- "Shade", "Bulb".
+function ls.pendant(t)
+  t = t or {}
+  local c = pal(t)
+  local drop = t.drop or 4
+  local p = t.position or { 0, 0, 0 }
+  local kind = t.kind or "shade"
+  local color = t.color or c.cream
+  local shapes
+  if kind == "globe" then
+    shapes = { S.sphere(0.6, { 0, -0.65, 0 }) }
+  elseif kind == "dome" then
+    shapes = { shell({ { 0.85, -0.9 }, { 0.8, -0.6 }, { 0.45, -0.2 }, { 0.12, 0 } }, 0.05) }
+  else
+    shapes = { shell({ { 0.7, -1.0 }, { 0.66, -0.95 }, { 0.26, 0 } }, 0.04) }
+  end
+  local shade = t.lit and litGlass(S.mix(color, "#FFF0C8", 0.4), 0.45)
+                or (kind == "globe" and darkGlass(c) or S.cloth(color))
+  local children = {
+    S.part("Flex", S.cloth(c.flex), { S.cylinder(0.03, drop, { 0, drop / 2, 0 }, 0) }),
+    S.part("Cap", brass(c), { S.cylinder(0.13, 0.2, { 0, -0.05, 0 }, 0.03) }),
+    S.part("Shade", shade, shapes),
+  }
+  if t.lit and kind ~= "globe" then
+    children[#children + 1] = S.part("Bulb", litGlass("#FFF2D6", 1.4), {
+      S.sphere(0.2, { 0, -0.55, 0 }) })
+  end
+  local root = S.node(t.name or "Pendant", { position = { p[1], 19.4 - drop, p[3] },
+                                             children = children })
+  return root
 end
 
 -- The trade sign: a wrought-iron street lantern on the bracket over the door, its glass lit.
