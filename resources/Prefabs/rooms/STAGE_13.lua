@@ -64,10 +64,13 @@ local back = {
                         gaps = { { from = -11.2, to = 5.2 } } }),
   bank.veins(with { wall = "left", from = -12, to = 12, seed = 4 }),
   bank.veins(with { wall = "right", from = 5, to = 12, seed = 8, count = 6 }),
+  bank.frieze(with { wall = "left", height = 15.4 }),
+  bank.frieze(with { wall = "right", height = 15.4 }),
 
   -- The left wall: the round vault door between two pilasters, the clock, the rail.
   bank.vaultDoor(with { name = "Vault", wall = "left", along = vaultAlong, height = vaultHeight,
-    inside = { bank.letterBox(with { position = { -1.2, -0.22, -0.55 }, turn = 8 }) },
+    inside = { bank.letterBox(with { position = { -1.0, -0.22, -0.42 }, turn = 6,
+                                     scale = { 1.2, 1.2, 1.2 } }) },
     leafChildren = {
       dial.dials { kind = 13, name = "Dials", wall = "left",
                    position = { -R, vault.dialY, vault.face }, rotation = { 0, 0, 0 },
@@ -203,6 +206,8 @@ local front = {
                         gaps = { { from = -11.6, to = -3.6, bottom = 3.6, top = 12.6 } } }),
   bank.veins(with { wall = "left", seed = 6 }),
   bank.veins(with { wall = "right", seed = 9 }),
+  bank.frieze(with { wall = "left", height = 15.4 }),
+  bank.frieze(with { wall = "right", height = 15.4 }),
 
   -- The left wall: the manager's desk with the coin case, the seal, the lamp; his portrait.
   props.desk(with { name = "Desk", wall = "left", along = desk.along, size = { 8.4, desk.top, 3.8 },
@@ -240,7 +245,7 @@ local front = {
   reacts { name = "LampTap", position = { 10.4, desk.top + 1.6, -1.0 }, size = { 2.4, 3, 2.4 },
            say = say.lamp,
            motion = events.sway("Front/Lamp/Chain", 20, 0.2, "sfx_button_plastic_light") },
-  props.armchair(with { position = { 5.2, 0, 2.8 }, turn = -120, color = c.green,
+  props.armchair(with { position = { 5.4, 0, -1.4 }, turn = -90, color = c.green,
                         size = { 4.2, 5.2, 4 } }),
   bank.portrait(with { name = "Portrait", wall = "left", along = desk.along, height = 8.2 }),
   reacts { name = "PortraitTap", wall = "left", along = desk.along, height = 10.1,

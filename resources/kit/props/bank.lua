@@ -110,12 +110,37 @@ function bank.floor(t)
   } })
 end
 
+-- A bottle-green frieze high along a wall, between gilt fillets, with gilt roundels in a row:
+-- from and to (along the wall, default -12..12), `height` its foot, placed at along 0. Parts:
+-- "Band", "Gilt".
+function bank.frieze(t)
+  t = t or {}
+  local c = pal(t)
+  local from, to = t.from or -12, t.to or 12
+  local w, mid = to - from, (from + to) / 2
+  local gilt = {
+    S.box({ w, 0.12, 0.34 }, { mid, 0.06, -0.17 }, 0.03, { sharp = { "back" } }),
+    S.box({ w, 0.12, 0.34 }, { mid, 1.14, -0.17 }, 0.03, { sharp = { "back" } }),
+  }
+  local n = math.floor(w / 2.4)
+  for i = 0, n - 1 do
+    local x = from + (i + 0.5) * w / n
+    gilt[#gilt + 1] = S.cylinder(0.3, 0.06, { x, 0.6, -0.27 }, 0.02, { rotation = { 90, 0, 0 } })
+    gilt[#gilt + 1] = S.torus(0.38, 0.035, { x, 0.6, -0.27 }, { rotation = { 90, 0, 0 } })
+  end
+  return S.prop(S.with(t, { along = 0 }), "Frieze", 0, {
+    S.part("Band", S.paint(c.green, 0.55), {
+      S.box({ w, 1.2, 0.24 }, { mid, 0.6, -0.12 }, 0.02, { sharp = { "back" } }) }),
+    S.part("Gilt", S.metal(c.gold, 0.75), gilt),
+  }, nil, 0)
+end
+
 -- A marble pilaster against a wall: a fluted shaft on a plinth, with a capital. size {width,
--- height} (default {1.6, 17}). Parts: "Shaft", "Caps".
+-- height} (default {1.6, 15.4}, up to the frieze). Parts: "Shaft", "Caps".
 function bank.pilaster(t)
   t = t or {}
   local c = pal(t)
-  local w, h = S.size(t, { 1.6, 17 })
+  local w, h = S.size(t, { 1.6, 15.4 })
   local flutes = {}
   for i = -2, 2 do
     flutes[#flutes + 1] = S.box({ 0.12, h - 3, 0.05 }, { i * w * 0.16, h / 2, -0.42 }, 0.02)
@@ -476,10 +501,10 @@ function bank.hiveSign(t)
     }),
     S.part("Board", S.paint(c.green, 0.45), {
       S.box({ 0.14, 0.16, 1.5 }, { 0, -0.55, 0 }, 0.04) }),
-    S.part("Hive", S.metal(c.gold, 0.85), bank.hiveShapes(1.5, { 0, -2.15, 0 })),
+    S.part("Hive", S.metal(c.gold, 0.85), bank.hiveShapes(2.2, { 0, -2.95, 0 })),
     S.part("Door", S.paint("#2A1C12", 0.3), {
-      S.box({ 0.05, 0.26, 0.3 }, { -0.7, -1.9, 0 }, 0.02),
-      S.box({ 0.05, 0.26, 0.3 }, { 0.7, -1.9, 0 }, 0.02),
+      S.box({ 0.05, 0.36, 0.42 }, { -1.0, -2.55, 0 }, 0.02),
+      S.box({ 0.05, 0.36, 0.42 }, { 1.0, -2.55, 0 }, 0.02),
     }),
   } }))
 end
