@@ -20,9 +20,13 @@
 -- checks them, they show an arrangement to read. They press along world x, so they hang on the
 -- left wall (or stand turned 90 or 270 degrees).
 --
--- Symbols: circle, ring, star, square, diamond, triangle, cross, or a digit "0".."9".
+-- Symbols: circle, ring, star, square, diamond, triangle, cross, a digit "0".."9", or one of
+-- the pictures bell, ship, key, crown, wheat, fish, lamp.
 -- Other fields: name ("TileRows", "TileLines"), position and turn (or wall, along, height,
--- offset), colors (the symbols' colour per row or line), hint.
+-- offset), colors (the symbols' colour per row or line), hint. tileRows also takes framed (a
+-- brass frame round each target's window cell), rise (the rows' spacing, more than a tile's
+-- pitch for buttons a finger can find on a phone) and, on stage 13, prize (the children shown
+-- in the niche instead of the key).
 local S = require "kit.shape"
 local P = require "kit.puzzles"
 local events = require "kit.events"
@@ -45,6 +49,88 @@ function M.movingMesh(material, shapes)
   return S.merge(S.mesh(material, shapes), moving)
 end
 local defaultColors = { "#8E2F25", "#2C3C4E", "#2F5B3A", "#7A4E12" }
+
+-- The pictured symbols (a bank's old signs: bell, ship, key, crown, wheat, fish, lamp), each
+-- the shapes of one `r` in half-size, `d` deep.
+local function ellipse(cx, cy, rx, ry, n)
+  local points = {}
+  for i = 0, n - 1 do
+    local a = 2 * math.pi * i / n
+    points[#points + 1] = { cx + rx * math.cos(a), cy + ry * math.sin(a) }
+  end
+  return points
+end
+
+M.pictures = {
+  bell = function(r, d)
+    return {
+      S.extrude(S.polygon({ { -0.8 * r, -0.5 * r }, { 0.8 * r, -0.5 * r }, { 0.55 * r, -0.3 * r },
+                            { 0.45 * r, 0.35 * r }, { 0.22 * r, 0.6 * r }, { -0.22 * r, 0.6 * r },
+                            { -0.45 * r, 0.35 * r }, { -0.55 * r, -0.3 * r } }, 0.01), d, nil,
+                0.01),
+      S.extrude(S.circle(0.15 * r), d, { 0, -0.7 * r, 0 }, 0.01),
+      S.extrude(S.rect(0.2 * r, 0.2 * r, 0.02), d, { 0, 0.7 * r, 0 }, 0.01),
+    }
+  end,
+  ship = function(r, d)
+    return {
+      S.extrude(S.polygon({ { -0.9 * r, -0.3 * r }, { 0.9 * r, -0.3 * r }, { 0.55 * r, -0.72 * r },
+                            { -0.6 * r, -0.72 * r } }, 0.01), d, nil, 0.01),
+      S.extrude(S.rect(0.1 * r, 1.3 * r, 0.01), d, { 0, 0.3 * r, 0 }, 0.01),
+      S.extrude(S.polygon({ { 0.12 * r, -0.18 * r }, { 0.12 * r, 0.88 * r },
+                            { 0.75 * r, -0.18 * r } }, 0.01), d, nil, 0.01),
+      S.extrude(S.polygon({ { -0.12 * r, -0.18 * r }, { -0.55 * r, -0.18 * r },
+                            { -0.12 * r, 0.6 * r } }, 0.01), d, nil, 0.01),
+    }
+  end,
+  key = function(r, d)
+    return {
+      S.extrude(S.ring(ellipse(0, 0, 0.34 * r, 0.34 * r, 24),
+                       ellipse(0, 0, 0.17 * r, 0.17 * r, 24)), d, { -0.52 * r, 0, 0 }, 0.01),
+      S.extrude(S.rect(1.15 * r, 0.17 * r, 0.01), d, { 0.3 * r, 0, 0 }, 0.01),
+      S.extrude(S.rect(0.15 * r, 0.36 * r, 0.01), d, { 0.58 * r, -0.22 * r, 0 }, 0.01),
+      S.extrude(S.rect(0.15 * r, 0.26 * r, 0.01), d, { 0.8 * r, -0.17 * r, 0 }, 0.01),
+    }
+  end,
+  crown = function(r, d)
+    return {
+      S.extrude(S.polygon({ { -0.8 * r, -0.45 * r }, { 0.8 * r, -0.45 * r }, { 0.85 * r, 0.55 * r },
+                            { 0.42 * r, 0.08 * r }, { 0, 0.75 * r }, { -0.42 * r, 0.08 * r },
+                            { -0.85 * r, 0.55 * r } }, 0.01), d, nil, 0.01),
+      S.extrude(S.rect(1.7 * r, 0.22 * r, 0.02), d, { 0, -0.62 * r, 0 }, 0.01),
+    }
+  end,
+  wheat = function(r, d)
+    local grain = S.polygon({ { 0, -0.22 * r }, { 0.11 * r, 0 }, { 0, 0.22 * r },
+                              { -0.11 * r, 0 } })
+    local shapes = { S.extrude(S.rect(0.09 * r, 1.4 * r, 0.01), d, { 0, -0.2 * r, 0 }, 0.01),
+                     S.extrude(grain, d, { 0, 0.78 * r, 0 }, 0.01) }
+    for i = 0, 2 do
+      for _, side in ipairs({ -1, 1 }) do
+        shapes[#shapes + 1] = S.extrude(grain, d, { side * 0.15 * r, (0.05 + 0.26 * i) * r, 0 },
+                                        0.01, { rotation = { 0, 0, -side * 35 } })
+      end
+    end
+    return shapes
+  end,
+  fish = function(r, d)
+    return {
+      S.extrude(S.polygon(ellipse(-0.15 * r, 0, 0.6 * r, 0.34 * r, 24)), d, nil, 0.01),
+      S.extrude(S.polygon({ { 0.3 * r, 0 }, { 0.88 * r, 0.4 * r }, { 0.88 * r, -0.4 * r } }, 0.01),
+                d, nil, 0.01),
+    }
+  end,
+  lamp = function(r, d)
+    return {
+      S.extrude(S.polygon({ { -0.6 * r, -0.28 * r }, { 0.3 * r, -0.28 * r },
+                            { 0.78 * r, -0.02 * r }, { 0.3 * r, 0.16 * r }, { -0.6 * r, 0.16 * r },
+                            { -0.75 * r, -0.06 * r } }, 0.01), d, nil, 0.01),
+      S.extrude(S.rect(0.7 * r, 0.14 * r, 0.01), d, { -0.15 * r, -0.42 * r, 0 }, 0.01),
+      S.extrude(S.polygon({ { 0.76 * r, 0.06 * r }, { 0.9 * r, 0.3 * r }, { 0.8 * r, 0.66 * r },
+                            { 0.64 * r, 0.3 * r } }, 0.01), d, nil, 0.01),
+    }
+  end,
+}
 
 -- The shapes of a symbol `size` across, standing out of a face toward -z.
 function M.symbol(name, size, color)
@@ -73,6 +159,8 @@ function M.symbol(name, size, color)
   elseif name == "cross" then
     shapes = { S.box({ size * 0.74, size * 0.2, d }, nil, 0.01),
                S.box({ size * 0.2, size * 0.74, d }, nil, 0.01) }
+  elseif M.pictures[name] then
+    shapes = M.pictures[name](r, d)
   elseif type(name) == "string" and name:match("^%d$") then
     shapes = S.digits(name, size * 0.8, { 0, 0, 0 }, size * 0.085)
   else
@@ -98,12 +186,13 @@ local function tile(g, name, symbol, color, at, shown)
 end
 
 -- An arrow button, pointing along `dir` (degrees: 0 right, 90 up, as seen from the front).
-local function arrowButton(g, name, at, dir, component)
+local function arrowButton(g, name, at, dir, component, tap)
+  tap = tap or { g.pitch, g.pitch }
   return events.ownedByParent({
     name = name, position = at,
     components = {
       component,
-      { type = "BoxCollider", size = { g.pitch, g.pitch, 0.24 } },
+      { type = "BoxCollider", size = { tap[1], tap[2], 0.24 } },
       S.merge(S.mesh(P.materials.brass, { S.cylinder(g.button, 0.1, nil, 0.03,
                                                      { rotation = { 90, 0, 0 } }) }), moving),
     },
@@ -216,12 +305,15 @@ function M.tileRows(t)
   local g = rowSize
   local pitch = g.pitch
   local n, first = M.rowWindow, M.rowFirst
-  local window = { n * pitch + 0.06, 3 * pitch + 0.1 }
+  -- Rows set further apart (rise) leave room for taller buttons, wide enough for a finger.
+  local rise = t.rise or pitch
+  local tap = t.rise and { 0.84, rise } or nil
+  local window = { n * pitch + 0.06, 3 * rise + 0.1 }
   local flapH = stage == 13 and 1.1 or 0
   -- The buttons stand on the slate just beyond the bezel, which runs a pitch past the window.
   local buttonX = window[1] / 2 + pitch + 0.15 + g.button + 0.16
   local width, height = 2 * (buttonX + g.button + 0.42), window[2] + 1.1 + flapH
-  local rowY = function(r) return flapH / 2 + (2 - r) * pitch end
+  local rowY = function(r) return flapH / 2 + (2 - r) * rise end
 
   local children = { board(width, height, { width - 0.5, window[2] + 0.75, flapH / 2 }, window,
                            flapH / 2, { pitch + 0.15, 0.18 }) }
@@ -255,7 +347,7 @@ function M.tileRows(t)
           slider_moveX = side * worldRight * pitch, slider_duration = 0.3,
           btn_moveZ = toWorld({ 0, 0, 0 }, yaw, { 0, 0, 0.08 })[3], btn_duration = 0.08,
           curve = "OutQuad",
-        })
+        }, tap)
     end
   end
 
@@ -276,6 +368,17 @@ function M.tileRows(t)
     })
   end
 
+  if t.framed then
+    local frames = {}
+    for _, target in ipairs(t.targets) do
+      local x = slotOffset(first + target[3] - 1, first, n) * pitch
+      frames[#frames + 1] = S.extrude(S.ring(S.rectPoints(pitch + 0.02, pitch + 0.02),
+                                             S.rectPoints(g.tile + 0.02, g.tile + 0.02), 0.02),
+                                      0.03, { x, rowY(target[1]), z.bezel + 0.04 }, 0.008)
+    end
+    children[#children + 1] = S.part("Frames", P.materials.brass, frames)
+  end
+
   local manager = {
     type = "Puzzle_S13_Locker_Manager2",
     f_Floorobj = events.own("Rows/Row1", "Transform"),
@@ -289,8 +392,8 @@ function M.tileRows(t)
     children[#children + 1] = S.part("Niche", P.materials.socket,
                                      { S.box({ 1.6, 0.8, 0.05 }, { 0, flapY, z.inset }, 0.03) })
     children[#children + 1] = {
-      name = "Key", active = false, position = { 0, flapY, z.inset - 0.06 },
-      components = { S.merge(S.mesh(P.materials.brass, {
+      name = "Key", active = false, position = { 0, flapY, z.inset - 0.06 }, children = t.prize,
+      components = t.prize and {} or { S.merge(S.mesh(P.materials.brass, {
         S.torus(0.12, 0.035, { -0.36, 0, 0 }, { rotation = { 90, 0, 0 } }),
         S.cylinder(0.03, 0.5, { 0.02, 0, 0 }, 0, { rotation = { 0, 0, 90 } }),
         S.box({ 0.05, 0.14, 0.03 }, { 0.2, -0.06, 0 }, 0.01),
