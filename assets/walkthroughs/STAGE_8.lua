@@ -1,0 +1,23 @@
+-- The glazier's, played from entry to the clear. The room starts on its back half.
+return { stage = 8, steps = {
+  { tap = "Back/Tock", talk = 801 },
+  { look = "Back/ExitDoor", note = "the way out, its latch on a rod from the rose window" },
+  { tap = "Back/ExitDoor", say = 801 },
+  { tap = "Back/Hub", say = 802 },
+  { turn = "front" },
+  { tap = "Front/Switch", say = 806 },
+  { zoom = "Front/Table" },
+  { look = "Front/LightTable/Top/Drawing", note = "the lily whole, its stem pointing down" },
+  { back = true },
+  { tap = "Front/Kiln", say = 803 },
+  { tap = "Front/Tongs" },
+  { tap = "Front/Gold" },
+  { use = 801, on = "Front/Kiln", say = 804 },
+  { tap = "Front/Roundel" },
+  { turn = "back" },
+  { use = 802, on = "Back/Hub", say = 805 },
+  { zoom = "Back/Rose" },
+  { drag = "Back/Rose/Circles/Ring1/Glass", at = { 0, 0.45, 0 }, around = 135 },
+  { drag = "Back/Rose/Circles/Ring2/Glass", at = { 0, 0.92, 0 }, around = 270 },
+  { drag = "Back/Rose/Circles/Ring3/Glass", at = { 0, 1.44, 0 }, around = 90, say = 811 },
+} }
