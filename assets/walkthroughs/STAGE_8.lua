@@ -17,7 +17,7 @@ return { stage = 8, steps = {
   { turn = "back" },
   { use = 802, on = "Back/Hub", say = 805 },
   { zoom = "Back/Rose" },
-  { drag = "Back/Rose/Circles/Ring1/Glass", at = { 0, 0.45, 0 }, around = 135 },
+  { drag = "Back/Rose/Circles/Ring1/Glass", at = { 0, 0.5, 0 }, around = 90 },
   { drag = "Back/Rose/Circles/Ring2/Glass", at = { 0, 0.92, 0 }, around = 270 },
-  { drag = "Back/Rose/Circles/Ring3/Glass", at = { 0, 1.44, 0 }, around = 90, say = 811 },
+  { drag = "Back/Rose/Circles/Ring3/Glass", at = { 0, 1.44, 0 }, around = 135, say = 811 },
 } }

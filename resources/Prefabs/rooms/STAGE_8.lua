@@ -18,10 +18,10 @@ local say = {
   door = 801, hub = 802, kiln = 803, kilnOpen = 804, fitted = 805, drawing = 806, lamp = 807,
   sun = 808, opened = 811, suncatchers = 812, bird = 813, bucket = 814, rack = 815, till = 816,
   window = 817, bench = 818, cutting = 819, samples = 820, jars = 821, order = 822, pipes = 823,
-  aprons = 824, ladder = 825,
+  aprons = 824, ladder = 825, marver = 826, leaded = 827,
 }
 -- Eighths each ring turns clockwise until its piece of the lily points down; none starts there.
-local ringTurns = { 3, 6, 2 }
+local ringTurns = { 2, 6, 3 }
 
 local function with(t)
   t = t or {}
@@ -56,8 +56,11 @@ local function rose()
   })
   window.scale = { roseScale, roseScale, roseScale }
   window.components[1].isCollider = false
-  window.children[#window.children + 1] = S.node("Roundel", { active = false, children = {
-    gl.roundel(with { name = "Glass", position = { 0, 0, -0.3 }, size = 0.46 }) } })
+  -- The roundel, once set, covers the hub: a drag that starts there, too near the middle to
+  -- steer a ring, turns none.
+  window.children[#window.children + 1] = S.node("Roundel", { active = false,
+    components = { { type = "BoxCollider", size = { 0.56, 0.56, 0.1 }, center = { 0, 0, -0.3 } } },
+    children = { gl.roundel(with { name = "Glass", position = { 0, 0, -0.3 }, size = 0.56 }) } })
   window.children[#window.children + 1] = S.part("Blaze", gl.glass("#FFF1C8", 2.4), {
     S.cylinder(1.76, 0.04, { 0, 0, 0.03 }, 0.01, { rotation = { 90, 0, 0 } }) },
     { active = false })
@@ -66,7 +69,7 @@ end
 
 -- The colours the rose throws on the floor before it.
 local floorLight = gl.lightPatch {
-  name = "RoseLight", position = { 0.6, 0.03, -5.2 }, strength = 0.32,
+  name = "RoseLight", position = { 0.6, 0.03, -5.2 }, strength = 0.5,
   spots = {
     { 0, 0, 1.3, c.amber }, { -1.6, 0.6, 0.9, c.blue }, { 1.5, 0.5, 0.9, c.ruby },
     { -0.7, -1.4, 0.8, c.green }, { 0.9, -1.3, 0.8, c.blue }, { 2.6, -0.6, 0.6, c.amber },
@@ -147,14 +150,15 @@ local back = {
                     { "disc", c.green, 2.6 }, { "star", c.amber, 1.8 } }
     for i, k in ipairs(kinds) do
       hung[#hung + 1] = gl.suncatcher(with { name = "Catcher" .. i,
-                                             position = { -2 + (i - 1), 0, -0.3 - (i % 2) * 0.3 },
+                                             position = { -1.8 + (i - 1) * 0.9, 0,
+                                                          -0.3 - (i % 2) * 0.3 },
                                              kind = k[1], color = k[2], string = k[3],
-                                             size = 0.8 })
+                                             size = 1.1 })
     end
     return S.node("Suncatchers", { position = { 11.1, 13.6, -5 }, rotation = { 0, 90, 0 },
                                    children = S.append({
       S.part("Rod", S.metal(c.brass, 0.8), {
-        S.cylinder(0.05, 5, { 0, 0, -0.3 }, 0, { rotation = { 0, 0, 90 } }) }),
+        S.cylinder(0.05, 4.2, { 0, 0, -0.3 }, 0, { rotation = { 0, 0, 90 } }) }),
     }, hung) })
   end)(),
   events.object {
@@ -179,12 +183,19 @@ local back = {
                       sfx = "sfx_rolling_rough" }),
   props.wallShelf(with { wall = "left", along = -2.6, height = 10.6, size = { 6, 0.2, 1.3 },
     children = {
-      gl.bauble(with { position = { -2.2, 0.1, 0 }, string = 0.01, color = c.blue,
-                       size = 0.7 }),
+      props.vase(with { position = { -2.1, 0.1, 0 }, color = c.blue, size = 1.2 }),
+      props.vase(with { position = { -1.2, 0.1, 0.1 }, color = c.green, size = 0.8, shape = 2 }),
       props.bookStack(with { position = { 1.8, 0.1, 0 }, count = 3 }),
     } }),
   props.wallLamp(with { wall = "left", along = -2.6, height = 13.4 }),
   gl.cuttingTable(with { name = "Cutting", position = { 7.8, 0, 8.6 }, turn = 90 }),
+  gl.leadedLight(with { name = "Light", wall = "left", along = -8.6, height = 13.2,
+                        size = { 3.2, 4.2 } }),
+  charm({ name = "LightTap", wall = "left", along = -8.6, height = 11.1, size = { 3.6, 4.4, 1.4 },
+          center = { 0, 0, -0.7 } }, say.leaded,
+        events.sway("Back/Light/Panel", 4, 0.3, "sfx_button_plastic_light")),
+  gl.cameRack(with { name = "CameRack", wall = "left", along = 9.7, height = 11, count = 5,
+                     width = 3 }),
   charm({ name = "CuttingTap", position = { 7.8, 4.4, 8.6 }, size = { 4.4, 3.6, 5 } },
         say.cutting, events.shake { target = "Back/Cutting/Cutter", by = { 0, 20, 0 },
                                     seconds = 0.12, sfx = "sfx_scroll" }),
@@ -234,9 +245,9 @@ local front = {
     },
   },
   dormant(events.object {
-    name = "Roundel", position = { -kilnAlong, 2.95, -8.3 }, cursor = "get",
-    size = { 4.4, 4.2, 1.4 }, center = { 0, 0.3, 0 }, hint = { "Front/Roundel/Model" },
-    children = { gl.roundel(with { name = "Model", size = 0.9, rotation = { 8, 0, 0 } }) },
+    name = "Roundel", position = { -kilnAlong, 3.05, -8.2 }, cursor = "get",
+    size = { 4.4, 4.2, 1.4 }, center = { 0, 0.2, 0 }, hint = { "Front/Roundel/Model" },
+    children = { gl.roundel(with { name = "Model", size = 0.9, rotation = { -8, 180, 0 } }) },
     steps = { events.get_item(roundel) },
   }),
   gl.bucket(with { name = "Bucket", position = { -1.6, 0, -8.6 } }),
@@ -249,10 +260,11 @@ local front = {
     },
   },
   events.object {
-    name = "Tongs", position = { -1.6, 3.3, -8.6 }, cursor = "get", size = { 3.6, 2.6, 3.6 },
+    name = "Tongs", position = { -1.6, 3.4, -8.6 }, cursor = "get", size = { 3.6, 3, 3.6 },
     hint = { "Front/Tongs/Model" },
-    children = { gl.tongs(with { name = "Model", position = { 0, -0.4, 0 },
-                                 rotation = { 0, 30, -68 }, size = 3.2 }) },
+    -- Jaws down in the water, grips up over the rim, their spread toward the viewer.
+    children = { gl.tongs(with { name = "Model", position = { 0, -0.3, 0 },
+                                 rotation = { 0, 135, -62 }, size = 3.8 }) },
     steps = { events.get_item(tongs) },
   },
   gl.apron(with { name = "Apron1", wall = "right", along = 4.2, height = 10.2 }),
@@ -261,15 +273,20 @@ local front = {
   charm({ name = "ApronsTap", wall = "right", along = 5, height = 8.6, size = { 3.8, 4, 1.2 },
           center = { 0, 0, -0.6 } }, say.aprons,
         events.sway("Front/Apron1/Apron", 6, 0.2, "sfx_cloth")),
-  gl.culletCrate(with { name = "Crate", position = { -8, 0, -9 }, turn = 8 }),
-  props.goldBag(with { position = { -8.5, 1.55, -8.7 }, turn = 140, size = 0.6 }),
-  room.gold { position = { -8.5, 2, -8.7 } },
+  gl.culletCrate(with { name = "Crate", position = { -5.4, 0, -8.4 }, turn = 8 }),
+  props.goldBag(with { position = { -5.9, 1.7, -7.8 }, turn = 140, size = 0.65 }),
+  room.gold { position = { -5.9, 2.1, -7.8 } },
   props.wallShelf(with { wall = "right", along = 8.2, height = 6.4, size = { 4.2, 0.2, 1.3 },
     children = {
       props.vase(with { position = { -1.2, 0.1, 0 }, color = c.blue }),
       props.vase(with { position = { 0.4, 0.1, 0 }, color = c.amber, size = 0.9 }),
     } }),
   props.wallLamp(with { wall = "right", along = 1.6, height = 12.6 }),
+  gl.marver(with { name = "Marver", wall = "right", along = 9.2 }),
+  charm({ name = "MarverTap", wall = "right", along = 9.2, height = 4.2, size = { 4, 3.6, 3 },
+          center = { 0, 0, -1.6 } }, say.marver,
+        events.shake { target = "Front/Marver/Jacks", by = { 0, 25, 0 }, seconds = 0.1,
+                       sfx = "sfx_button_metal_normal" }),
 
   -- The left wall: the light table, the shop window and its counter, the jars.
   gl.lightTable(with { name = "LightTable", wall = "left", along = 7 }),
@@ -352,6 +369,7 @@ local front = {
 local shared = {
   gl.floor { palette = c },
   props.rug(with { position = { 0.5, 0, 1 }, size = { 9, 5 } }),
+  gl.stool(with { name = "Stool", position = { 4.2, 0, -2.8 } }),
   floorLight,
 
   { name = "KilnOpen", active = false },

@@ -226,7 +226,7 @@ function gl.lilyGlass(t)
     end
 
     local stemPts = stemPoints(lily.stem[1], lily.stem[2], 0.11)
-    parts[#parts + 1] = S.part("Stem", gl.glass(c.green, 0.7), {
+    parts[#parts + 1] = S.part("Stem", gl.glass("#B4D89A", 0.8), {
       S.extrude(S.polygon(lilyPoints(stemPts, rot)), 0.03, { 0, 0, z }, 0) })
     local sides = {}
     for _, side in ipairs({ -0.055, 0.055 }) do
@@ -458,7 +458,8 @@ function gl.door(t)
   local c = pal(t)
   local w, h = S.size(t, { 5.6, 11.6 })
   local door = doors.door(S.with(t, { palette = c, size = { w, h }, handle = t.handle or "knob",
-                                      color = t.color or c.wood, frameColor = c.trim }))
+                                      color = t.color or c.wood, frameColor = c.trim,
+                                      doorway = false }))
   local s = t.hinge == "right" and -1 or 1
   local leafW = w - 2 * 0.6 + 0.1
   local leafH = h - 0.6 + 0.05
@@ -495,6 +496,19 @@ function gl.door(t)
     end
   end
   local pane = S.box({ gw, gh, 0.03 }, { gx, gy0 + gh / 2, -0.05 }, 0)
+  -- Through the doorway, once it opens: the lane behind the shop, glass baubles strung across it.
+  local baubles = {}
+  for k = 0, 5 do
+    baubles[#baubles + 1] = S.cylinder(0.16, 0.02, { -leafW / 2 + 0.6 + k * (leafW - 1.2) / 5,
+                                                     leafH - 1.4 - (k % 2) * 0.5, -0.1 }, 0,
+                                       { rotation = { 90, 0, 0 } })
+  end
+  door.children[#door.children + 1] = S.node("Lane", { position = { 0, 0.02, -0.02 }, children = {
+    street.view(c, leafW, leafH),
+    S.part("Baubles", { color = c.ruby, unlit = true, emission = { 0.4, 0.06, 0.08 } }, baubles),
+    S.part("String", { color = "#6E6A60", unlit = true }, {
+      S.box({ leafW, 0.03, 0.01 }, { 0, leafH - 1.2, -0.09 }, 0) }),
+  } })
   local frame = S.extrude(S.ring(S.rectPoints(gw + 0.3, gh + 0.3), S.rectPoints(gw, gh), 0.03),
                           0.08, { gx, gy0 + gh / 2, -0.08 }, 0.02)
   local leaf
@@ -810,6 +824,73 @@ function gl.suncatcher(t)
   })
 end
 
+-- A finished leaded light hung on two chains: a window panel of quarries round an amber sun,
+-- in a lead frame. size {width, height} (default {3, 4}). Parts: "Chains", "Quarries",
+-- "Quarries2", "Sun", "Came".
+function gl.leadedLight(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h = S.size(t, { 3, 4 })
+  local cols, rows = 3, 4
+  local qw, qh = w / cols, h / rows
+  local quarries, quarries2, came = {}, {}, {}
+  for i = 0, cols - 1 do
+    for j = 0, rows - 1 do
+      local list = (i + j) % 2 == 0 and quarries or quarries2
+      list[#list + 1] = S.box({ qw - 0.04, qh - 0.04, 0.04 },
+                              { -w / 2 + qw * (i + 0.5), -h + qh * (j + 0.5), 0 }, 0)
+    end
+  end
+  for i = 0, cols do
+    came[#came + 1] = S.box({ 0.06, h, 0.08 }, { -w / 2 + qw * i, -h / 2, -0.02 }, 0.02)
+  end
+  for j = 0, rows do
+    came[#came + 1] = S.box({ w, 0.06, 0.08 }, { 0, -h + qh * j, -0.02 }, 0.02)
+  end
+  came[#came + 1] = S.torus(0.62, 0.04, { 0, -h / 2, -0.05 }, { rotation = { 90, 0, 0 } })
+  local rays = {}
+  for k = 0, 11 do
+    local x, y = S.clockPoint(0.85, k / 12)
+    rays[#rays + 1] = S.box({ 0.08, 0.3, 0.03 }, { x, -h / 2 + y, -0.05 }, 0.01,
+                            { rotation = { 0, 0, -30 * k } })
+  end
+  return S.prop(t, "LeadedLight", 0, {
+    S.part("Chains", S.metal(c.iron, 0.5), {
+      S.cylinder(0.025, 1.2, { -w / 2 + 0.3, 0.6, -0.1 }, 0),
+      S.cylinder(0.025, 1.2, { w / 2 - 0.3, 0.6, -0.1 }, 0),
+    }),
+    S.node("Panel", { position = { 0, 0, -0.15 }, children = {
+      S.part("Quarries", gl.glass("#BFD3DC", 0.45), quarries),
+      S.part("Quarries2", gl.glass(c.blue, 0.5), quarries2),
+      S.part("Sun", gl.glass(c.amber, 1.0), S.append({
+        S.cylinder(0.6, 0.05, { 0, -h / 2, -0.04 }, 0, { rotation = { 90, 0, 0 } }) }, rays)),
+      S.part("Came", lead(c), came),
+    } }),
+  })
+end
+
+-- A rack of lead came: a wall rail with pegs, long strips of lead hanging from it. count
+-- (default 7), width (default 4.4). Parts: "Rail", "Came".
+function gl.cameRack(t)
+  t = t or {}
+  local c = pal(t)
+  local n = t.count or 7
+  local rw = t.width or 4.4
+  local strips, pegs = {}, {}
+  for k = 1, n do
+    local x = (rw - 0.8) * ((k - 1) / (n - 1) - 0.5)
+    local len = 3.2 + (k % 3) * 0.5
+    strips[#strips + 1] = S.box({ 0.08, len, 0.08 }, { x, -len / 2, -0.35 }, 0.02,
+                                { rotation = { 0, 0, (k % 2 == 0) and 2 or -2 } })
+    pegs[#pegs + 1] = S.cylinder(0.06, 0.4, { x, 0.05, -0.3 }, 0.02, { rotation = { 90, 0, 0 } })
+  end
+  return S.prop(t, "CameRack", 0, {
+    S.part("Rail", S.wood(c.woodDark), S.append({
+      S.box({ rw, 0.4, 0.2 }, { 0, 0.1, -0.1 }, S.bevel.furniture) }, pegs)),
+    S.part("Came", lead(c), strips),
+  })
+end
+
 -- ---- the kiln and its corner -----------------------------------------------------------------
 
 -- The brick kiln: a squat brick block on a plinth, an iron door whose seams glow orange, a
@@ -821,31 +902,57 @@ function gl.kiln(t)
   t = t or {}
   local c = pal(t)
   local w, h, d = S.size(t, { 6, 6.4, 4 })
-  local bricks, mortar = {}, {}
+  local bricks = {}
   local bw, bh = 0.9, 0.42
   local rows = math.floor((h - 0.6) / bh)
+  local doorW, doorH, doorY = 2.4, 2.2, 2.0
+  local recess = 0.8
+  local function inOpening(x, y)
+    return math.abs(x) < doorW / 2 + 0.3 and y > doorY - 0.3 and y < doorY + doorH + 0.3
+  end
   for j = 0, rows - 1 do
     local y = 0.6 + bh * (j + 0.5)
     local shift = (j % 2) * bw / 2
     local x = -w / 2 - shift
     while x < w / 2 do
       local x0, x1 = math.max(x, -w / 2), math.min(x + bw, w / 2)
-      if x1 - x0 > 0.1 then
+      if x1 - x0 > 0.1 and not inOpening((x0 + x1) / 2, y) then
         bricks[#bricks + 1] = S.box({ x1 - x0 - 0.06, bh - 0.06, 0.12 },
                                     { (x0 + x1) / 2, y, -d / 2 - 0.02 }, 0.025)
       end
       x = x + bw
     end
   end
-  mortar[1] = S.box({ w, h - 0.6, d }, { 0, 0.6 + (h - 0.6) / 2, 0 }, S.bevel.furniture)
-  -- Bricks down the sides as well, in a single course band.
-  local doorW, doorH, doorY = 2.4, 2.2, 2.0
+  -- The body round the chamber's mouth: blocks to its sides, under and over it, and behind.
+  local side = (w - doorW) / 2
+  local body = (h - 0.6)
+  local mortar = {
+    S.box({ side, body, d }, { -w / 2 + side / 2, 0.6 + body / 2, 0 }, S.bevel.furniture),
+    S.box({ side, body, d }, { w / 2 - side / 2, 0.6 + body / 2, 0 }, S.bevel.furniture),
+    S.box({ doorW + 0.1, doorY - 0.6, d }, { 0, 0.6 + (doorY - 0.6) / 2, 0 }, 0.02),
+    S.box({ doorW + 0.1, h - doorY - doorH, d }, { 0, (doorY + doorH + h) / 2, 0 }, 0.02),
+    S.box({ doorW + 0.1, doorH + 0.1, d - recess }, { 0, doorY + doorH / 2, recess / 2 }, 0.02),
+  }
+  -- The side toward the room's open corner is bricked as well.
+  for j = 0, rows - 1 do
+    local y = 0.6 + bh * (j + 0.5)
+    local z = -d / 2 - (j % 2) * bw / 2
+    while z < d / 2 do
+      local z0, z1 = math.max(z, -d / 2), math.min(z + bw, d / 2)
+      if z1 - z0 > 0.1 then
+        bricks[#bricks + 1] = S.box({ 0.12, bh - 0.06, z1 - z0 - 0.06 },
+                                    { w / 2 + 0.02, y, (z0 + z1) / 2 }, 0.025)
+      end
+      z = z + bw
+    end
+  end
   local top = {
     S.box({ w + 0.4, 0.4, d + 0.4 }, { 0, h + 0.2, 0 }, S.bevel.furniture),
     S.box({ w - 0.6, 0.3, d - 0.6 }, { 0, h + 0.55, 0 }, S.bevel.furniture),
   }
   local chamber = {
-    S.box({ doorW - 0.1, doorH - 0.1, 0.1 }, { 0, doorY + doorH / 2, -d / 2 + 0.6 }, 0.02),
+    S.box({ doorW - 0.1, doorH - 0.1, 0.05 }, { 0, doorY + doorH / 2, -d / 2 + recess - 0.03 },
+          0.01),
   }
   local leafShapes = {
     S.box({ doorW, doorH, 0.16 }, { doorW / 2, doorH / 2, -0.08 }, 0.05),
@@ -858,9 +965,12 @@ function gl.kiln(t)
     end
   end
   local seams = {
-    S.box({ doorW + 0.16, 0.05, 0.05 }, { doorW / 2, -0.04, 0.02 }, 0),
-    S.box({ doorW + 0.16, 0.05, 0.05 }, { doorW / 2, doorH + 0.04, 0.02 }, 0),
-    S.box({ 0.05, doorH, 0.05 }, { doorW + 0.04, doorH / 2, 0.02 }, 0),
+    S.box({ doorW + 0.2, 0.1, 0.1 }, { doorW / 2, -0.06, 0.0 }, 0),
+    S.box({ doorW + 0.2, 0.1, 0.1 }, { doorW / 2, doorH + 0.06, 0.0 }, 0),
+    S.box({ 0.1, doorH + 0.2, 0.1 }, { doorW + 0.06, doorH / 2, 0.0 }, 0),
+    S.box({ 0.1, doorH + 0.2, 0.1 }, { -0.06, doorH / 2, 0.0 }, 0),
+    -- The spy-hole in the door, glowing.
+    S.cylinder(0.16, 0.06, { doorW / 2, doorH - 0.55, -0.24 }, 0, { rotation = { 90, 0, 0 } }),
   }
   return S.prop(t, "Kiln", d / 2, {
     S.part("Mortar", S.paint(c.mortar, 0.15), mortar),
@@ -873,7 +983,9 @@ function gl.kiln(t)
                 { 0, doorY + doorH / 2, -d / 2 - 0.08 }, 0.04) }),
     S.part("Chamber", S.glow("#FF9A40", { 2.6, 1.0, 0.25 }), chamber),
     S.part("Shelf", S.paint("#6B5A4E", 0.2), {
-      S.box({ doorW - 0.2, 0.14, 0.8 }, { 0, doorY + 0.5, -d / 2 + 0.4 }, 0.03) }),
+      S.box({ doorW - 0.1, 0.14, recess }, { 0, doorY + 0.5, -d / 2 + recess / 2 }, 0.03) }),
+    S.part("Embers", S.glow("#FF7A30", { 1.6, 0.5, 0.12 }), {
+      S.box({ doorW - 0.1, 0.05, recess }, { 0, doorY + 0.03, -d / 2 + recess / 2 }, 0.01) }),
     S.part("Pipe", S.metal("#4A4A4E", 0.5), {
       S.cylinder(0.45, 12, { w / 2 - 1.1, h + 6.5, 0.5 }, 0.02),
       S.cylinder(0.55, 0.3, { w / 2 - 1.1, h + 0.8, 0.5 }, 0.05),
@@ -916,16 +1028,16 @@ function gl.tongs(t)
   local l = t.size or 3
   return S.prop(t, "Tongs", 0, {
     S.part("Arms", S.metal(c.iron, 0.5), {
-      S.tube({ { -l / 2, 0.14, 0 }, { l * 0.2, 0.05, 0 }, { l * 0.38, -0.04, 0 },
-               { l / 2, 0.02, 0 } }, 0.05, { smooth = true }),
-      S.tube({ { -l / 2, -0.14, 0 }, { l * 0.2, -0.05, 0 }, { l * 0.38, 0.04, 0 },
-               { l / 2, -0.02, 0 } }, 0.05, { smooth = true }),
+      S.tube({ { -l / 2, 0.2, 0 }, { l * 0.2, 0.07, 0 }, { l * 0.38, -0.05, 0 },
+               { l / 2, 0.03, 0 } }, 0.07, { smooth = true }),
+      S.tube({ { -l / 2, -0.2, 0 }, { l * 0.2, -0.07, 0 }, { l * 0.38, 0.05, 0 },
+               { l / 2, -0.03, 0 } }, 0.07, { smooth = true }),
     }),
     S.part("Pin", S.metal(c.brass, 0.7), {
       S.cylinder(0.07, 0.22, { l * 0.3, 0, 0 }, 0.02, { rotation = { 90, 0, 0 } }) }),
     S.part("Grips", S.wood("#7A4E30"), {
-      S.capsule(0.08, 0.7, { -l / 2 + 0.35, 0.15, 0 }, { rotation = { 0, 0, 90 } }),
-      S.capsule(0.08, 0.7, { -l / 2 + 0.35, -0.15, 0 }, { rotation = { 0, 0, 90 } }),
+      S.capsule(0.12, 0.9, { -l / 2 + 0.45, 0.2, 0 }, { rotation = { 0, 0, 90 } }),
+      S.capsule(0.12, 0.9, { -l / 2 + 0.45, -0.2, 0 }, { rotation = { 0, 0, 90 } }),
     }),
   })
 end
@@ -1036,6 +1148,55 @@ function gl.culletCrate(t)
   return S.prop(t, "CulletCrate", 0, children)
 end
 
+-- The marver: a heavy table topped with polished steel, a gather of hot glass cooling on it and
+-- the jacks beside. size {width, height, depth} (default {4, 3.6, 2.6}). Parts: "Table", "Top",
+-- "Gather" (glowing), "Jacks".
+function gl.marver(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 4, 3.6, 2.6 })
+  local legs = {}
+  for _, x in ipairs({ -w / 2 + 0.3, w / 2 - 0.3 }) do
+    for _, z in ipairs({ -d / 2 + 0.3, d / 2 - 0.3 }) do
+      legs[#legs + 1] = S.box({ 0.4, h - 0.4, 0.4 }, { x, (h - 0.4) / 2, z }, S.bevel.furniture)
+    end
+  end
+  legs[#legs + 1] = S.box({ w - 0.6, 0.2, d - 0.6 }, { 0, 0.8, 0 }, S.bevel.furniture)
+  return S.prop(t, "Marver", d / 2, {
+    S.part("Table", S.wood(c.woodDark), legs),
+    S.part("Top", S.metal("#9EA2A8", 0.85), {
+      S.box({ w, 0.4, d }, { 0, h - 0.2, 0 }, 0.06) }),
+    S.part("Gather", S.glow("#FFB050", { 2.4, 1.1, 0.3 }), {
+      S.ellipsoid({ 0.4, 0.3, 0.35 }, { -0.6, h + 0.25, 0 }) }),
+    S.part("Pipe", S.metal("#5A5B60", 0.55), {
+      S.cylinder(0.06, 3.2, { 0.95, h + 0.35, 0.1 }, 0, { rotation = { 0, 0, 84 } }) }),
+    S.node("Jacks", { position = { 1.1, h + 0.06, -0.7 }, rotation = { 0, -20, 0 }, children = {
+      S.part("Arms", S.metal("#A8A8AA", 0.7), {
+        S.box({ 1.2, 0.06, 0.08 }, { 0, 0, -0.1 }, 0.02, { rotation = { 0, 8, 0 } }),
+        S.box({ 1.2, 0.06, 0.08 }, { 0, 0, 0.1 }, 0.02, { rotation = { 0, -8, 0 } }),
+      }),
+    } }),
+  })
+end
+
+-- A round workshop stool on three splayed legs. size: its height (default 2.8). Parts: "Seat",
+-- "Legs".
+function gl.stool(t)
+  t = t or {}
+  local c = pal(t)
+  local h = t.size or 2.8
+  local legs = {}
+  for k = 0, 2 do
+    local x, z = S.clockPoint(0.55, k / 3)
+    legs[#legs + 1] = S.tube({ { x * 0.5, h - 0.2, z * 0.5 }, { x * 1.3, 0, z * 1.3 } }, 0.09)
+  end
+  legs[#legs + 1] = S.torus(0.55, 0.05, { 0, h * 0.4, 0 })
+  return S.prop(t, "Stool", 0, {
+    S.part("Legs", S.wood(c.wood), legs),
+    S.part("Seat", S.wood(c.woodDark), { S.cylinder(0.8, 0.25, { 0, h - 0.12, 0 }, 0.08) }),
+  })
+end
+
 -- ---- the shop -------------------------------------------------------------------------------
 
 -- The light table: a sloped glass desk on a cabinet, a sheet of drawing paper on its glass and a
@@ -1110,15 +1271,21 @@ function gl.lightTable(t)
     { name = "Light", position = { 0, h + 2, -1 }, active = false,
       components = { { type = "Light", kind = 1, color = { 1, 0.9, 0.7 }, intensity = 14,
                        range = 10 } } },
-    S.node("Switch", { position = { -w / 2 + 0.8, h - 1.7, -d / 2 - 0.12 }, children = {
+    S.node("Switch", { position = { -w / 2 + 0.9, h - 1.9, -d / 2 - 0.12 }, children = {
       S.part("Plate", S.metal(c.brass, 0.75), {
-        S.box({ 0.7, 1.0, 0.1 }, { 0, 0, 0 }, 0.03) }),
+        S.box({ 0.9, 1.3, 0.1 }, { 0, 0, 0 }, 0.04),
+        S.cylinder(0.2, 0.12, { 0, 0, -0.08 }, 0.03, { rotation = { 90, 0, 0 } }),
+      }),
       { name = "Lever", rotation = { 35, 0, 0 }, children = {
         S.part("Toggle", S.metal("#E8D8B0", 0.8), {
-          S.cylinder(0.07, 0.5, { 0, 0.25, 0 }, 0.02),
-          S.sphere(0.12, { 0, 0.5, 0 }),
+          S.cylinder(0.08, 0.6, { 0, 0.3, -0.1 }, 0.02),
+          S.sphere(0.15, { 0, 0.6, -0.1 }),
         }),
       } },
+      -- The lamp's flex, from the switch up into the cabinet.
+      S.part("Flex", S.paint("#2C2A30", 0.3), {
+        S.tube({ { 0, -0.65, -0.02 }, { 0.2, -1.0, -0.06 }, { 0.6, -1.2, -0.03 } }, 0.04,
+               { smooth = true }) }),
     } }),
   }
   return S.prop(t, "LightTable", d / 2, children)
