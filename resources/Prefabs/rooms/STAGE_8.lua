@@ -18,7 +18,7 @@ local say = {
   door = 801, hub = 802, kiln = 803, kilnOpen = 804, fitted = 805, drawing = 806, lamp = 807,
   sun = 808, opened = 811, suncatchers = 812, bird = 813, bucket = 814, rack = 815, till = 816,
   window = 817, bench = 818, cutting = 819, samples = 820, jars = 821, order = 822, pipes = 823,
-  aprons = 824, ladder = 825, marver = 826, leaded = 827,
+  aprons = 824, ladder = 825, marver = 826, leaded = 827, blank = 828,
 }
 -- Eighths each ring turns clockwise until its piece of the lily points down; none starts there.
 local ringTurns = { 2, 6, 3 }
@@ -216,6 +216,15 @@ local back = {
 
 local kilnAlong = -3.2
 
+-- A zoom on the light table, looking square onto its sloped paper.
+local function tableView(t)
+  return events.spot {
+    name = t.name, wall = "left", along = 7, size = { 6, 2.4, 4 }, center = { 0, 5.5, -2.1 },
+    hint = { "Front/LightTable/Top" }, steps = t.steps,
+    camera = { 0, 4.4 + 7 * 0.94, -2.5 - 7 * 0.34 }, target = { 0, 4.4, -2.5 },
+  }
+end
+
 local front = {
   gl.walls { palette = c },
   props.dressing(with { wall = "left", pattern = "diamonds", wainscot = 4.4,
@@ -290,11 +299,9 @@ local front = {
 
   -- The left wall: the light table, the shop window and its counter, the jars.
   gl.lightTable(with { name = "LightTable", wall = "left", along = 7 }),
-  events.spot {
-    name = "Table", wall = "left", along = 7, size = { 6, 2.4, 4 }, center = { 0, 5.5, -2.1 },
-    hint = { "Front/LightTable/Top" },
-    camera = { 0, 4.4 + 7 * 0.94, -2.5 - 7 * 0.34 }, target = { 0, 4.4, -2.5 },
-  },
+  -- The table's view, first with its lamp off (a line points to the switch), then lit.
+  tableView { name = "Table", steps = { events.say(say.blank) } },
+  dormant(tableView { name = "TableLit" }),
   events.object {
     name = "Switch", wall = "left", along = 7 - 2.2, height = 2.6, size = { 3.6, 3.6, 1.6 },
     center = { 0, 0, -3.9 }, hint = { "Front/LightTable/Switch" },
@@ -303,7 +310,8 @@ local front = {
                        seconds = 0.15, sfx = "sfx_button_metal_normal" },
       events.show { show = { "Front/LightTable/Light", "Front/LightTable/Top/Glow",
                              "Front/LightTable/Top/Drawing" } },
-      events.colliders { on = { "Front/SwitchOn" }, off = { "Front/Switch" } },
+      events.colliders { on = { "Front/SwitchOn", "Front/TableLit" },
+                         off = { "Front/Switch", "Front/Table" } },
       events.say(say.drawing),
     },
   },
