@@ -949,4 +949,28 @@ function ls.lockBoxes(t)
   })
 end
 
+-- An anvil on an oak stump, a hammer lying across its face. Parts: "Stump", "Anvil", "Hammer"
+-- (turns about its local z as if lifted).
+function ls.anvil(t)
+  t = t or {}
+  local c = pal(t)
+  local top = 2.6
+  return S.prop(t, "Anvil", 0, {
+    S.part("Stump", S.wood(c.woodDark), {
+      S.cylinder(0.95, 1.9, { 0, 0.95, 0 }, 0.12),
+      S.cylinder(0.8, 0.03, { 0, 1.91, 0 }, 0.01) }),
+    S.part("Anvil", S.metal(c.ironDark, 0.5), {
+      S.box({ 1.0, 0.3, 0.8 }, { 0, 2.05, 0 }, 0.06),
+      S.box({ 0.55, 0.35, 0.5 }, { 0, 2.35, 0 }, 0.05),
+      S.box({ 1.6, 0.4, 0.75 }, { 0.1, top - 0.2 + 0.15, 0 }, 0.06),
+      S.capsule(0.22, 1.0, { 1.15, top - 0.05, 0 }, { rotation = { 0, 0, 90 } }),
+    }),
+    S.node("Hammer", { position = { -0.1, top + 0.2, 0 }, children = {
+      S.part("Head", S.metal(c.steel, 0.7), { S.box({ 0.25, 0.25, 0.6 }, { 0.3, 0.1, 0 }, 0.04) }),
+      S.part("Handle", S.wood(c.wood), {
+        S.cylinder(0.06, 1.3, { -0.3, 0.1, 0 }, 0.02, { rotation = { 0, 0, 90 } }) }),
+    } }),
+  })
+end
+
 return ls
