@@ -86,11 +86,11 @@ TEST_F(BakeTest, DrawsTheItemsAndTheStageButtonFromTheRoom) {
 }
 
 TEST_F(BakeTest, RefusesAStageWithoutARoom) {
-  Result r = tool("bake 9 --resources resources");
+  Result r = tool("bake 33 --resources resources");
   EXPECT_EQ(r.status, 1) << r.out << r.err;
-  EXPECT_NE(r.err.find("stage 9: there is no room template; its drawings stay"), std::string::npos)
+  EXPECT_NE(r.err.find("stage 33: there is no room template; its drawings stay"), std::string::npos)
       << r.err;
-  EXPECT_TRUE(fs::exists(root() / "Image/UI/Menu/stage_09_normal.svg"));
+  EXPECT_TRUE(fs::exists(root() / "Image/UI/Menu/stage_33_normal.svg"));
 }
 
 }  // namespace
