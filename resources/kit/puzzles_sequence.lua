@@ -21,7 +21,10 @@
 --
 -- figures (stage 11): chess figures (king, queen, rook, bishop, knight, pawn) on a low plinth,
 -- left to right; answer: their places in the order they must go down. It stands in the middle of
--- the room (in `shared`): position and turn; the zoom looks at it from its -z side.
+-- the room (in `shared`): position and turn; the zoom looks at it from its -z side. A figure of a
+-- place in `hidden` starts hidden ("<name>/Figure/F<place>", shown by the room's own steps); a
+-- `drawer` opens from the plinth's front ("<name>/Drawer"). M.silhouette draws a figure's
+-- outline flat, for the clues that name figures by their shape.
 --
 -- All take name, hint and solved (the steps played once it opens); panel and row hang on a wall
 -- as the keypad does (wall, along, height, offset, or position and rotation).
@@ -404,7 +407,7 @@ function M.silhouette(kind, depth, at, scale)
                        disc(0.07, 0.3, 1.76), disc(0.13, 0, 1.76), disc(0.09, 0, 1.94) })
   elseif kind == "bishop" then
     shapes[#shapes + 1] = disc(0.08, 0, 1.76)
-    cuts[1] = S.extrude(S.rect(0.3 * k, 0.06 * k, 0), z, { at[1] + 0.03 * k, at[2] + 1.46 * k,
+    cuts[1] = S.extrude(S.rect(0.36 * k, 0.1 * k, 0), z, { at[1] + 0.03 * k, at[2] + 1.46 * k,
                                                           at[3] - z }, 0,
                         { rotation = { 0, 0, 38 } })
   elseif kind == "rook" then
@@ -412,7 +415,7 @@ function M.silhouette(kind, depth, at, scale)
                        bar(0.13, 0.16, 0.21, 1.45) })
   elseif kind == "knight" then
     shapes[#shapes + 1] = flat(horse, 0.03)
-    cuts[1] = S.extrude(S.circle(0.05 * k), z, { at[1] - 0.14 * k, at[2] + 1.5 * k, at[3] - z },
+    cuts[1] = S.extrude(S.circle(0.06 * k), z, { at[1] - 0.14 * k, at[2] + 1.5 * k, at[3] - z },
                         0)
   end
   return shapes, cuts

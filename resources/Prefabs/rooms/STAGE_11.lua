@@ -9,17 +9,24 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local cafe = require "kit.props.chesscafe"
+local kitchen = require "kit.props.kitchen"
 local street = require "kit.props.street"
 local seq = require "kit.puzzles_sequence"
 local S = require "kit.shape"
 
 local c = cafe.palette
+
+local function kitchenStool(t)
+  t.palette, t.color, t.size = c, c.woodDark, 3.2
+  return kitchen.stool(t)
+end
 local knight, queen, key = 1101, 1102, 1103
 local say = {
   door = 1101, pocket = 1102, bowl = 1103, square = 1104, problem = 1106, drawer = 1108,
   covered = 1109, opened = 1111, machine = 1112, cake = 1113, clock = 1114, stove = 1115,
   curtain = 1116, window = 1117, bench = 1118, game = 1119, games = 1120, photos = 1121,
   wallClock = 1122, menu = 1123, umbrella = 1124, cups = 1125, entrance = 1126, coat = 1127,
+  tins = 1129, trophies = 1130,
 }
 
 local function with(t)
@@ -59,7 +66,7 @@ local back = {
   cafe.counter(with { name = "Counter", wall = "right", along = counterAlong, offset = 0.3,
                       size = { 9.4, counterTop, 2.8 } }),
   cafe.coffeeMachine(with { name = "Machine", position = { 5.6, counterTop, -10.2 },
-                            turn = 0 }),
+                            size = 4 }),
   react { name = "MachineTap", position = { 5.6, counterTop + 1.8, -10 }, size = { 3.6, 4, 3.6 },
           say = say.machine,
           motion = events.show { show = { "Back/Machine/Steam" }, sfx = "sfx_swoosh" } },
@@ -106,14 +113,23 @@ local back = {
   react { name = "CupsTap", wall = "right", along = counterAlong, height = 8, offset = 1.6,
           size = { 7, 3.6, 2 }, say = say.cups,
           motion = events.sway("Back/CupRail/Cup4", 14, 0.2, "sfx_button_plastic_light") },
-  cafe.menuBoard(with { name = "Menu", wall = "right", along = -4.8, height = 10.6,
+  cafe.menuBoard(with { name = "Menu", wall = "right", along = -8.4, height = 10.4,
                         size = { 3.4, 4.4 } }),
-  react { name = "MenuTap", wall = "right", along = -4.8, height = 12.8, offset = 0.6,
+  props.wallShelf(with { name = "TinsShelf", wall = "right", along = -2.6, height = 11.2,
+                         size = { 5.4, 0.2, 1.4 },
+                         children = { cafe.tins(with { position = { 0, 0.1, 0 }, count = 5 }) } }),
+  react { name = "TinsTap", wall = "right", along = -2.6, height = 12.1, offset = 0.7,
+          size = { 5.4, 3.6, 1.4 }, say = say.tins,
+          motion = events.shake { target = "Back/TinsShelf", by = { 0, 0, 1.5 }, seconds = 0.08,
+                                  sfx = "sfx_button_metal_normal" } },
+  kitchenStool { position = { 3.6, 0, -7.6 } },
+  kitchenStool { position = { -0.4, 0, -7.6 } },
+  react { name = "MenuTap", wall = "right", along = -8.4, height = 12.6, offset = 0.6,
           size = { 3.6, 4.4, 1.2 }, say = say.menu,
           motion = events.shake { target = "Back/Menu", by = { 0, 0, 3 }, seconds = 0.1,
                                   sfx = "sfx_scroll" } },
-  props.wallLamp(with { wall = "right", along = -0.8, height = 12 }),
-  props.wallLamp(with { wall = "right", along = -9.4, height = 11.4 }),
+  props.wallLamp(with { wall = "right", along = 1.6, height = 12.4 }),
+  props.wallLamp(with { wall = "right", along = -5.8, height = 12.4 }),
 
   events.object {
     name = "ExitDoor", size = { 6, 11.8, 2.4 }, center = { -7.5, 5.9, -10.8 }, wants = { key },
@@ -173,7 +189,13 @@ local back = {
           motion = events.shake { target = "Back/Clock", by = { 0, 0, 6 }, seconds = 0.1,
                                   sfx = "sfx_interactive" } },
   props.wallLamp(with { wall = "left", along = 0.8, height = 12.2 }),
-  props.wallLamp(with { wall = "left", along = -9.4, height = 12.2 }),
+  props.wallShelf(with { name = "TrophyShelf", wall = "left", along = -9.2, height = 11.6,
+                         size = { 3.8, 0.2, 1.3 },
+                         children = { cafe.trophies(with { position = { 0, 0.1, 0 } }) } }),
+  react { name = "TrophiesTap", wall = "left", along = -9.2, height = 12.6, offset = 0.7,
+          size = { 3.8, 3.6, 1.4 }, say = say.trophies,
+          motion = events.shake { target = "Back/TrophyShelf", by = { 0, 0, 2 }, seconds = 0.08,
+                                  sfx = "sfx_button_metal_normal" } },
   props.floorLamp(with { position = { 10.2, 0, -10.2 } }),
   props.pottedPlant(with { position = { 10.4, 0, -7.6 }, kind = "leafy", size = 1.1 }),
 }
@@ -201,19 +223,22 @@ local front = {
                                   position = true, seconds = 0.15, sfx = "sfx_scroll" } },
   props.cabinet(with { wall = "right", along = -4.5, size = { 8.6, 3.4, 1.8 }, drawers = 3,
                        pullKind = "knob", color = c.wood }),
-  cafe.knightSign(with { name = "Sign", wall = "right", along = -1.8, height = 16.6 }),
+  cafe.knightSign(with { name = "Sign", wall = "right", along = -1.8, height = 17.2,
+                         scale = { 1.35, 1.35, 1.35 } }),
   props.door(with { name = "CafeDoor", wall = "right", along = 6.5, size = { 5.8, 12.2 },
                     color = c.baize, frameColor = c.cream, handle = "lever", hinge = "right",
                     columns = 1, rowWeights = { 1.6, 1 } }),
   react { name = "CafeDoorTap", position = { -6.5, 6, -10.8 }, size = { 5.6, 11, 2.4 },
           say = say.entrance, motion = events.rattle("Front/CafeDoor/Leaf") },
   props.doormat(with { position = { -6.5, 0, -9.3 }, size = { 4.6, 2.4 } }),
-  cafe.hatStand(with { name = "HatStand", position = { standX, 0, standZ }, turn = 0 }),
+  -- The stand is turned so that the coat's front, and the pocket with the knight's head peeping
+  -- out of it, face the room.
+  cafe.hatStand(with { name = "HatStand", position = { standX, 0, standZ }, turn = 135 }),
   events.object {
-    name = "Knight", position = { standX + 0.45, 4.45, standZ - 1.1 }, cursor = "get",
+    name = "Knight", position = { standX - 1.03, 4.85, standZ + 0.39 }, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, hint = { "Front/Knight/Model" },
-    children = { S.part("Model", S.paint("#EFE3C8", 0.55), seq.figureShapes("knight", 0.5),
-                        { position = { 0, -0.05, 0.05 }, rotation = { 0, -30, -10 } }) },
+    children = { S.part("Model", S.paint("#EFE3C8", 0.55), seq.figureShapes("knight", 0.68),
+                        { rotation = { 0, 135, -8 } }) },
     steps = {
       events.shake { target = "Front/HatStand/Coat/Pocket/Flap", by = { -50, 0, 0 },
                      seconds = 0.15, sfx = "sfx_cloth" },
@@ -221,10 +246,11 @@ local front = {
       events.get_item(knight),
     },
   },
-  react { name = "CoatTap", position = { standX, 9.2, standZ - 0.4 }, size = { 3.6, 3.6, 2 },
+  react { name = "CoatTap", position = { standX - 0.28, 9.2, standZ + 0.28 },
+          size = { 3.6, 3.6, 2 },
           say = say.coat,
           motion = events.sway("Front/HatStand/Coat", 3, 0.2, "sfx_cloth") },
-  react { name = "UmbrellaTap", position = { standX + 0.7, 2.6, standZ + 0.3 },
+  react { name = "UmbrellaTap", position = { standX - 0.28, 1.8, standZ - 0.71 },
           size = { 3.6, 3.6, 3.6 }, say = say.umbrella,
           motion = events.sway("Front/HatStand/Umbrella", 4, 0.15, "sfx_cloth") },
 
@@ -262,8 +288,11 @@ local front = {
   props.chair(with { position = { 4.6, 0, 8.2 }, turn = 100, color = c.woodDark,
                      cushion = c.baize }),
   props.wallLamp(with { wall = "left", along = 0.8, height = 12 }),
-  props.picture(with { wall = "left", along = -2.6, height = 11.8, size = { 2.6, 2.2 },
+  props.picture(with { wall = "left", along = -6.8, height = 10.6, size = { 2.6, 3.2 },
                        motif = "diamond" }),
+  cafe.photo(with { wall = "left", along = -9.6, height = 10.2, seed = 2, size = { 1.8, 2.4 } }),
+  cafe.photo(with { wall = "right", along = 1.6, height = 10.4, seed = 3, size = { 2, 2.6 } }),
+  props.wallLamp(with { wall = "right", along = 10.2, height = 12 }),
   props.pottedPlant(with { position = { 10.2, 0, 10.2 }, kind = "leafy", size = 1.1 }),
 }
 
@@ -276,7 +305,7 @@ local knightPlace, queenPlace = 2, 4
 local function emptyPlace(name, place, item, flag)
   return events.object {
     name = name, position = { seq.figureX(place, #pieces), seq.raised + 1, 0 },
-    size = { 1.2, 2.4, 1.3 }, wants = { item }, hint = { "Figures/" .. name },
+    size = { 1.2, 2.4, 1.3 }, wants = { item }, hint = { "Figures/Plates" },
     steps = {
       events.show { show = { "Figures/Figure/F" .. place, flag },
                     sfx = "sfx_button_metal_heavy" },

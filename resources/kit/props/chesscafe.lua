@@ -22,7 +22,7 @@ local seq = require "kit.puzzles_sequence"
 local cafe = {}
 
 cafe.palette = S.with(palettes.hall, {
-  wall = "#E3D3B4", wallPattern = "#D5C19C", wainscot = "#5A3E2E", cap = "#232226",
+  wall = "#E3D3B4", wallPattern = "#C4A97E", wainscot = "#5A3E2E", cap = "#232226",
   floor = "#B98A5E", floorSeam = "#9A6E48",
   wood = "#5A3E2E", woodDark = "#3E2A20", trim = "#EEE3CB",
   cream = "#EEE3CB", paper = "#F2E9D6", ink = "#232226",
@@ -329,6 +329,58 @@ function cafe.menuBoard(t)
   })
 end
 
+-- Coffee tins in a row along x, standing on y = 0, in the café's colours with a pale band:
+-- count (default 4), spacing (default 1). Parts: "Tins1".. by colour, "Lids", "Bands".
+function cafe.tins(t)
+  t = t or {}
+  local c = pal(t)
+  local n, gap = t.count or 4, t.spacing or 1
+  local colors = { c.baize, c.copper, c.lacquer, c.red }
+  local byColor, lids, bands = {}, {}, {}
+  for i = 1, n do
+    local x = (i - (n + 1) / 2) * gap
+    local h = 1.1 + (i % 3) * 0.25
+    local ci = (i - 1) % #colors + 1
+    byColor[ci] = byColor[ci] or {}
+    byColor[ci][#byColor[ci] + 1] = S.cylinder(0.38, h, { x, h / 2, 0 }, 0.04)
+    lids[#lids + 1] = S.cylinder(0.4, 0.12, { x, h + 0.04, 0 }, 0.03)
+    bands[#bands + 1] = S.cylinder(0.385, 0.3, { x, h * 0.5, 0 }, 0.01)
+  end
+  local children = { S.part("Lids", S.metal(c.brass, 0.7), lids),
+                     S.part("Bands", S.paint(c.cream, 0.4), bands) }
+  for ci, list in pairs(byColor) do
+    children[#children + 1] = S.part("Tins" .. ci, S.paint(colors[ci], 0.5), list)
+  end
+  table.sort(children, function(a, b) return a.name < b.name end)
+  return S.prop(t, "Tins", 0, children)
+end
+
+-- Chess trophies in a row along x on y = 0: brass cups on black plinths, the middle one the
+-- tallest with a knight's head on its lid: count (default 3).
+function cafe.trophies(t)
+  t = t or {}
+  local c = pal(t)
+  local n = t.count or 3
+  local cups, bases = {}, {}
+  for i = 1, n do
+    local x = (i - (n + 1) / 2) * 1.1
+    local k = (i == math.ceil(n / 2)) and 1.25 or 0.95
+    bases[#bases + 1] = S.box({ 0.7 * k, 0.35, 0.7 * k }, { x, 0.175, 0 }, 0.04)
+    cups[#cups + 1] = S.lathe({ { 0, 0 }, { 0.25 * k, 0 }, { 0.08 * k, 0.15 * k },
+                                { 0.06 * k, 0.5 * k }, { 0.32 * k, 0.75 * k },
+                                { 0.36 * k, 1.15 * k }, { 0.3 * k, 1.15 * k }, { 0, 0.9 * k } },
+                              { x, 0.35, 0 }, 0.02)
+    cups[#cups + 1] = S.torus(0.14 * k, 0.03 * k, { x - 0.38 * k, 0.35 + 0.9 * k, 0 },
+                              { rotation = { 90, 0, 0 } })
+    cups[#cups + 1] = S.torus(0.14 * k, 0.03 * k, { x + 0.38 * k, 0.35 + 0.9 * k, 0 },
+                              { rotation = { 90, 0, 0 } })
+  end
+  return S.prop(t, "Trophies", 0, {
+    S.part("Bases", S.paint(c.lacquer, 0.6), bases),
+    S.part("Cups", S.metal(c.brass, 0.8), cups),
+  })
+end
+
 -- ---- the problem on the wall ------------------------------------------------------------------
 
 -- The framed chess problem: a board of 6 x 6 squares in a black frame, the clockmaker's mark on
@@ -363,7 +415,7 @@ function cafe.problem(t)
     local x, y = centre(col, row)
     points[i] = { x, y }
     if i > 1 then
-      local outline, cut = seq.silhouette(s[1], 0.03, { x, y - cell * 0.44, -0.15 }, cell * 0.44)
+      local outline, cut = seq.silhouette(s[1], 0.03, { x, y - cell * 0.46, -0.15 }, cell * 0.46)
       S.append(pieces, outline)
       S.append(cuts, cut)
     end
@@ -649,7 +701,7 @@ function cafe.gamesShelf(t)
     while x < w / 2 - 1.2 do
       local kind = rand()
       local ci = math.floor(rand(1, #colors + 0.99))
-      if kind < 0.45 then
+      if kind < 0.7 then
         -- a stack of flat boxes
         local bw = rand(1.6, 2.2)
         if x + bw > w / 2 - 0.3 then break end
