@@ -7,6 +7,7 @@ return { stage = 11, steps = {
   { zoom = "Figures" },
   { look = "Figures/QueenSquare", note = "two empty places, their plates a crown and a horse" },
   { tap = "Figures/KnightSquare", say = 1104 },
+  { tap = "Back/MachineTap", say = 1112, note = "a puff of steam" },
   { tap = "Back/SugarBowl", say = 1103 },
   { tap = "Back/Queen" },
   { tap = "Back/Gold" },

@@ -67,9 +67,15 @@ local back = {
                       size = { 9.4, counterTop, 2.8 } }),
   cafe.coffeeMachine(with { name = "Machine", position = { 5.6, counterTop, -10.2 },
                             size = 4 }),
-  react { name = "MachineTap", position = { 5.6, counterTop + 1.8, -10 }, size = { 3.6, 4, 3.6 },
-          say = say.machine,
-          motion = events.show { show = { "Back/Machine/Steam" }, sfx = "sfx_swoosh" } },
+  events.object {
+    name = "MachineTap", position = { 5.6, counterTop + 1.8, -10 }, size = { 3.6, 4, 3.6 },
+    steps = {
+      events.show { show = { "Back/Machine/Steam" }, sfx = "sfx_swoosh" },
+      events.hold("Back/Machine", 0.5),
+      events.show { hide = { "Back/Machine/Steam" } },
+      events.say(say.machine),
+    },
+  },
   cafe.sugarBowl(with { name = "Bowl", position = { bowlX, counterTop, -9.6 }, size = 1.5 }),
   dormant(events.object {
     name = "Queen", position = { bowlX, counterTop + 0.75, -9.6 }, cursor = "get",
@@ -342,7 +348,7 @@ local shared = {
     solved = {
       events.hold("Figures", 0.6),
       events.zoom_out(),
-      events.colliders { off = { "Figures" }, on = { "Figures/Drawer/Key" } },
+      events.colliders { on = { "Figures/Drawer/Key" } },
       events.move { target = "Figures/Drawer", by = { 0, 0, -1.5 }, seconds = 0.6,
                     sfx = "sfx_drawer" },
       events.say(say.drawer),
