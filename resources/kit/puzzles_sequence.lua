@@ -22,7 +22,10 @@
 --
 -- figures (stage 11): chess figures (king, queen, rook, bishop, knight, pawn) on a low plinth,
 -- left to right; answer: their places in the order they must go down. It stands in the middle of
--- the room (in `shared`): position and turn; the zoom looks at it from its -z side.
+-- the room (in `shared`): position and turn; the zoom looks at it from its -z side. A figure of a
+-- place in `hidden` starts hidden ("<name>/Figure/F<place>", shown by the room's own steps); a
+-- `drawer` opens from the plinth's front ("<name>/Drawer"). M.silhouette draws a figure's
+-- outline flat, for the clues that name figures by their shape.
 --
 -- All take name, hint and solved (the steps played once it opens); panel and row hang on a wall
 -- as the keypad does (wall, along, height, offset, or position and rotation).
@@ -271,24 +274,49 @@ end
 -- ---- figures: stage 11 -------------------------------------------------------------------------
 
 M.raised, M.sunk = 2.5, 1.35
+M.figurePitch = 1.3
+
+-- Where the figure of place `place` of `count` stands along the plinth (its local x).
+function M.figureX(place, count)
+  return (place - (count + 1) / 2) * M.figurePitch
+end
 
 -- Lathe profiles of the figures, (radius, height) from the foot up: a shared foot, then each its
--- own body and crown.
+-- own body. What a lathe cannot turn (the cross, the crown's points, the battlements, the
+-- mitre's cut, the horse's head) is added to it, so that each reads by its outline alone.
 local foot = { { 0, 0 }, { 0.36, 0 }, { 0.36, 0.1 }, { 0.3, 0.16 }, { 0.3, 0.22 }, { 0.24, 0.28 } }
 local bodies = {
   pawn = { { 0.16, 0.7 }, { 0.24, 0.76 }, { 0.13, 0.82 }, { 0.19, 0.95 }, { 0.17, 1.08 },
            { 0.08, 1.16 }, { 0, 1.18 } },
   rook = { { 0.2, 1.05 }, { 0.28, 1.12 }, { 0.28, 1.38 }, { 0.2, 1.38 }, { 0.2, 1.3 },
            { 0, 1.3 } },
-  bishop = { { 0.14, 1.0 }, { 0.24, 1.06 }, { 0.12, 1.12 }, { 0.2, 1.32 }, { 0.16, 1.5 },
-             { 0.06, 1.6 }, { 0.07, 1.66 }, { 0, 1.7 } },
-  queen = { { 0.15, 1.2 }, { 0.27, 1.27 }, { 0.14, 1.34 }, { 0.24, 1.58 }, { 0.27, 1.66 },
-            { 0.14, 1.7 }, { 0.09, 1.78 }, { 0, 1.8 } },
+  bishop = { { 0.14, 1.0 }, { 0.24, 1.06 }, { 0.12, 1.12 }, { 0.2, 1.28 }, { 0.22, 1.4 },
+             { 0.16, 1.56 }, { 0.05, 1.68 }, { 0, 1.7 } },
+  queen = { { 0.15, 1.2 }, { 0.27, 1.27 }, { 0.14, 1.34 }, { 0.22, 1.58 }, { 0.3, 1.72 },
+            { 0.14, 1.7 }, { 0, 1.74 } },
   king = { { 0.16, 1.25 }, { 0.28, 1.32 }, { 0.15, 1.4 }, { 0.25, 1.64 }, { 0.25, 1.72 },
            { 0, 1.72 } },
   knight = { { 0.2, 0.7 }, { 0.28, 0.76 }, { 0, 0.76 } },
 }
 
+-- The horse's head seen from the side, looking toward -x: ears, forehead, muzzle, throat and
+-- chest, from the collar at y = 0.74 up.
+local horse = { { 0.3, 0.74 }, { 0.33, 1.02 }, { 0.3, 1.3 }, { 0.2, 1.56 }, { 0.08, 1.7 },
+                { 0.04, 1.86 }, { -0.04, 1.74 }, { -0.18, 1.62 }, { -0.34, 1.42 },
+                { -0.46, 1.26 }, { -0.42, 1.14 }, { -0.26, 1.14 }, { -0.12, 1.08 },
+                { -0.1, 0.96 }, { -0.24, 0.8 }, { -0.26, 0.74 } }
+
+-- The queen's crown: points round the rim of her cup.
+local function crownPoints(n, radius, y, size)
+  local out = {}
+  for i = 0, n - 1 do
+    local a = 2 * math.pi * i / n
+    out[#out + 1] = S.sphere(size, { math.cos(a) * radius, y, math.sin(a) * radius })
+  end
+  return out
+end
+
+-- The figure's solid, and the cut in the other colour (the bishop's mitre, the knight's eye).
 local function figureShapes(kind)
   local profile = {}
   for _, p in ipairs(foot) do
@@ -298,14 +326,17 @@ local function figureShapes(kind)
   for _, p in ipairs(bodies[kind]) do
     profile[#profile + 1] = p
   end
-  local shapes = { S.lathe(profile, nil, 0.02) }
+  local shapes, cut = { S.lathe(profile, nil, 0.02) }, {}
   if kind == "king" then
-    S.append(shapes, { S.box({ 0.08, 0.34, 0.08 }, { 0, 1.88, 0 }, 0.02),
-                       S.box({ 0.26, 0.08, 0.08 }, { 0, 1.9, 0 }, 0.02) })
+    S.append(shapes, { S.box({ 0.1, 0.42, 0.1 }, { 0, 1.92, 0 }, 0.025),
+                       S.box({ 0.32, 0.1, 0.1 }, { 0, 1.96, 0 }, 0.025) })
   elseif kind == "queen" then
-    shapes[#shapes + 1] = S.sphere(0.08, { 0, 1.86, 0 })
+    S.append(shapes, crownPoints(8, 0.27, 1.76, 0.055))
+    S.append(shapes, { S.sphere(0.13, { 0, 1.74, 0 }), S.sphere(0.08, { 0, 1.92, 0 }) })
   elseif kind == "bishop" then
-    shapes[#shapes + 1] = S.sphere(0.05, { 0, 1.74, 0 })
+    shapes[#shapes + 1] = S.sphere(0.065, { 0, 1.75, 0 })
+    cut[1] = S.box({ 0.36, 0.045, 0.46 }, { 0.03, 1.47, 0 }, 0.015,
+                   { rotation = { 0, 0, 38 } })
   elseif kind == "rook" then
     for i = 0, 3 do
       local a = math.rad(45 + i * 90)
@@ -314,29 +345,109 @@ local function figureShapes(kind)
                                   { rotation = { 0, -45 - i * 90, 0 } })
     end
   elseif kind == "knight" then
-    -- A horse's head leaning forward (toward -z), its mane behind.
+    -- The head stands side-on to the front (-z), where the zoom looks from, its mane behind.
     S.append(shapes, {
-      S.ellipsoid({ 0.2, 0.36, 0.24 }, { 0, 1.06, 0.02 }, { rotation = { -18, 0, 0 } }),
-      S.ellipsoid({ 0.15, 0.14, 0.26 }, { 0, 1.3, -0.16 }, { rotation = { 25, 0, 0 } }),
-      S.box({ 0.06, 0.5, 0.1 }, { 0, 1.15, 0.2 }, 0.03, { rotation = { -20, 0, 0 } }),
-      S.capsule(0.04, 0.12, { 0.07, 1.46, -0.02 }), S.capsule(0.04, 0.12, { -0.07, 1.46, -0.02 }),
+      S.extrude(S.polygon(horse, 0.04), 0.36, { 0, 0, 0 }, 0.08),
+      S.box({ 0.08, 0.62, 0.22 }, { 0.27, 1.3, 0 }, 0.04, { rotation = { 0, 0, -22 } }),
     })
+    cut[1] = S.sphere(0.045, { -0.14, 1.5, -0.17 })
+  end
+  return shapes, cut
+end
+
+-- A figure's shapes `scale` times its size (default 1), its cut merged in, for small boards.
+function M.figureShapes(kind, scale)
+  local k = scale or 1
+  local shapes, cut = figureShapes(kind)
+  S.append(shapes, cut)
+  for _, s in ipairs(shapes) do
+    local p = s.position or { 0, 0, 0 }
+    s.position, s.scale = { p[1] * k, p[2] * k, p[3] * k }, { k, k, k }
   end
   return shapes
 end
 
+-- A figure's outline in the xy plane, for drawings and plates: extrusions `depth` thick (default
+-- 0.02), the foot's middle at `at`, `scale` times the figure's own size (about 2 tall). Returns
+-- the outline's shapes, and the cuts to draw over them in the ground's colour (the bishop's
+-- mitre, the horse's eye), standing `depth` in front.
+function M.silhouette(kind, depth, at, scale)
+  assert(bodies[kind], "no chess figure " .. tostring(kind))
+  local k, z = scale or 1, depth or 0.02
+  at = at or { 0, 0, 0 }
+  local function flat(points, round)
+    local out = {}
+    for i, p in ipairs(points) do
+      out[i] = { p[1] * k, p[2] * k }
+    end
+    return S.extrude(S.polygon(out, round), z, at, 0)
+  end
+  local function disc(r, x, y)
+    return S.extrude(S.circle(r * k), z, { at[1] + x * k, at[2] + y * k, at[3] }, 0)
+  end
+  local function bar(w, h, x, y)
+    return S.extrude(S.rect(w * k, h * k, 0.01), z, { at[1] + x * k, at[2] + y * k, at[3] }, 0)
+  end
+  -- The turned outline, mirrored about the axis.
+  local side = {}
+  for _, p in ipairs(foot) do
+    side[#side + 1] = p
+  end
+  for _, p in ipairs(bodies[kind]) do
+    side[#side + 1] = p
+  end
+  local outline = {}
+  for _, p in ipairs(side) do
+    if p[1] > 0 then outline[#outline + 1] = { p[1], p[2] } end
+  end
+  for i = #side, 1, -1 do
+    if side[i][1] > 0 then outline[#outline + 1] = { -side[i][1], side[i][2] } end
+  end
+  local shapes, cuts = { flat(outline, 0.01) }, {}
+  if kind == "king" then
+    S.append(shapes, { bar(0.12, 0.44, 0, 1.92), bar(0.34, 0.12, 0, 1.96) })
+  elseif kind == "queen" then
+    S.append(shapes, { disc(0.07, -0.3, 1.76), disc(0.07, -0.15, 1.8), disc(0.07, 0.15, 1.8),
+                       disc(0.07, 0.3, 1.76), disc(0.13, 0, 1.76), disc(0.09, 0, 1.94) })
+  elseif kind == "bishop" then
+    shapes[#shapes + 1] = disc(0.08, 0, 1.76)
+    cuts[1] = S.extrude(S.rect(0.36 * k, 0.1 * k, 0), z, { at[1] + 0.03 * k, at[2] + 1.46 * k,
+                                                          at[3] - z }, 0,
+                        { rotation = { 0, 0, 38 } })
+  elseif kind == "rook" then
+    S.append(shapes, { bar(0.13, 0.16, -0.21, 1.45), bar(0.13, 0.16, 0, 1.45),
+                       bar(0.13, 0.16, 0.21, 1.45) })
+  elseif kind == "knight" then
+    shapes[#shapes + 1] = flat(horse, 0.03)
+    cuts[1] = S.extrude(S.circle(0.06 * k), z, { at[1] - 0.14 * k, at[2] + 1.5 * k, at[3] - z },
+                        0)
+  end
+  return shapes, cuts
+end
+
 local figureLooks = { light = S.paint("#EFE3C8", 0.55), dark = S.paint("#3B2A24", 0.55) }
 
+-- figures also takes hidden (places whose figure starts hidden, shown by the room's own steps),
+-- plates (default true: a brass plate at the front of each place with its figure's outline, so
+-- that a missing figure's place is known), drawer ({ width, children }: a drawer in the plinth's
+-- front, under the plates), camera (the zoom's, in the plinth's coordinates) and children (more
+-- objects in the spot, such as the tap areas of empty places).
 function M.figures(t)
   local pieces, answer = t.pieces, t.answer
   assert(type(pieces) == "table" and #pieces >= 2 and #pieces <= 6, "2 to 6 figures")
   assert(type(answer) == "table" and #answer == #pieces, "the figures' answer has each place once")
-  local pitch = 1.3
+  local hidden = {}
+  for _, place in ipairs(t.hidden or {}) do
+    assert(pieces[place], "the figures' hidden names place " .. tostring(place))
+    hidden[place] = true
+  end
+  local pitch = M.figurePitch
   local w, d = #pieces * pitch + 0.8, 2.2
   local plinthTop = M.raised
   local holes, trim, squares = {}, {}, { light = {}, dark = {} }
+  local plates, outlines, plateCuts = {}, {}, {}
   for i = 1, #pieces do
-    local x = (i - (#pieces + 1) / 2) * pitch
+    local x = M.figureX(i, #pieces)
     holes[i] = S.cylinder(0.42, 0.02, { x, plinthTop + 0.005, 0 }, 0.005, { segments = 48 })
     trim[i] = S.torus(0.45, 0.035, { x, plinthTop + 0.01, 0 }, { segments = 48 })
     -- A chequered inlay: one square to each figure, and a row of the other colour before it.
@@ -348,6 +459,10 @@ function M.figures(t)
       squares[other][#squares[other] + 1] =
         S.box({ pitch - 0.02, 0.02, d * 0.2 }, { x, plinthTop + 0.002, zz }, 0.005)
     end
+    plates[#plates + 1] = S.box({ 0.9, 0.92, 0.05 }, { x, 1.45, -d / 2 - 0.035 }, 0.03)
+    local outline, cut = M.silhouette(pieces[i], 0.03, { x, 1.06, -d / 2 - 0.07 }, 0.4)
+    S.append(outlines, outline)
+    S.append(plateCuts, cut)
   end
   local children = {
     S.part("Plinth", S.wood(t.wood or "#7A4E36"), {
@@ -362,28 +477,75 @@ function M.figures(t)
       S.torus(0.18, 0.03, { 0, 1.35, -d / 2 - 0.01 },
               { rotation = { 90, 0, 0 }, segments = 40 }),
       S.box({ w - 0.4, 0.05, 0.04 }, { 0, 2.05, -d / 2 - 0.02 }, 0.02),
-      S.box({ w - 0.4, 0.05, 0.04 }, { 0, 0.45, -d / 2 - 0.02 }, 0.02),
+      S.box({ w - 0.4, 0.05, 0.04 }, { 0, t.drawer and 0.2 or 0.45, -d / 2 - 0.02 }, 0.02),
     })),
     { name = "Led", position = { 0, 1.35, -d / 2 - 0.04 },
       components = { { type = "MeshRenderer", color = "#2A0A06", smoothness = 0.9,
                        emission = { 0.5, 0.03, 0.01 }, bake = false, shape = S.sphere(0.14) } } },
   }
+  if t.drawer then
+    -- A shallow drawer under the plates, its tray inside the plinth: moving "Drawer" along its
+    -- local -z opens it; drawer.children lie in its tray (its floor at y = 0.1 of the drawer).
+    local dw = t.drawer.width or 4.6
+    local depth = d - 0.4
+    local drawer = S.node("Drawer", { position = { 0, 0.3, -d / 2 + depth / 2 + 0.02 },
+      children = S.append({
+        S.part("Tray", S.wood(t.wood or "#7A4E36"), {
+          S.box({ dw - 0.2, 0.08, depth }, { 0, 0.04, 0 }, 0.02),
+          S.box({ 0.08, 0.45, depth }, { -dw / 2 + 0.14, 0.25, 0 }, 0.02),
+          S.box({ 0.08, 0.45, depth }, { dw / 2 - 0.14, 0.25, 0 }, 0.02),
+          S.box({ dw - 0.2, 0.45, 0.08 }, { 0, 0.25, depth / 2 - 0.04 }, 0.02),
+          S.box({ dw, 0.58, 0.12 }, { 0, 0.29, -depth / 2 - 0.06 }, 0.03),
+        }),
+        S.part("Baize", S.cloth("#3E6B4E"), {
+          S.box({ dw - 0.4, 0.02, depth - 0.15 }, { 0, 0.09, 0 }, 0.005) }),
+        S.part("Pull", P.materials.brass, {
+          S.box({ 0.9, 0.1, 0.1 }, { 0, 0.3, -depth / 2 - 0.22 }, 0.04),
+          S.box({ 0.08, 0.1, 0.14 }, { -0.4, 0.3, -depth / 2 - 0.16 }, 0.03),
+          S.box({ 0.08, 0.1, 0.14 }, { 0.4, 0.3, -depth / 2 - 0.16 }, 0.03),
+        }),
+      }, t.drawer.children or {}),
+    })
+    for _, part in ipairs(drawer.children) do
+      local mesh = part.components and part.components[1]
+      if mesh and mesh.type == "MeshRenderer" then mesh.bake = false end
+    end
+    children[#children + 1] = drawer
+  end
+  if t.plates ~= false then
+    -- The plates sit between the Led's ring and the ends, one under each place.
+    S.append(children, {
+      S.part("Plates", P.materials.brass, plates),
+      S.part("PlateFigures", P.materials.socket, outlines),
+      S.part("PlateCuts", P.materials.brass, plateCuts),
+    })
+  end
   -- The lock sits on Figure itself, the parent of the figures, whose children must all be
   -- figures. A figure's references resolve from Figure's path ("" names it: "<path>/" finds it).
   local figures = {}
   for k, slot in ipairs(answer) do
     assert(pieces[slot], "the figures' answer names place " .. tostring(slot))
-    local mesh = S.mesh(slot % 2 == 1 and figureLooks.light or figureLooks.dark,
-                        figureShapes(pieces[slot]))
+    local look = slot % 2 == 1 and figureLooks.light or figureLooks.dark
+    local shapes, cut = figureShapes(pieces[slot])
+    local mesh = S.mesh(look, shapes)
     mesh.bake = false
+    local inner
+    if #cut > 0 then
+      inner = { S.part("Cut", slot % 2 == 1 and figureLooks.dark or figureLooks.light, cut) }
+      inner[1].components[1].bake = false
+    end
     figures[k] = events.ownedByParent({
-      name = "F" .. slot, position = { (slot - (#pieces + 1) / 2) * pitch, plinthTop, 0 },
+      name = "F" .. slot, position = { M.figureX(slot, #pieces), plinthTop, 0 },
+      children = inner,
       components = {
         { type = "Puzzle_S11_Locker_Puzzle",
           manager = events.own("", "Puzzle_S11_Locker_Manager") },
         mesh, { type = "BoxCollider", size = { pitch, 2.2, 1.2 }, center = { 0, 1.1, 0 } },
       },
     })
+  end
+  for k, slot in ipairs(answer) do
+    if hidden[slot] then figures[k].active = false end
   end
   children[#children + 1] = events.ownedByParent({
     name = "Figure", children = figures,
@@ -392,11 +554,13 @@ function M.figures(t)
                      eventClear = events.own("Solved", "MyEventCtrl") } },
   })
   children[#children + 1] = events.object({ name = "Solved", steps = t.solved })
+  S.append(children, t.children or {})
   return spot({ name = t.name, position = t.position or { 0, 0, 0 },
                 rotation = { 0, t.turn or 0, 0 }, hint = t.hint,
-                tapSize = { w, S.tap, d + 1 }, tapCenter = { 0, plinthTop, 0 },
+                tapSize = t.tapSize or { w, S.tap, d + 1 },
+                tapCenter = t.tapCenter or { 0, plinthTop, 0 },
                 target = { 0, plinthTop + 0.6, 0 } },
-              "Figures", w, children, { 0, plinthTop + 5.5, -w * 1.75 })
+              "Figures", w, children, t.camera or { 0, plinthTop + 5.5, -w * 1.75 })
 end
 
 return M
