@@ -160,6 +160,10 @@ bool StepPlayer::settle(std::string& error) {
       if (!quiet && shownOverlay()) return true;
       // A list that runs on for good (a watcher, say) is the new rest.
       if (quiet || game_.now() - start > kQuietSeconds) break;
+    } else if (UI_ClearPopup::instance && UI_ClearPopup::instance->isPresenting() &&
+               shownOverlay()) {
+      // The clear window waits for a speech bubble to be read: the player closes it.
+      return true;
     } else if (game_.now() - start > kBusySeconds) {
       error = fmt::format("the game stayed busy with {} for {:g} s", busy, kBusySeconds);
       return false;
