@@ -43,8 +43,6 @@ void TurnRoom::Init_StageRoom(hf::Transform& front, hf::Transform& back) {
   isDragging = false;
   tr_front = &front;
   tr_back = &back;
-  front.setLocalScale(hf::Vec3(1));
-  back.setLocalScale(hf::Vec3(1));
   view = VIEW::Back;
   front.object().setActive(false);
   float y = std::fmod(std::nearbyint(tr_roomRoot->eulerAngles().y), 360.0f);
@@ -204,9 +202,7 @@ void TurnRoom::TurnTo(float y) {
                    .onComplete([this] { RotationComplete(); });
 }
 
-// The half coming in rises from below the floor while the one going out drops at once. The one
-// going out is also shrunk to nothing until it comes back: a tall room's sunk walls would show
-// under its floor while it turns. It stays active, since an event list may still be at work there.
+// The half coming in rises from below the floor while the one going out drops at once.
 void TurnRoom::MoveWall() {
   if (UI_Block::instance) UI_Block::instance->SetActiveBlock(true);
   isMoving = false;
@@ -215,10 +211,8 @@ void TurnRoom::MoveWall() {
   hf::Transform& coming = view == VIEW::Front ? back : front;
   hf::Transform& going = view == VIEW::Front ? front : back;
   coming.object().setActive(true);
-  coming.setLocalScale(hf::Vec3(1));
   hf::tween::moveY(coming, 0, kSwapSeconds).ease(hf::Ease::Linear);
   going.setLocalPosition({0, kSunkHeight, 0});
-  going.setLocalScale(hf::Vec3(kSunkScale));
   view = view == VIEW::Front ? VIEW::Back : VIEW::Front;
 }
 

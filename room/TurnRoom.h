@@ -42,7 +42,6 @@ class TurnRoom : public Touch_Event {
   static constexpr float kTurnSeconds = 0.5f;
   static constexpr float kSwapSeconds = 0.25f;
   static constexpr float kSunkHeight = -30;
-  static constexpr float kSunkScale = 1e-3f;  // the half going out, till it is hidden
   static constexpr double kUnblockDelay = 0.05;
 
   void StartTurnRoom();
