@@ -67,6 +67,11 @@ void UI_Menu_StageItem::Set_Lock() {
 
 void UI_Menu_StageItem::Click() {
   if (myState == MyState::Lock) return;
+  // The first room of a page is open from the start, even where the game does not have it yet.
+  if (!RoomCtrl::RoomExists(myStage)) {
+    ScreenLinks::NotAvailable("room " + std::to_string(myStage));
+    return;
+  }
   AudioCtrl::instance->Play_UI(UI_data::ui_button_normal);
   AudioCtrl::instance->Play_EFFECT(EFFECT_data::effect_start);
   if (particle_select) particle_select->play();

@@ -16,6 +16,7 @@
 #include "foundation/Manager_Game.h"
 #include "foundation/Manager_Gold.h"
 #include "play_scene_fixture.h"
+#include "room/RoomCtrl.h"
 #include "widgets/label.h"
 
 using hf::test::PlayScene;
@@ -167,6 +168,20 @@ TEST_F(Menu, ALockedStageOrChapterOpensNothing) {
   EXPECT_FALSE(UI_Menu_StageManager::instance->isShowMenu);
   EXPECT_EQ(label("Interface/Toast/Panel/Message"),
             JsonDataGame::instance->dic_UIText.at("message_preStageClear"));
+
+  // The first room of a page the game does not have yet is open but opens nothing.
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    if (RoomCtrl::RoomExists(item(chapter, 1).myStage)) continue;
+    SCOPED_TRACE(chapter);
+    open(chapter);
+    tap((page(chapter) + "/Stage1/Frame").c_str());
+    frames(40);
+    EXPECT_EQ(game->myStage, 0);
+    EXPECT_FALSE(shown("Interface/Fade"));
+    EXPECT_EQ(label("Interface/Toast/Panel/Message"),
+              JsonDataGame::instance->dic_UIText.at("message_notAvailable"));
+    UI_Menu_StageManager::instance->Close_StageSelect();
+  }
 
   tap((card(1) + "/Card").c_str());
   EXPECT_TRUE(UI_Menu_StageManager::instance->isShowMenu);
