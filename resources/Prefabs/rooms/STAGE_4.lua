@@ -186,9 +186,9 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
     hint = { "Back/DrawerKey" },
     -- Larger than on Tock's neck, on its green ribbon, and glinting on the boards in the open.
     children = {
-      study.ribbonKey(with { name = "Model", position = { 0, 0.06, 0 }, turn = 70, size = 1.7 }),
+      study.ribbonKey(with { name = "Model", position = { 0, 0.08, 0 }, turn = 70, size = 2.2 }),
       S.part("Glint", S.glow("#FFF1C2", { 4, 3.2, 1.6 }), {
-        S.extrude(S.star(4, 0.7, 0.1, 0.02), 0.02, { 0.5, 0.5, 0.3 }, 0,
+        S.extrude(S.star(4, 0.9, 0.12, 0.02), 0.02, { 0.6, 0.7, 0.3 }, 0,
                   { rotation = { 0, 45, 0 } }) }),
       { name = "Sparkles", position = { 0, 0.4, 0 },
         components = { fx.sparkles { shape = { kind = "box", size = { 1.6, 0.5, 0.8 },
