@@ -2,10 +2,11 @@
 -- docs/walkthroughs.md. The room starts on its back half.
 return { stage = 5, steps = {
   { tap = "Back/ExitDoor", say = 501 },
-  { zoom = "Back/Faces", say = 518, note = "round: 3 marks, eight-sided: 6, arched: 2" },
+  { zoom = "Back/Faces", say = 518,
+    note = "each hand at the top, a red pointer where it must go: round 3, eight-sided 6, arch 2" },
   { back = true },
   { look = "Back/Cuckoo/Weights" },
-  { tap = "Back/Cuckoo/Weights", say = 504 },
+  { tap = "Back/Cuckoo/Weights", say = 523, note = "the cupboard under the dial opens" },
   { look = "Back/Cuckoo/Crank" },
   { tap = "Back/Cuckoo/Crank" },
   { tap = "Back/Gold" },
@@ -21,5 +22,6 @@ return { stage = 5, steps = {
   { tap = "Front/RightClocks/Octagon/Button", times = 6 },
   { back = true },
   { zoom = "Front/ArchedClock" },
-  { tap = "Front/ArchedClock/Arch/Button", times = 2, say = 511 },
+  { tap = "Front/ArchedClock/Arch/Button", times = 2, say = 511,
+    note = "the room turns: the door's hands stand on their pointers, the bolts draw back" },
 } }

@@ -29,6 +29,7 @@ void Puzzle_S5_Locker_Puzzle::ReturnToOriginalPosition() {
 void Puzzle_S5_Locker_Puzzle::MoveClock() {
   rotateTween = puzzle::turnStep(*Clock, {rotX, rotY, rotZ}, duration, curve).link(*this);
   rotateTween.onComplete([this] { ClearCheck(); });
+  if (Copy) copyTween = puzzle::turnStep(*Copy, {rotX, rotY, rotZ}, duration, curve).link(*this);
 }
 
 int Puzzle_S5_Locker_Puzzle::ClockPosition() const {
@@ -47,6 +48,7 @@ void Puzzle_S5_Locker_Puzzle::ClearCheck() {
 
 void Puzzle_S5_Locker_Puzzle::describe(hf::Fields& f) {
   f("Clock", Clock, hf::Fields::required);
+  f("Copy", Copy);
   f("curve", curve);
   f("moveX", moveX);
   f("moveY", moveY);

@@ -5,6 +5,9 @@
 //
 // A clock's position is its world angle about z (blue_clock) or x, in 45 degree steps rounded
 // halves to even: 0 below 22.5 degrees, 8 from 337.5 up. It is in place at clearangle.
+//
+// Copy, when set, is a second dial that takes every step the clock takes, about its own axes:
+// a face elsewhere in the room that shows where the clock stands. It is never judged.
 #include "core/ref.h"
 #include "motion/easing_field.h"
 #include "motion/tween.h"
@@ -18,8 +21,9 @@ class Puzzle_S5_Locker_Puzzle : public Touch_Event {
   static constexpr float kPositionDegrees = 45;
 
   hf::Ref<hf::Transform> Clock;
+  hf::Ref<hf::Transform> Copy;
   hf::EasingField curve;
-  hf::Tween moveTween, rotateTween;
+  hf::Tween moveTween, rotateTween, copyTween;
   hf::Vec3 curPos{0};
   float moveX = 0, moveY = 0, moveZ = 0;  // world axes
   float rotX = 0, rotY = 0, rotZ = 0;     // the clock's own axes, degrees

@@ -115,6 +115,10 @@ TEST_F(TurningRoom, ClocksApartOnBothWallsSolveFromTheFront) {
     }
   };
   auto& lock = component<Puzzle_S5_Locker_Manager>("Front/DialLock/Lock");
+  // A copy of the round clock's hand (a face elsewhere that shows where it stands) takes every
+  // step it takes, and is never judged.
+  Transform& copy = at("Front/DialLock").transform();
+  component<Puzzle_S5_Locker_Puzzle>("Front/Clocks/Round/Button").Copy = &copy;
   // Two eighths clockwise on the left wall read 6 about x: in place; six more bring it round.
   press("Arch", 2);
   EXPECT_EQ(position("Arch"), 6);
@@ -123,6 +127,7 @@ TEST_F(TurningRoom, ClocksApartOnBothWallsSolveFromTheFront) {
   EXPECT_EQ(lock.ClearInfo.size(), 1u) << "a full turn comes back to the answer";
   press("Round", 3);
   EXPECT_EQ(position("Round"), 5);
+  EXPECT_NEAR(copy.eulerAngles().z, 5 * 45, 0.5);
   EXPECT_FALSE(lock.isClear);
   press("Eight", 6);
   seconds(1);

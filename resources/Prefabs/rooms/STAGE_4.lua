@@ -21,6 +21,11 @@ local code = "3816"
 local say = {
   door = 401, drawer = 402, shawl = 403, globe = 404, armchair = 405, telescope = 406,
   hourglass = 407, basket = 408, watch = 409, cabinet = 410, opened = 411, drawerOpens = 412,
+  chest = 413, keyTaken = 414, plateClock = 415, barometer = 416, map = 417, moon = 418,
+  sunset = 419, plants = 420, floorLamp = 421, lamps = 422, redLamp = 423, bookcase = 424,
+  sideTable = 425, rug = 426, footstool = 427, inkwell = 428, papers = 429, gears = 430,
+  candle = 431, window = 432, chair = 433, mapRolls = 434, mapChest = 435, certificate = 436,
+  wallClock = 437, deskLamp = 438, diamond = 439,
 }
 local tockKey, tockAfter = 401, 402
 
@@ -31,6 +36,22 @@ local function with(t)
 end
 
 local react = hall.react
+
+local function sayThen(id, steps)
+  return S.append({ events.say(id) }, steps or {})
+end
+
+-- A line for a prop without a tap area: one of its own over it (wall, along, height, offset or
+-- position; size, default 3.6 each way, and center).
+local function charm(at, id, steps)
+  return events.object(S.with(at, { size = at.size or { 3.6, 3.6, 3.6 },
+                                    steps = sayThen(id, steps) }))
+end
+
+-- A line for a prop that has a tap area of its own.
+local function speaks(prop, id, steps)
+  return react(prop, events.object { steps = sayThen(id, steps) })
+end
 
 -- ---- the back half: the door and the bookcase wall --------------------------------------------
 
@@ -75,11 +96,13 @@ end
 local doorway = { from = doorAlong - 2.4, to = doorAlong + 2.4, top = 11.6 }
 
 -- Tock on the bookcase's top, the key on its ribbon round his neck; once he has shaken it off,
--- a second tap area (TockAfter) takes his place, and the key lies on the top shelf below him.
+-- a second tap area (TockAfter) takes his place, and the key lies on the floor at the bookcase's
+-- foot, in the open and the lamp's light.
 local bookcaseAlong = 3.4
 local tockAt = { 10.3, 13.7, -5.5 }
 local tockTurn = 118
-local keyLanding = { 9.55, 10.72, -5.5 }
+local keyNeck = { 9.45, 14.72, -5.5 }
+local keyLanding = { 7.2, 0.08, -4.6 }
 
 local function tockObject(name, steps, on)
   local o = events.object {
@@ -99,18 +122,19 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   -- and her map; the coat stand with her shawl.
   exitDoor,
   hall.signalLamp(with { name = "SignalLamp", wall = "right", along = doorAlong, height = 13.5 }),
+  charm({ name = "RedLampTap", wall = "right", along = doorAlong, height = 13.5,
+          size = { 3.6, 2.6, 1.2 }, center = { 0, 0, -0.6 } }, say.redLamp),
   keypadWithMark(),
-  props.plateClock(with { wall = "right", along = doorAlong, height = 16.4, radius = 1.15,
-                          wood = true, time = { 10, 10 }, figures = "digits" }),
-  props.wallLamp(with { wall = "right", along = -2.4, height = 10.8 }),
-  react(hall.barometer(with { name = "Barometer", wall = "right", along = -5.6, height = 8.4 }),
-        events.object { steps = {
-          events.sway("Back/Barometer/Needle", 16, 0.14, "sfx_interactive"),
-        } }),
-  props.picture(with { wall = "right", along = -6.2, height = 14.2, size = { 3.6, 2.8 },
-                       motif = "mountain", wood = true }),
-  props.picture(with { wall = "right", along = -9.8, height = 11.2, size = { 1.8, 2.3 },
-                       motif = "moon" }),
+  speaks(props.plateClock(with { wall = "right", along = doorAlong, height = 16.4, radius = 1.15,
+                                 wood = true, time = { 10, 10 }, figures = "digits",
+                                 tap = true }), say.plateClock),
+  speaks(props.wallLamp(with { wall = "right", along = -2.4, height = 10.8 }), say.lamps),
+  speaks(hall.barometer(with { name = "Barometer", wall = "right", along = -5.6, height = 8.4 }),
+         say.barometer, { events.sway("Back/Barometer/Needle", 16, 0.14, "sfx_interactive") }),
+  speaks(props.picture(with { wall = "right", along = -6.2, height = 14.2, size = { 3.6, 2.8 },
+                              motif = "mountain", wood = true, tap = true }), say.map),
+  speaks(props.picture(with { wall = "right", along = -9.8, height = 11.2, size = { 1.8, 2.3 },
+                              motif = "moon", tap = true }), say.moon),
   react(study.coatStand(with { name = "CoatStand", position = { -10.3, 0, -9.9 }, turn = 140 }),
         events.object { size = { 3.6, 10.5, 3.6 }, center = { 0, 5.6, 0 }, steps = {
           events.say(say.shawl),
@@ -119,8 +143,8 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
 
   -- The left wall: the tall bookcase with Tock on top; the reading corner with its armchair, lamp
   -- and side table; the globe in the corner; the books on the floor.
-  props.bookcase(with { name = "Bookcase", wall = "left", along = bookcaseAlong, seed = 4,
-                        keep = { [4] = { { 1.1, 3.1 } } } }),
+  speaks(props.bookcase(with { name = "Bookcase", wall = "left", along = bookcaseAlong, seed = 4,
+                               keep = { [4] = { { 1.1, 3.1 } } } }), say.bookcase),
   props.pottedPlant(with { position = { 10.5, 13.7, -0.2 }, kind = "trailing", size = 0.9,
                            spill = { toward = 270, reach = 0.9, drop = 4 }, seed = 3 }),
   props.bookStack(with { position = { 10.2, 13.7, -2.4 }, count = 2, seed = 8 }),
@@ -141,8 +165,12 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
     events.shake { target = "Back/Owl/Owl/Body", by = { 0, 0, 9 }, seconds = 0.08,
                    sfx = "sfx_equip_normal" },
     events.show { show = { "Back/DrawerKey" }, hide = { "Back/Owl/NeckKey" } },
-    events.move { target = "Back/DrawerKey", by = { -1.1, 0.3, 0 }, seconds = 0.18 },
-    events.move { target = "Back/DrawerKey", by = { 1.2, -4.3, 0 }, seconds = 0.4,
+    events.move { target = "Back/DrawerKey", by = { -1.0, 0.5, 0 }, seconds = 0.16 },
+    events.move { target = "Back/DrawerKey",
+                  by = { keyLanding[1] - keyNeck[1] + 1.0, keyLanding[2] - keyNeck[2] - 0.5,
+                         keyLanding[3] - keyNeck[3] }, seconds = 0.5,
+                  sfx = "sfx_button_metal_normal" },
+    events.move { target = "Back/DrawerKey", by = { 0, 0.5, 0 }, seconds = 0.1, back = true,
                   sfx = "sfx_button_metal_normal" },
     events.colliders { on = { "Back/TockAfter" }, off = { "Back/Tock" } },
   }, true),
@@ -152,24 +180,25 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   }, false),
   events.object {
     name = "DrawerKey", active = false, cursor = "get", size = { 3.6, 3.6, 3.6 },
-    position = { keyLanding[1] - 0.1, keyLanding[2] + 4.0, keyLanding[3] },
+    position = keyNeck,
     -- Over the key where it comes to rest: the drop moves the whole object there.
-    center = { 0, 0.4, 0 },
+    center = { 0, 0.9, 0 },
     hint = { "Back/DrawerKey" },
-    -- Larger than on Tock's neck, and glinting, so that it is seen where it lands among the books.
+    -- Larger than on Tock's neck, on its green ribbon, and glinting on the boards in the open.
     children = {
-      study.ribbonKey(with { name = "Model", turn = 70, size = 1.25, ribbon = "#C8372D" }),
+      study.ribbonKey(with { name = "Model", position = { 0, 0.08, 0 }, turn = 70, size = 2.2 }),
       S.part("Glint", S.glow("#FFF1C2", { 4, 3.2, 1.6 }), {
-        S.extrude(S.star(4, 0.5, 0.08, 0.02), 0.02, { 0.5, 0.35, 0.3 }, 0,
+        S.extrude(S.star(4, 0.9, 0.12, 0.02), 0.02, { 0.6, 0.7, 0.3 }, 0,
                   { rotation = { 0, 45, 0 } }) }),
-      { name = "Sparkles", position = { 0, 0.3, 0 },
-        components = { fx.sparkles { shape = { kind = "box", size = { 1.2, 0.4, 0.6 },
+      { name = "Sparkles", position = { 0, 0.4, 0 },
+        components = { fx.sparkles { shape = { kind = "box", size = { 1.6, 0.5, 0.8 },
                                                randomDirection = 1 } } } },
     },
-    steps = { events.get_item(key) },
+    steps = { events.say(say.keyTaken), events.get_item(key) },
   },
   react(props.floorLamp(with { name = "FloorLamp", position = { 10.2, 0, 7.6 } }),
         events.object { steps = {
+          events.say(say.floorLamp),
           events.show { hide = { "Back/FloorLamp/Light", "Back/FloorLamp/Bulb" },
                         sfx = "sfx_button_plastic_light" },
           events.show { show = { "Back/FloorLamp/Light", "Back/FloorLamp/Bulb" }, every = 0.08 },
@@ -185,7 +214,8 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
         } }),
   events.object {
     name = "SideTable", position = { 4.4, 0, 9.0 }, size = { 3.6, 4.4, 3.6 }, center = { 0, 2, 0 },
-    steps = { events.turn { target = "Back/SideTable/Table/Book/Leaf", by = { 0, 0, 164 },
+    steps = { events.say(say.sideTable),
+              events.turn { target = "Back/SideTable/Table/Book/Leaf", by = { 0, 0, 164 },
                             seconds = 0.35, sfx = "sfx_scroll" },
               events.turn { target = "Back/SideTable/Table/Book/Leaf", by = { 0, 0, -164 },
                             seconds = 0.01 } },
@@ -209,12 +239,21 @@ local back = S.append(hall.walls { palette = c, openings = { right = { doorway }
   props.bookStack(with { position = { 8.3, 0, 11.0 }, count = 1, seed = 2, turn = -35 }),
   props.goldBag(with { position = { 10.9, 0, 11.4 }, turn = 200, size = 0.8 }),
   room.gold { position = { 10.5, 0.6, 11.2 } },
-  props.pottedPlant(with { position = { 2.8, 0, -10.4 }, kind = "leafy", size = 1.1, seed = 11 }),
-  -- Her chest of letters and notebooks, on the open side of the room.
-  props.chest(with { position = { -9.4, 0, 3.6 }, turn = 100 }),
-  props.picture(with { wall = "left", along = -6.6, height = 12.6, size = { 2.4, 3 },
-                       motif = "sunset", wood = true }),
-  props.wallLamp(with { wall = "left", along = -2.6, height = 10.8 }),
+  react(props.pottedPlant(with { name = "Palm", position = { 2.8, 0, -10.4 }, kind = "leafy",
+                                 size = 1.1, seed = 11 }),
+        events.object { size = { 3.6, 4.4, 3.6 }, center = { 0, 2.2, 0 }, steps = sayThen(
+          say.plants, { events.shake { target = "Back/Palm", by = { 0, 0, 4 }, seconds = 0.12,
+                                       sfx = "sfx_cloth" } }) }),
+  -- Her chest of letters and notebooks, on the open side of the room: it opens on nothing locked.
+  react(props.chest(with { name = "Chest", position = { -9.4, 0, 3.6 }, turn = 100 }),
+        events.object { size = { 3.8, 3.6, 3.6 }, center = { 0, 1.5, 0 }, steps = {
+          events.shake { target = "Back/Chest/Lid", by = { -32, 0, 0 }, seconds = 0.25,
+                         sfx = "sfx_cabinet" },
+          events.say(say.chest),
+        } }),
+  speaks(props.picture(with { wall = "left", along = -6.6, height = 12.6, size = { 2.4, 3 },
+                              motif = "sunset", wood = true, tap = true }), say.sunset),
+  speaks(props.wallLamp(with { wall = "left", along = -2.6, height = 10.8 }), say.lamps),
 })
 
 -- ---- the front half: the desk under the window -------------------------------------------------
@@ -233,13 +272,22 @@ local deskSpot = events.spot {
   children = {
     (function()
       local desk = props.desk(with { name = "Desk", position = { 0, 0, 0 }, children = {
-        props.tableLamp(with { position = { -4.1, 5.2, 0.9 } }),
-        study.inkwell(with { position = { -2.2, 5.2, 0.7 } }),
-        props.papers(with { position = { -0.8, 5.2, -0.6 }, count = 3, turn = 8 }),
+        speaks(props.tableLamp(with { position = { -4.1, 5.2, 0.9 } }), say.deskLamp),
+        events.object {
+          name = "Inkwell", position = { -2.2, 5.2, 0.7 }, size = { 1.4, 2, 1.4 },
+          center = { 0, 0.9, 0 }, steps = { events.say(say.inkwell) },
+          children = { study.inkwell(with {}) },
+        },
+        events.object {
+          name = "Papers", position = { -0.8, 5.2, -0.6 }, size = { 2.4, 0.6, 1.8 },
+          center = { 0, 0.2, 0 }, steps = { events.say(say.papers) },
+          children = { props.papers(with { count = 3, turn = 8 }) },
+        },
         events.object {
           name = "Candle", position = { 4.3, 5.2, 1.3 }, size = { 0.9, 2, 0.9 },
           center = { 0, 1, 0 },
-          steps = { events.shake { target = "Front/DeskSpot/Desk/Candle/Stick", by = { 0, 0, 5 },
+          steps = { events.say(say.candle),
+                    events.shake { target = "Front/DeskSpot/Desk/Candle/Stick", by = { 0, 0, 5 },
                                    seconds = 0.06, sfx = "sfx_interactive" } },
           children = { props.candle(with { name = "Stick", size = 0.8 }) },
         },
@@ -256,6 +304,7 @@ local deskSpot = events.spot {
           name = "Gears", position = { 1.2, 5.2, -0.7 }, size = { 3.6, 3.6, 3.6 },
           center = { -0.4, 0.6, 0 },
           steps = {
+            events.say(say.gears),
             events.shake { target = "Front/DeskSpot/Desk/Gears/Big", by = { 0.25, 0, 0 },
                            position = true, seconds = 0.12, sfx = "sfx_rolling_rough" },
             events.shake { target = "Front/DeskSpot/Desk/Gears/Small", by = { -0.2, 0, 0.1 },
@@ -283,6 +332,22 @@ local deskSpot = events.spot {
         children = { study.pocketWatch(with { name = "Model", code = code, radius = 0.7 }) },
       }
       watch.components[1].isCollider = false
+      -- A keyhole over the pull, with a bow of the green ribbon Tock's key hangs on: the one
+      -- lock in the room his key could fit.
+      drawer.children[#drawer.children + 1] = S.node("Keyhole", { children = {
+        S.part("Plate", S.metal(c.brass, 0.7), {
+          S.cylinder(0.2, 0.05, { 0, 0.46, -0.05 }, 0.015, { rotation = { 90, 0, 0 } }) }),
+        S.part("Hole", S.paint("#1A120D", 0.1), {
+          S.cylinder(0.06, 0.03, { 0, 0.5, -0.08 }, 0.01, { rotation = { 90, 0, 0 } }),
+          S.box({ 0.05, 0.12, 0.03 }, { 0, 0.42, -0.08 }, 0.01) }),
+        S.part("Bow", S.cloth(c.ribbon), {
+          S.torus(0.13, 0.035, { -0.16, 0.7, -0.08 }, { rotation = { 90, 0, 30 },
+                                                       scale = { 1.4, 1, 1 } }),
+          S.torus(0.13, 0.035, { 0.16, 0.7, -0.08 }, { rotation = { 90, 0, -30 },
+                                                      scale = { 1.4, 1, 1 } }),
+          S.sphere(0.07, { 0, 0.7, -0.09 }),
+        }),
+      } })
       react(drawer, events.object {
         wants = { key }, hint = { "Front/DeskSpot/Desk/Drawer1" },
         steps = {
@@ -314,7 +379,14 @@ local front = S.append(hall.walls { palette = c }, {
   props.window(with { name = "Window", wall = "right", along = deskAlong, height = 6.4,
                       size = { 5.4, 8.4 }, curtainColor = c.accent, curtainLength = 10,
                       patch = { near = 6, far = 12, shift = 1.5, lift = 0.2 } }),
-  props.chair(with { position = { 0, 0, -5.9 }, turn = 4, cushion = c.accent }),
+  -- The window's upper panes, over the desk's tap area.
+  charm({ name = "WindowTap", wall = "right", along = deskAlong, height = 11.6,
+          size = { 5.4, 3.8, 1.0 }, center = { 0, 0, -0.5 } }, say.window),
+  react(props.chair(with { name = "Chair", position = { 0, 0, -5.9 }, turn = 4,
+                           cushion = c.accent }),
+        events.object { size = { 3.6, 6, 3.6 }, center = { 0, 3, 0 }, steps = sayThen(
+          say.chair, { events.shake { target = "Front/Chair", by = { 0, 6, 0 }, seconds = 0.1,
+                                      sfx = "sfx_interactive" } }) }),
   react(study.telescope(with { name = "Telescope", position = { -9.0, 0, -8.8 }, turn = 200 }),
         events.object { steps = {
           events.say(say.telescope),
@@ -327,36 +399,53 @@ local front = S.append(hall.walls { palette = c }, {
           events.shake { target = "Front/Basket/Crumpled", by = { 0, 0.15, 0 }, position = true,
                          seconds = 0.08, sfx = "sfx_scroll" },
         } }),
-  study.mapRolls(with { position = { -9.8, 0, 1.8 } }),
-  props.picture(with { wall = "right", along = -8.6, height = 12.4, size = { 2, 2.6 },
-                       motif = "moon", wood = true }),
-  props.picture(with { wall = "right", along = 8.6, height = 13.8, size = { 2.2, 2.2 },
-                       motif = "diamond" }),
-  props.wallLamp(with { wall = "right", along = -5.2, height = 11.2 }),
+  react(study.mapRolls(with { name = "MapRolls", position = { -9.8, 0, 1.8 } }),
+        events.object { size = { 3.6, 4.4, 3.6 }, center = { 0, 2.2, 0 }, steps = sayThen(
+          say.mapRolls, { events.shake { target = "Front/MapRolls", by = { 0, 0, 5 },
+                                         seconds = 0.1, sfx = "sfx_scroll" } }) }),
+  speaks(props.picture(with { wall = "right", along = -8.6, height = 12.4, size = { 2, 2.6 },
+                              motif = "moon", wood = true, tap = true }), say.moon),
+  speaks(props.picture(with { wall = "right", along = 8.6, height = 13.8, size = { 2.2, 2.2 },
+                              motif = "diamond", tap = true }), say.diamond),
+  speaks(props.wallLamp(with { wall = "right", along = -5.2, height = 11.2 }), say.lamps),
 
   -- The left wall: the map chest under her certificate, the instrument cabinet, the wall clock.
   study.mapChest(with { name = "MapChest", wall = "left", along = -6.4 }),
+  charm({ name = "MapChestTap", wall = "left", along = -6.4, size = { 6.4, 4.6, 3.2 },
+          center = { 0, 2.3, -1.6 } },
+        say.mapChest, { events.shake { target = "Front/MapChest/Drawer2", by = { 0, 0, -0.3 },
+                                       position = true, seconds = 0.12, sfx = "sfx_drawer" } }),
   props.candle(with { position = { 10.2, 3.8, 4.4 }, size = 0.9 }),
-  props.picture(with { wall = "left", along = -6.4, height = 9.8, size = { 3.4, 2.6 },
-                       motif = "diamond", wood = true }),
+  speaks(props.picture(with { wall = "left", along = -6.4, height = 9.8, size = { 3.4, 2.6 },
+                              motif = "diamond", wood = true, tap = true }), say.certificate),
   react(study.instrumentCabinet(with { name = "Cabinet", wall = "left", along = 1.2 }),
         events.object { steps = {
           events.say(say.cabinet),
           events.shake { target = "Front/Cabinet/Instruments", by = { 0, 0, 0.04 }, position = true,
                          seconds = 0.05, sfx = "sfx_button_metal_heavy" },
         } }),
-  props.wallClock(with { wall = "left", along = 7.4, height = 13.4, radius = 1.4,
-                         time = { 10, 10 } }),
-  props.wallLamp(with { wall = "left", along = -2.6, height = 11.4 }),
-  props.pottedPlant(with { position = { 10.3, 0, -10.3 }, kind = "fern", size = 1.1, seed = 5 }),
+  speaks(props.wallClock(with { name = "WallClock", wall = "left", along = 7.4, height = 13.4,
+                                radius = 1.4, time = { 10, 10 } }), say.wallClock,
+         { events.sway("Front/WallClock/Pendulum", 6, 0.3) }),
+  speaks(props.wallLamp(with { wall = "left", along = -2.6, height = 11.4 }), say.lamps),
+  react(props.pottedPlant(with { name = "Fern", position = { 10.3, 0, -10.3 }, kind = "fern",
+                                 size = 1.1, seed = 5 }),
+        events.object { size = { 3.6, 4.4, 3.6 }, center = { 0, 2.2, 0 }, steps = sayThen(
+          say.plants, { events.shake { target = "Front/Fern", by = { 0, 0, 4 }, seconds = 0.12,
+                                       sfx = "sfx_cloth" } }) }),
 })
 
 -- ---- always shown: the floor and the rug ----------------------------------------------------
 
 local shared = {
   study.floor { palette = c },
-  props.roundRug(with { position = { 0.4, 0, 0.6 }, radius = 6.4 }),
-  study.footstool(with { position = { 3.4, 0, 1.2 }, turn = 25 }),
+  react(props.roundRug(with { position = { 0.4, 0, 0.6 }, radius = 6.4 }),
+        events.object { size = { 11, 0.3, 11 }, center = { 0, 0.15, 0 },
+                        steps = { events.say(say.rug) } }),
+  react(study.footstool(with { name = "Footstool", position = { 3.4, 0, 1.2 }, turn = 25 }),
+        events.object { size = { 3.6, 2.2, 3.6 }, center = { 0, 1, 0 }, steps = sayThen(
+          say.footstool, { events.shake { target = "Footstool", by = { 0, 8, 0 }, seconds = 0.1,
+                                          sfx = "sfx_cloth" } }) }),
 }
 
 return room.room {

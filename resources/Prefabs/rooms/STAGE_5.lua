@@ -14,6 +14,7 @@ local hall = require "kit.props.hall"
 local dials = require "kit.puzzles_dials"
 local kitchen = require "kit.props.kitchen"
 local S = require "kit.shape"
+local fx = require "kit.fx"
 
 local c = clockroom.palette
 local crank = 502
@@ -23,7 +24,10 @@ local say = {
   door = 501, asleep = 502, wound = 503, cuckoo = 504, gears = 505, workbench = 506,
   plateClocks = 507, hourglasses = 508, tower = 509, keys = 510, opened = 511, wrongItem = 512,
   wantsWinding = 513, ticking = 514, oilCan = 515, vise = 516, mantelClocks = 517, faces = 518,
-  window = 519, carriageClock = 520, emptyCase = 521, drawers = 522,
+  window = 519, carriageClock = 520, emptyCase = 521, drawers = 522, cupboardOpens = 523,
+  towerDial = 524, wallClocks = 525, tools = 526, stool = 527, lamps = 528, hillTown = 529,
+  chest = 530, cabinet = 531, smallShelf = 532, certificate = 533, fern = 534, rug = 535,
+  hands = 536, barometer = 537,
 }
 local tockLines, tockAfter = 501, 502
 
@@ -55,9 +59,61 @@ end
 local doorAlong = 1
 local doorway = { from = doorAlong - 2.4, to = doorAlong + 2.4, top = 11.6 }
 
+-- Each face on the door carries its clock's hand, which the clock's button turns with it, over a
+-- red pointer painted where that hand must come to rest.
+local order = { "round", "octagon", "arch" }
 local faces = {}
-for i, name in ipairs({ "round", "octagon", "arch" }) do
-  faces[i] = S.with(cases[name], { mark = answers[name] })
+for i, name in ipairs(order) do
+  faces[i] = S.with(cases[name], { handTurn = name == "arch" and 90 or nil })
+end
+
+local function child(object, name)
+  for _, o in ipairs(object.children or {}) do
+    if o.name == name then return o end
+  end
+end
+
+-- The red pointer painted on a door face (radius 0.44, its face 0.19 out from the case's back),
+-- under its hand, at the mark the hand must reach.
+local function pointer(mark)
+  local r = 0.44
+  return S.part("Target", S.paint("#B4402F", 0.4), {
+    S.extrude(S.polygon({ { -r * 0.15, 0 }, { r * 0.15, 0 }, { r * 0.07, r * 0.56 },
+                          { r * 0.22, r * 0.56 }, { 0, r * 0.86 }, { -r * 0.22, r * 0.56 },
+                          { -r * 0.07, r * 0.56 } }, 0.02), 0.01, { 0, 0, 0 }, 0.004),
+  }, { position = { 0, 0, -0.2 }, rotation = { 0, 0, -45 * mark } })
+end
+
+local function gearDoor()
+  local door = clockroom.gearDoor(with { name = "Door", faces = faces })
+  local onLeaf = child(child(door, "Leaf"), "Faces")
+  for i, name in ipairs(order) do
+    local face = child(onLeaf, "Face" .. i)
+    face.children[#face.children + 1] = pointer(answers[name])
+  end
+  return door
+end
+
+local function faceHand(name)
+  for i, n in ipairs(order) do
+    if n == name then return "Back/ExitDoor/Door/Leaf/Faces/Face" .. i .. "/Hand" end
+  end
+end
+
+local function sayThen(id, steps)
+  return S.append({ events.say(id) }, steps or {})
+end
+
+-- A line for a prop without a tap area: one of its own over it (wall, along, height, offset or
+-- position; size, default 3.6 each way, and center).
+local function charm(at, id, steps)
+  return events.object(S.with(at, { size = at.size or { 3.6, 3.6, 3.6 },
+                                    steps = sayThen(id, steps) }))
+end
+
+-- A line for a prop that has a tap area of its own.
+local function speaks(prop, id, steps)
+  return react(prop, events.object { steps = sayThen(id, steps) })
 end
 
 local exitDoor = events.object {
@@ -67,7 +123,7 @@ local exitDoor = events.object {
   hint = { "Back/ExitDoor", "Back/Faces" },
   steps = { events.say(say.door), events.rattle("Back/ExitDoor/Door/Leaf") },
   children = {
-    clockroom.gearDoor(with { name = "Door", faces = faces }),
+    gearDoor(),
     hall.passage(with { name = "Beyond", size = { 4.8, 11.6 }, active = false }),
   },
 }
@@ -104,8 +160,12 @@ local cuckoo = {
         name = "Crank", cursor = "get", size = { 3.6, 3.6, 2.8 }, center = { 0, 0.9, -1.7 },
         hint = { "Back/Cuckoo/Crank" },
         children = {
-          clockroom.crank(with { name = "Model", position = { -0.45, 0.72, -1.52 },
-                                 rotation = { 0, 0, 12 }, size = 0.8, active = false }),
+          clockroom.crank(with { name = "Model", position = { -0.5, 0.72, -1.52 },
+                                 rotation = { 0, 0, 12 }, size = 0.9, active = false }),
+          -- A glint in the dark cupboard, so that what it opened on is seen.
+          { name = "Sparkles", position = { 0, 0.78, -1.6 }, active = false,
+            components = { fx.sparkles { shape = { kind = "box", size = { 1.2, 0.6, 0.3 },
+                                                   randomDirection = 1 } } } },
         },
         steps = { events.get_item(crank) },
       }
@@ -142,17 +202,19 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
               events.sway("Back/PlateClock2", 5, 0.12, "sfx_interactive") },
   },
   props.plateClock(with { name = "PlateClock1", wall = "right", along = 7.7, height = 12.6,
-                          radius = 0.7, time = { 3, 40 }, figures = "bars" }),
+                          radius = 0.7, time = { 10, 10 }, figures = "bars" }),
   props.plateClock(with { name = "PlateClock2", wall = "right", along = 9.4, height = 12.6,
-                          radius = 0.7, time = { 9, 5 }, figures = "bars", wood = true }),
+                          radius = 0.7, time = { 10, 10 }, figures = "bars", wood = true }),
   props.plateClock(with { name = "PlateClock3", wall = "right", along = 11.1, height = 12.6,
-                          radius = 0.7, time = { 6, 25 }, figures = "bars" }),
-  props.wallLamp(with { wall = "right", along = 6.2, height = 9.8 }),
+                          radius = 0.7, time = { 10, 10 }, figures = "bars" }),
+  speaks(props.wallLamp(with { wall = "right", along = 6.2, height = 9.8 }), say.lamps),
   -- A tower dial waiting to be mended, stood on the floor against the wall.
-  props.wallClock(with { name = "TowerDial", wall = "right", along = 8.6, height = 2.25,
-                         radius = 1.75, gears = false, pendulum = false, figures = "bars",
-                         time = { 10, 10 }, case = c.iron, offset = 0.35 }),
-  props.wallLamp(with { wall = "right", along = -5.6, height = 9.4 }),
+  speaks(props.wallClock(with { name = "TowerDial", wall = "right", along = 8.6, height = 2.25,
+                                radius = 1.75, gears = false, pendulum = false, figures = "bars",
+                                time = { 10, 10 }, case = c.iron, offset = 0.35 }), say.towerDial,
+         { events.shake { target = "Back/TowerDial", by = { 0, 0, 2 }, seconds = 0.1,
+                          sfx = "sfx_button_metal_heavy" } }),
+  speaks(props.wallLamp(with { wall = "right", along = -5.6, height = 9.4 }), say.lamps),
 
   -- The left wall: her workbench under the tool rack, the tall window, the parts drawers.
   clockroom.workbench(with { name = "Workbench", wall = "left", along = -2.4 }),
@@ -168,19 +230,28 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
     name = "Vise", wall = "left", along = -2.4, size = { 3.6, 3.6, 3.6 },
     center = { 4.6, 5, -3.2 },
     steps = { events.say(say.vise),
-              events.turn { target = "Back/Workbench/Vise/Handle", by = { 90, 0, 0 },
-                            seconds = 0.3, sfx = "sfx_lever" } },
+              events.turn { target = "Back/Workbench/Vise/Handle", by = { 0, 0, 90 },
+                            seconds = 0.3, sfx = "sfx_lever" },
+              events.shake { target = "Back/Workbench/Vise/Jaws", by = { 0, 0, -0.12 },
+                             position = true, seconds = 0.15 } },
   },
   react(props.goldBag(with { name = "Gold", position = { 11.1, 4.4, 0.6 }, size = 0.7,
                             turn = 200 }),
         { components = { { type = "GoldItem" } } }),
-  clockroom.toolRack(with { wall = "left", along = -4.2, height = 10.6, width = 6 }),
+  clockroom.toolRack(with { name = "ToolRack", wall = "left", along = -4.2, height = 10.6,
+                           width = 6 }),
+  charm({ name = "ToolRackTap", wall = "left", along = -4.2, height = 10.6,
+          size = { 6, 3.6, 1.2 }, center = { 0, 0, -0.6 } }, say.tools),
   -- Over the bench, a wall clock with its gears out, the one she tests her mending on.
-  props.wallClock(with { wall = "left", along = -4.2, height = 15.6, radius = 1.3,
-                         pendulumLength = 1.6, time = { 10, 10 }, case = c.octagon }),
-  props.plateClock(with { wall = "left", along = -9.2, height = 15.2, radius = 0.7,
-                          time = { 10, 10 }, wood = true }),
-  kitchen.stool(with { position = { 7.4, 0, 1.6 } }),
+  speaks(props.wallClock(with { wall = "left", along = -4.2, height = 15.6, radius = 1.3,
+                                pendulumLength = 1.6, time = { 10, 10 }, case = c.octagon }),
+         say.wallClocks),
+  speaks(props.plateClock(with { wall = "left", along = -9.2, height = 15.2, radius = 0.7,
+                                 time = { 10, 10 }, wood = true, tap = true }), say.wallClocks),
+  react(kitchen.stool(with { name = "Stool", position = { 7.4, 0, 1.6 } }),
+        events.object { size = { 3.6, 3.6, 3.6 }, center = { 0, 1.6, 0 }, steps = sayThen(
+          say.stool, { events.shake { target = "Back/Stool", by = { 0, 8, 0 }, seconds = 0.1,
+                                      sfx = "sfx_interactive" } }) }),
   react(props.window(with { name = "Window", wall = "left", along = 7.5, height = 3.6,
                             size = { 4.6, 10.4 }, curtainLength = 11, tap = true,
                             curtainColor = c.accent,
@@ -195,16 +266,16 @@ local back = S.append(hall.walls(with { openings = { right = { doorway } } }), {
           events.shake { target = "Back/Drawers/Drawers", by = { 0, 0, -0.15 }, position = true,
                          seconds = 0.06, sfx = "sfx_drawer" },
         } }),
-  props.wallLamp(with { wall = "left", along = -10.2, height = 10.6 }),
-  props.picture(with { wall = "left", along = 3.6, height = 15.8, size = { 2, 2.4 },
-                       motif = "mountain", wood = true }),
+  speaks(props.wallLamp(with { wall = "left", along = -10.2, height = 10.6 }), say.lamps),
+  speaks(props.picture(with { wall = "left", along = 3.6, height = 15.8, size = { 2, 2.4 },
+                              motif = "mountain", wood = true, tap = true }), say.hillTown),
 })
 
 -- The faces on the door, close.
 back[#back + 1] = events.spot {
   name = "Faces", position = { -doorAlong, 9.3, -11.3 }, rotation = { 0, 180, 0 },
   size = { 5, 3.6, 3.6 }, center = { 0, 0, -1.8 }, hint = { "Back/Faces" },
-  camera = { 0, 0, -9.5 }, target = { 0, 0, 0 },
+  camera = { 0, -1.4, -8 }, target = { 0, -1.4, 0 },
   steps = { events.say(say.faces) },
 }
 
@@ -213,11 +284,14 @@ back[#back + 1] = events.spot {
 local clockHeight = 10
 local asleep = { events.say(say.asleep) }
 
+-- Each button turns its face's hand on the door as well as its own clock's.
 local function dial(name, wall, along)
-  return dials.dial(S.with(cases[name], {
+  local d = dials.dial(S.with(cases[name], {
     name = name:sub(1, 1):upper() .. name:sub(2), palette = c, wall = wall, along = along,
     height = clockHeight, radius = 1.15, answer = answers[name], asleep = asleep,
   }))
+  child(d, "Button").components[1].Copy = events.ref(faceHand(name), "Transform")
+  return d
 end
 
 -- The front's left wall, seen from the room: along toward the corner is toward -z.
@@ -258,21 +332,31 @@ local front = S.append(hall.walls(with {}), {
                              time = { 10, 10 }, case = c.octagon }),
     clockroom.carriageClock(with { name = "Mantel3", position = { 1.9, 0.1, 0 }, size = 1.3 }),
   } }),
-  props.wallLamp(with { wall = "right", along = -5.8, height = 10.6 }),
-  props.wallClock(with { wall = "right", along = -5.8, height = 15.4, radius = 1.2,
-                         pendulumLength = 1.8, time = { 10, 10 }, case = c.octagon }),
-  props.wallClock(with { wall = "right", along = 6.4, height = 15.2, radius = 1.0, gears = false,
-                         pendulum = false, time = { 10, 10 }, figures = "quarters" }),
-  props.chest(with { position = { -8.8, 0, -9.9 }, turn = 180, size = { 3.4, 2.4, 2.2 } }),
-  react(hall.barometer(with { name = "Barometer", wall = "right", along = 6.4, height = 8.4 }),
-        events.object { steps = {
-          events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive"),
-        } }),
+  speaks(props.wallLamp(with { wall = "right", along = -5.8, height = 10.6 }), say.lamps),
+  speaks(props.wallClock(with { wall = "right", along = -5.8, height = 15.4, radius = 1.2,
+                                pendulumLength = 1.8, time = { 10, 10 }, case = c.octagon }),
+         say.wallClocks),
+  speaks(props.wallClock(with { wall = "right", along = 6.4, height = 15.2, radius = 1.0,
+                                gears = false, pendulum = false, time = { 10, 10 },
+                                figures = "quarters" }), say.wallClocks),
+  react(props.chest(with { name = "Chest", position = { -8.8, 0, -9.9 }, turn = 180,
+                           size = { 3.4, 2.4, 2.2 } }),
+        events.object { size = { 3.8, 3.8, 3.6 }, center = { 0, 1.7, 0 }, steps = sayThen(
+          say.chest, { events.shake { target = "Front/Chest/Lid", by = { -25, 0, 0 },
+                                      seconds = 0.2, sfx = "sfx_cabinet" } }) }),
+  speaks(hall.barometer(with { name = "Barometer", wall = "right", along = 6.4, height = 8.4 }),
+         say.barometer, { events.sway("Front/Barometer/Needle", 14, 0.12, "sfx_interactive") }),
+  charm({ name = "SmallShelfTap", wall = "right", along = 9.6, height = 12.2,
+          size = { 3.6, 3.6, 1.6 }, center = { 0, 1.1, -0.8 } }, say.smallShelf),
   props.wallShelf(with { wall = "right", along = 9.6, height = 12.2, size = { 3.4, 0.2, 1.2 },
                          name = "SmallShelf", children = {
     props.mantelClock(with { position = { -0.7, 0.1, 0 }, width = 1.2, time = { 10, 10 } }),
     props.vase(with { position = { 0.9, 0.1, 0 }, size = 1.0, shape = 2, color = c.accent }),
   } }),
+  charm({ name = "CabinetTap", wall = "right", along = -9.2, size = { 4.4, 4.4, 2.8 },
+          center = { 0, 2.2, -1.4 } },
+        say.cabinet, { events.shake { target = "Front/Cabinet", by = { 0, 0, -0.05 },
+                                      position = true, seconds = 0.05, sfx = "sfx_drawer" } }),
   props.cabinet(with { wall = "right", along = -9.2, size = { 4.4, 4.6, 2.4 }, drawers = 2,
                        pullKind = "knob", children = {
     react(clockroom.emptyCase(with { name = "EmptyCase", position = { 0, 4.6, 0.2 }, size = 2.6 }),
@@ -356,9 +440,12 @@ local front = S.append(hall.walls(with {}), {
               events.turn { target = "Front/Hourglasses/Glass3", by = { 0, 0, 180 },
                             seconds = 0.4 } },
   },
-  props.wallLamp(with { wall = "left", along = 6.8, height = 12.4 }),
-  props.wallClock(with { wall = "left", along = 6.8, height = 16.2, radius = 1.05,
-                         pendulum = false, time = { 10, 10 }, figures = "bars" }),
+  speaks(props.wallLamp(with { wall = "left", along = 6.8, height = 12.4 }), say.lamps),
+  speaks(props.wallClock(with { wall = "left", along = 6.8, height = 16.2, radius = 1.05,
+                                pendulum = false, time = { 10, 10 }, figures = "bars" }),
+         say.wallClocks),
+  charm({ name = "PlateClocksTap", wall = "left", along = -9.8, height = 11.9,
+          size = { 3.6, 4.4, 1.2 }, center = { 0, 0, -0.6 } }, say.wallClocks),
   props.plateClock(with { wall = "left", along = -9.8, height = 10.6, radius = 0.8,
                           time = { 10, 10 }, wood = true }),
   props.plateClock(with { wall = "left", along = -9.8, height = 13.2, radius = 0.65,
@@ -373,19 +460,26 @@ local front = S.append(hall.walls(with {}), {
                            sfx = "sfx_interactive" },
           } }),
   } }),
-  props.picture(with { wall = "left", along = 9.6, height = 12.6, size = { 2.2, 2.8 },
-                       motif = "diamond", wood = true }),
-  props.pottedPlant(with { position = leftWall(10.2, 0, 1.4), kind = "leafy", size = 1.1 }),
+  speaks(props.picture(with { wall = "left", along = 9.6, height = 12.6, size = { 2.2, 2.8 },
+                              motif = "diamond", wood = true, tap = true }), say.certificate),
+  react(props.pottedPlant(with { name = "Fern", position = leftWall(10.2, 0, 1.4),
+                                 kind = "leafy", size = 1.1 }),
+        events.object { size = { 3.6, 4.4, 3.6 }, center = { 0, 2.2, 0 }, steps = sayThen(
+          say.fern, { events.shake { target = "Front/Fern", by = { 0, 0, 4 }, seconds = 0.12,
+                                     sfx = "sfx_cloth" } }) }),
 })
 
 -- ---- always shown: the floor, the low table, and what the three flags set going -------------
 
 local shared = {
   clockroom.floor(with {}),
-  props.rug(with { position = { 0.6, 0, 0.6 }, size = { 15, 8.5 }, turn = 45 }),
+  react(props.rug(with { position = { 0.6, 0, 0.6 }, size = { 15, 8.5 }, turn = 45 }),
+        events.object { size = { 14, 0.4, 8 }, center = { 0, 0.2, 0 },
+                        steps = { events.say(say.rug) } }),
   events.object {
     name = "LowTable", position = { 0.6, 0, 0.6 }, size = { 5.4, 3.6, 3.6 }, center = { 0, 3, 0 },
-    steps = { events.shake { target = "LowTable/Table/HandCase/Lid", by = { -10, 0, 0 },
+    steps = { events.say(say.hands),
+              events.shake { target = "LowTable/Table/HandCase/Lid", by = { -10, 0, 0 },
                              seconds = 0.12, sfx = "sfx_cabinet" } },
     children = {
       props.table(with { name = "Table", size = { 6.4, 3, 3.6 }, turn = 45, children = {
@@ -413,11 +507,11 @@ local shared = {
       events.turn_to { target = "Back/Cuckoo/Clock/BirdDoor", to = { 0, 100, 0 }, seconds = 0.12 },
       events.move { target = "Back/Cuckoo/Clock/Bird", by = { 0, 0, -0.6 }, seconds = 0.15,
                     back = true, sfx = "sfx_pulse" },
-      events.say(say.cuckoo),
-      events.show { show = { "Back/Cuckoo/Crank/Model" } },
+      events.show { show = { "Back/Cuckoo/Crank/Model", "Back/Cuckoo/Crank/Sparkles" } },
       events.turn_to { target = "Back/Cuckoo/Clock/CupboardDoor", to = { 0, 105, 0 },
                        seconds = 0.5, sfx = "sfx_cabinet" },
       events.colliders { on = { "Back/Cuckoo/Crank" } },
+      events.say(say.cupboardOpens),
     },
   },
   events.object {
