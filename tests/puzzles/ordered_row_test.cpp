@@ -136,12 +136,12 @@ class FiguresTest : public PuzzleRoom {
 
 TEST_F(FiguresTest, SinkRiseAndAWrongOrderRaisesAllExactly) {
   tapFigure(1);
-  seconds(0.5);
+  seconds(0.2);
   EXPECT_GT(height(1), 1.35f);
   EXPECT_LT(height(1), 2.5f);
   EXPECT_FALSE(TurnRoom::instance->isMoving);
   tapFigure(2);  // one moves at a time
-  seconds(1.1);
+  seconds(0.5);
   EXPECT_FLOAT_EQ(height(1), 1.35f);
   EXPECT_FLOAT_EQ(height(2), 2.5f);
   ASSERT_EQ(lock().Figures.size(), 1u);
@@ -153,9 +153,9 @@ TEST_F(FiguresTest, SinkRiseAndAWrongOrderRaisesAllExactly) {
   // Wrong: judged when the fourth is down; taps while the reset is pending or running drop.
   select({3, 1, 2});
   tapFigure(4);
-  seconds(1.55);
+  seconds(0.55);
   tapFigure(2);
-  seconds(0.35);
+  seconds(0.3);
   tapFigure(1);
   seconds(0.5);
   for (int i = 1; i <= 4; ++i)
