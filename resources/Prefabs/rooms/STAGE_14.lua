@@ -12,6 +12,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local cloak = require "kit.props.cloakroom"
+local museum = require "kit.props.museum"
 local marks = require "kit.props.marks"
 
 local c = cloak.palette
@@ -23,7 +24,7 @@ local say = {
   herLocker = 1407, lidOpen = 1408, coats = 1409, railEnd = 1410, opened = 1411, bell = 1412,
   book = 1413, umbrellas = 1414, poster = 1415, clock = 1416, leaflets = 1417, radiator = 1418,
   bench = 1419, mirror = 1420, pegs = 1421, lost = 1422, shoes = 1423, stand = 1424,
-  window = 1425, saucer = 1426, plan = 1427, tree = 1429,
+  window = 1425, saucer = 1426, plan = 1427, tree = 1429, chair = 1430,
 }
 local tock = { perch = 1401 }
 
@@ -118,6 +119,14 @@ local back = {
            say = say.leaflets,
            motion = events.shake { target = "Back/Leaflets", by = { 0, 4, 0 }, seconds = 0.08,
                                    sfx = "sfx_scroll" } },
+  museum.bench(with { name = "Bench", wall = "left", along = -7, length = 5.6 }),
+  reacts { name = "BenchTap", wall = "left", along = -7, height = 0, size = { 6, 4, 4 },
+           center = { 0, 1.1, -1.15 }, say = say.bench,
+           motion = events.shake { target = "Back/Bench", by = { 0, 2, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cloth" } },
+  museum.spotTrack(with { wall = "left", height = 17.2, from = -10, to = 10,
+                          spots = { { along = box.along, reach = 4.5, radius = 2.2 },
+                                    { along = -7, reach = 3.4 } } }),
   props.wallLamp(with { wall = "left", along = -3.2, height = 12.2 }),
   props.wallLamp(with { wall = "left", along = 6.0, height = 12.2 }),
 
@@ -183,6 +192,16 @@ local back = {
            motion = events.shake { target = "Back/Plan", by = { 0, 0, 3 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
   props.wallLamp(with { wall = "right", along = counter.along, height = 12.6 }),
+  museum.attendantChair(with { name = "Chair", position = { -counter.along - 1.0, 0, -6.2 },
+                               turn = 200 }),
+  reacts { name = "ChairTap", position = { -counter.along - 1.0, 2.9, -6.2 },
+           size = { 4, 6.2, 4 }, say = say.chair,
+           motion = events.shake { target = "Back/Chair", by = { 0, 5, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
+  museum.spotTrack(with { wall = "right", height = 17.2, from = -10, to = 10,
+                          spots = { { along = -7.5, reach = 4.2, radius = 2.4 },
+                                    { along = counter.along, reach = 6.4, radius = 2.2 } } }),
+  museum.label(with { wall = "right", along = -3.0, height = 7.6, number = "1" }),
 }
 
 -- ---- the front half: the coat hall, its rack and the lockers ------------------------------
@@ -316,6 +335,11 @@ local front = {
            motion = events.shake { target = "Front/ShoeShine", by = { 0, 4, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
   props.wallLamp(with { wall = "left", along = -1.8, height = 12.2 }),
+  museum.spotTrack(with { wall = "right", height = 17.2, from = -10, to = 10,
+                          spots = { { along = lockerAlong(1), reach = 4.4, radius = 2.2 },
+                                    { along = lockerAlong(3), reach = 4.8, radius = 2.2 } } }),
+  museum.spotTrack(with { wall = "left", height = 17.2, from = -10, to = 10,
+                          spots = { { along = 1.4, reach = 4.6 }, { along = 7.6, reach = 3.6 } } }),
   props.picture(with { name = "Print", wall = "left", along = 7.6, height = 12.2,
                        size = { 3.6, 2.6 }, motif = "mountain", frameColor = c.brass }),
   cloak.coatTree(with { name = "CoatTree", position = { 8.6, 0, 3.4 }, turn = 30 }),
@@ -355,7 +379,7 @@ local function lockerOpens(n, gives)
 end
 
 local shared = {
-  cloak.floor { palette = c },
+  museum.floor { palette = c },
   props.rug(with { position = { 0.5, 0, 0.5 }, size = { 11, 7 } }),
 
   { name = "Opened1", active = false },

@@ -1,4 +1,4 @@
--- The museum cloakroom's props: its green shell and stone floor, the key box of three token
+-- The museum cloakroom's props: its green shell and its frieze, the key box of three token
 -- mouths, the lockers behind the coat rack, the rack on its rail, the attendant's counter with its
 -- ticket window, the cloakroom tokens and keys (each drilled with its count of holes), and the
 -- small things of a cloakroom: umbrellas, a radiator, pegs with bags, a mirror, the lost-property
@@ -33,6 +33,9 @@ cloak.palette = S.with(palettes.hall, {
   plum = "#5E3A4E", plumDark = "#472B3B", stone = "#B9B4A4", stoneDark = "#8F8A7C",
   coats = { "#3B3F4A", "#6A4A36", "#2F3A32", "#7A6A58", "#5E3A4E", "#4A4F5C" },
   socket = "#1C1A18", felt = "#2E4A3C",
+  -- The museum's furniture, in the cloakroom's colours.
+  floorBorder = "#6E675A", rope = "#5E3A4E", velvet = "#472B3B", leather = "#5E3A4E",
+  cushion = "#3C5246", ivory = "#EDE6D4", spot = { 0.3, 0.27, 0.21 },
 })
 
 local function pal(t)
@@ -56,37 +59,6 @@ end
 function cloak.walls(t)
   t = t or {}
   return kitchen.walls(S.with(t, { palette = pal(t) }))
-end
-
--- Big slabs of pale stone in courses, each a shade of its own, a darker border round them.
-function cloak.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local rand = S.random(t.seed or 14)
-  local shades = { {}, {}, {} }
-  local border = {}
-  local size = 3
-  for i = 0, 7 do
-    for j = 0, 7 do
-      local x, z = -12 + size * (i + 0.5), -12 + size * (j + 0.5)
-      local box = S.box({ size - 0.1, 0.08, size - 0.1 }, { x, 0, z }, 0.035,
-                        { sharp = { "bottom" } })
-      if i == 0 or j == 0 or i == 7 or j == 7 then
-        border[#border + 1] = box
-      else
-        local k = math.floor(rand() * 3) + 1
-        shades[k][#shades[k] + 1] = box
-      end
-    end
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.3), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Stone1", S.paint(c.stone, 0.45), shades[1]),
-    S.part("Stone2", S.paint(S.mix(c.stone, "#FFFFFF", 0.12), 0.45), shades[2]),
-    S.part("Stone3", S.paint(S.mix(c.stone, c.stoneDark, 0.3), 0.45), shades[3]),
-    S.part("Border", S.paint(c.stoneDark, 0.45), border),
-  } })
 end
 
 -- A cream frieze of brass-studded panels high on a wall: the museum's line. Parts: "Band",
@@ -308,7 +280,9 @@ function cloak.keyBox(t)
   return events.spot({
     name = name, position = position, rotation = rotation, active = t.active,
     size = { W, H, 1.8 }, center = { 0, 0, -0.9 },
-    camera = camera, target = target,
+    -- A little higher than the kit's view, so that the crest shows and the radiator under
+    -- the box keeps below the inventory.
+    camera = { camera[1], camera[2] + 0.6, camera[3] }, target = { 0, target[2] + 0.6, 0 },
     components = {
       { type = "Puzzle_S14_Locker_Manager", ClearInfo = keys,
         clear_obj = events.own("Cover", "Transform"), key_obj = events.own("Inside", "Transform"),
