@@ -1,0 +1,10 @@
+-- A key of the cloakroom's key box, as the item close-up shows it: its bow drilled with three
+-- holes, the count of its bay, its locker and its token.
+local cloak = require "kit.props.cloakroom"
+
+return {
+  name = "key_three",
+  children = {
+    cloak.key { holes = 3, length = 2.2, rotation = { -10, 25, 0 } },
+  },
+}
