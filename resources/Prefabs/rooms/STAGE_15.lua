@@ -14,6 +14,7 @@ local events = require "kit.events"
 local props = require "kit.props.all"
 local S = require "kit.shape"
 local rs = require "kit.props.restorer"
+local museum = require "kit.props.museum"
 local gl = require "kit.props.glaziers"
 local rotary = require "kit.puzzles_rotary"
 local rows = require "kit.puzzles_rows"
@@ -25,7 +26,8 @@ local say = {
   door = 1501, notLens = 1503, painting = 1504, crust = 1505, cleaned = 1506,
   vitrine = 1507, opened = 1508, doorOpens = 1509, microscope = 1510, sink = 1511, tin = 1512,
   tins = 1513, trolley = 1514, magnifier = 1515, rack = 1516, portrait = 1517, chest = 1518,
-  ladder = 1519, blind = 1520, brushes = 1521,
+  ladder = 1519, blind = 1520, brushes = 1521, bench = 1522, chair = 1523,
+  clockFace = 1524,
 }
 local tock = { perch = 1501 }
 
@@ -33,6 +35,12 @@ local function with(t)
   t = t or {}
   t.palette = c
   return t
+end
+
+-- A prop whose own tap area gives way to the list that answers for it.
+local function withoutTapArea(o)
+  o.components = {}
+  return o
 end
 
 -- A prop that only answers with a line and a small motion.
@@ -184,9 +192,16 @@ local back = {
     },
   },
   props.doormat(with { position = { -8.6, 0, -9.3 }, size = { 4.6, 2.4 } }),
-  props.wallLamp(with { wall = "right", along = 4.4, height = 12.6 }),
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -10, to = 6, spots = {
+    { along = -easelX, reach = 5.4, radius = 3.2 }, { along = -6.6, reach = 3.6 } } }),
+  museum.attendantChair(with { name = "Chair", position = { -10.0, 0, -6.4 }, turn = 120 }),
+  reacts { name = "ChairTap", position = { -10.0, 2.6, -6.4 }, say = say.chair,
+           motion = events.shake { target = "Back/Chair", by = { 0, 4, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
+  museum.label(with { wall = "right", along = -6.4, height = 8.3, number = "112" }),
   rs.cleaningCanvas(with { wall = "right", along = -6.4, height = 10.4 }),
   rs.dropCloth(with { position = { easelX - 0.4, 0, easelZ + 2.2 }, size = { 7.4, 4.6 } }),
+  rs.workTable(with { name = "WorkTable", position = { 3.0, 0, 2.4 }, turn = 100 }),
   rs.swatches(with { wall = "left", along = 7.2, height = 8.6 }),
 
   -- The left wall: the microscope's bench, the sink under the window, the rack of frames.
@@ -232,7 +247,8 @@ local back = {
            center = { 0, 0, -0.9 }, say = say.rack,
            motion = events.shake { target = "Back/Rack", by = { 0, 0, 2 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
-  props.wallLamp(with { wall = "left", along = -7.4, height = 11.6 }),
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -10, to = 10, spots = {
+    { along = 7.2, reach = 4 }, { along = -7.4, reach = 3.6 } } }),
 }
 
 -- ---- the front half: the cabinet of blocks, the varnish shelf, the portrait -----------------
@@ -327,6 +343,7 @@ local front = {
            say = say.tins,
            motion = events.shake { target = "Front/Tin2", by = { 0, 15, 0 }, seconds = 0.1,
                                    sfx = "sfx_button_metal_normal" } },
+  rs.swatches(with { wall = "right", along = tinAlong, height = 10.6 }),
   gl.stepladder { name = "Ladder", position = { -8.6, 0, -9.6 }, turn = 0, size = 6.4 },
   rs.tin(with { name = "LadderTin", position = { -8.2, 6.4 / 5 + 0.06, -9.6 }, radius = 0.4,
                 label = c.vermilion }),
@@ -336,7 +353,15 @@ local front = {
            say = say.ladder,
            motion = events.shake { target = "Front/Ladder", by = { 0, 0, 2 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
-  props.wallLamp(with { wall = "right", along = tinAlong, height = 11.6 }),
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -10, to = 8, spots = {
+    { along = cabAlong, reach = 6, radius = 3.0 }, { along = tinAlong, reach = 3.6 } } }),
+  withoutTapArea(museum.bench(with { name = "Bench", position = { -0.6, 0, -4.4 }, length = 5.4,
+                                     children = { rs.ticket(with { name = "Ticket",
+                                       position = { 1.4, 1.95, 0.1 }, turn = 20 }) } })),
+  reacts { name = "BenchTap", position = { -0.6, 1.6, -4.4 }, size = { 5.4, 3.6, 3.6 },
+           say = say.bench,
+           motion = events.shake { target = "Front/Bench/Ticket", by = { 0, 0.1, 0 },
+                                   position = true, seconds = 0.15, sfx = "sfx_scroll" } },
 
   -- The left wall: the plan chest and its jars of brushes, the portrait under tissue.
   rs.planChest(with { name = "PlanChest", wall = "left", along = -3.4 }),
@@ -358,13 +383,26 @@ local front = {
                                      rotation = { 0, 90, 12 } }) },
     steps = { events.get_item(lens.red) },
   },
-  rs.portraitEasel(with { name = "Portrait", position = { 8.4, 0, -7.4 }, turn = 60 }),
+  rs.portraitEasel(with { name = "Portrait", position = { 8.4, 0, -7.4 }, turn = 115 }),
   reacts { name = "PortraitTap", position = { 8.4, 5.2, -7.4 }, size = { 3.6, 4.4, 3.0 },
            say = say.portrait,
            motion = events.shake { target = "Front/Portrait/Tissue", by = { 0, 0.05, 0 },
                                    position = true, seconds = 0.2, sfx = "sfx_scroll" } },
-  props.wallLamp(with { wall = "left", along = -3.4, height = 11.4 }),
-  rs.workTable(with { name = "WorkTable", position = { 3.2, 0, -1.6 }, turn = 90 }),
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -10, to = 10, spots = {
+    { along = -3.4, reach = 4 }, { along = 7.4, reach = 4.6 } } }),
+  museum.label(with { wall = "left", along = 5.6, height = 6.6, number = "47" }),
+  -- The clock face she restored here once, under glass on the case by the wall.
+  withoutTapArea(museum.case(with { name = "ClockCase", wall = "left", along = 2.4,
+                                    size = { 3.6, 2.0, 2.2 }, lining = c.velvet, children = {
+    props.plateClock(with { name = "Face", position = { 0, 3.5, 0 }, rotation = { 70, 90, 0 },
+                            radius = 0.8, time = { 10, 10 } }) } })),
+  reacts { name = "ClockCaseTap", wall = "left", along = 2.4, height = 2.4, offset = 0.3,
+           size = { 3.6, 4.8, 2.4 }, center = { 0, 0, -1.1 }, say = say.clockFace,
+           motion = events.shake { target = "Front/ClockCase", by = { 0, 0.04, 0 },
+                                   position = true, seconds = 0.08,
+                                   sfx = "sfx_button_plastic_light" } },
+  rs.swatches(with { wall = "left", along = 2.4, height = 10.2, size = { 4.2, 2.8 } }),
+  museum.ropeBarrier(with { position = { 5.2, 0, -6.6 }, length = 5, posts = 2, turn = 70 }),
   rs.cleaningCanvas(with { wall = "left", along = -3.4, height = 7.6, size = { 4.8, 3.0 } }),
 }
 

@@ -14,14 +14,15 @@
 -- turn. The harbour's four motifs (rs.motifs) mark the painting's four columns and the four
 -- blocks alike, so that a mark over one is read on the other.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
 local kitchen = require "kit.props.kitchen"
+local museum = require "kit.props.museum"
+local marks = require "kit.props.marks"
 
 local rs = {}
 
-rs.palette = S.with(palettes.hall, {
-  wall = "#9AA0A4", wallPattern = "#A6ACAF", wainscot = "#35508A", cap = "#6B5236",
-  floor = "#C7C2B6", floorSeam = "#A39E92",
+rs.palette = S.with(museum.palette, {
+  wall = "#6F777E", wallPattern = "#7A8289", wainscot = "#35508A", cap = "#2A3036",
+  floor = "#C4BEB2", floorSeam = "#A09A8E", floorBorder = "#3A4048",
   wood = "#8A6A44", woodDark = "#5E4830", trim = "#EDE8DC",
   cream = "#EDE8DC", paper = "#F2EEE4", ink = "#26282C",
   brass = "#C9A24E", iron = "#4A4E52", steel = "#8C9296",
@@ -57,30 +58,20 @@ function rs.walls(t)
   return kitchen.walls(S.with(t, { palette = pal(t) }))
 end
 
--- The floor: big pale stone flags, with flecks of dropped paint in the four colours.
+-- The museum's stone floor, flecked with dropped paint in the four colours. Parts: "Stone" (the
+-- museum's floor), "Vermilion", "Ultramarine", "Chrome", "White".
 function rs.floor(t)
   t = t or {}
   local c = pal(t)
-  local flags, flecks = {}, { {}, {}, {}, {} }
+  local flecks = { {}, {}, {}, {} }
   local rand = S.random(t.seed or 15)
-  local size = 3
-  for i = 0, 7 do
-    for j = 0, 7 do
-      local shade = (i * 3 + j * 5) % 4 == 0
-      flags[#flags + 1] = S.box({ size - 0.07, shade and 0.07 or 0.06, size - 0.07 },
-                                { -12 + size * (i + 0.5), 0, -12 + size * (j + 0.5) }, 0.03,
-                                { sharp = { "bottom" } })
-    end
-  end
-  for k = 1, 26 do
+  for k = 1, 30 do
     local list = flecks[(k % 4) + 1]
-    list[#list + 1] = S.cylinder(rand(0.06, 0.2), 0.02, { rand(-11, 11), 0.04, rand(-11, 11) },
+    list[#list + 1] = S.cylinder(rand(0.06, 0.2), 0.02, { rand(-11, 11), 0.06, rand(-11, 11) },
                                  0.01)
   end
   return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.3), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Flags", S.paint(c.floor, 0.35), flags),
+    museum.floor { name = "Stone", palette = c },
     S.part("Vermilion", S.paint(c.vermilion, 0.5), flecks[1]),
     S.part("Ultramarine", S.paint(c.ultramarine, 0.5), flecks[2]),
     S.part("Chrome", S.paint(c.chrome, 0.5), flecks[3]),
@@ -781,6 +772,19 @@ function rs.workTable(t)
       S.cylinder(0.025, 0.7, { 1.75, h + 0.5, -0.4 }, 0, { rotation = { 8, 0, 0 } }) }),
     S.part("Scalpel", S.metal(c.steel, 0.85), {
       S.box({ 0.9, 0.05, 0.08 }, { 1.4, h + 0.03, 0.6 }, 0.01, { rotation = { 0, 20, 0 } }) }),
+  })
+end
+
+-- A visitor's ticket, her mark stamped on it, lying flat: a cream stub with a torn edge and a
+-- printed band. Parts: "Card", "Band", "Mark".
+function rs.ticket(t)
+  local c = pal(t)
+  return S.prop(t, "Ticket", 0, {
+    S.part("Card", S.paint(c.cream, 0.3), { S.box({ 1.3, 0.03, 0.7 }, { 0, 0.015, 0 }, 0.01) }),
+    S.part("Band", S.paint(c.ultramarine, 0.3), {
+      S.box({ 0.22, 0.035, 0.7 }, { -0.45, 0.02, 0 }, 0) }),
+    marks.makersMark { position = { 0.2, 0.05, 0 }, size = 0.42, palette = c,
+                       rotation = { 90, 0, 0 }, engraved = true, ink = c.vermilion },
   })
 end
 
