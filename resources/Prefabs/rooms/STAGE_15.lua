@@ -94,7 +94,7 @@ local function lampChildren()
                             active = false })
       if k == 1 then
         node.children = {
-          rs.lensModel(with { name = "Lens", colour = colour, radius = 0.56,
+          rs.lensModel(with { name = "Lens", colour = colour, radius = 0.56, lit = true,
                               position = { head[1] - rs.column(m[1]), head[2] - 0.97 - markY,
                                            head[3] - 0.45 + 0.13 },
                               rotation = { -35, 0, 0 } }),
@@ -130,7 +130,7 @@ local function lamp()
 end
 
 local camera, target = rows.zoomView(6.6, 6.6)
-local lift = 0.9
+local lift = 0.6
 
 local back = {
   rs.walls { palette = c },
@@ -155,9 +155,9 @@ local back = {
     },
   },
   events.object {
-    name = "Tock", position = { easelX - 1.2, canvasY + rs.canvas.height / 2 + 0.9, easelZ - 0.1 },
+    name = "Tock", position = { easelX - 1.5, canvasY + rs.canvas.height / 2 + 0.9, easelZ - 0.1 },
     size = { 3.2, 3.6, 3.0 }, center = { 0, 2.2, 0 },
-    children = { props.tock(with { name = "Owl", turn = 200, scale = { 0.8, 0.8, 0.8 } }) },
+    children = { props.tock(with { name = "Owl", turn = 200, scale = { 0.62, 0.62, 0.62 } }) },
     steps = {
       events.shake { target = "Back/Tock/Owl/Owl/Head", by = { 0, 25, 0 }, seconds = 0.18 },
       events.talk(tock.perch, "Back/Speaker"),
@@ -261,7 +261,7 @@ local pitch = 0.95
 local plaques = {}
 for k, motif in ipairs(rs.motifs) do
   plaques[k] = rs.plaque(with { name = "Plaque" .. k, motif = motif,
-                                position = { (k - 2.5) * pitch, -0.85, -0.3 } })
+                                position = { (k - 2.5) * pitch, -0.8, -0.3 } })
 end
 plaques[#plaques + 1] = events.object {
   name = "Crust", position = { 0, 0.35, -0.62 }, size = { 4.2, 1.1, 0.2 }, wants = { rag },

@@ -36,9 +36,9 @@ rs.palette = S.with(museum.palette, {
 
 -- The lenses' colours and the glow of the marks each lights (linear, into the bloom).
 rs.lens = {
-  red = { glass = "#C8362C", glow = { 1.6, 0.14, 0.08, 1 }, wash = { 0.32, 0.03, 0.02, 1 } },
-  yellow = { glass = "#E8BC36", glow = { 1.5, 1.0, 0.12, 1 }, wash = { 0.3, 0.2, 0.02, 1 } },
-  blue = { glass = "#2F6AD8", glow = { 0.16, 0.5, 1.8, 1 }, wash = { 0.03, 0.09, 0.34, 1 } },
+  red = { glass = "#C8362C", glow = { 1.6, 0.14, 0.08, 1 }, wash = { 0.07, 0.006, 0.004, 1 } },
+  yellow = { glass = "#E8BC36", glow = { 1.5, 1.0, 0.12, 1 }, wash = { 0.06, 0.04, 0.004, 1 } },
+  blue = { glass = "#2F6AD8", glow = { 0.16, 0.5, 1.8, 1 }, wash = { 0.006, 0.018, 0.07, 1 } },
 }
 
 local function pal(t)
@@ -188,11 +188,11 @@ function rs.markShapes(colour, count)
   for i = 1, count do
     local off = (i - (count + 1) / 2)
     if colour == "red" then
-      out[i] = S.cylinder(0.13, 0.03, { off * 0.36, 0, 0 }, 0.01, { rotation = { 90, 0, 0 } })
+      out[i] = S.cylinder(0.17, 0.03, { off * 0.44, 0, 0 }, 0.01, { rotation = { 90, 0, 0 } })
     elseif colour == "yellow" then
-      out[i] = S.box({ 0.56, 0.12, 0.03 }, { 0, -off * 0.24, 0 }, 0.02)
+      out[i] = S.box({ 0.7, 0.15, 0.03 }, { 0, -off * 0.3, 0 }, 0.02)
     else
-      out[i] = S.torus(0.13, 0.035, { off * 0.38, 0, 0 }, { rotation = { 90, 0, 0 } })
+      out[i] = S.torus(0.16, 0.045, { off * 0.46, 0, 0 }, { rotation = { 90, 0, 0 } })
     end
   end
   return out
@@ -228,7 +228,8 @@ end
 
 -- ---- the lamp and its lenses ----------------------------------------------------------------
 
--- A lens in its brass ring, `radius` across, facing -z. Parts: "Ring", "Glass".
+-- A lens in its brass ring, `radius` across, facing -z; `lit` makes it glow, as it does in
+-- the lamp. Parts: "Ring", "Glass".
 function rs.lensModel(t)
   local c = pal(t)
   local r = t.radius or 0.45
@@ -239,7 +240,7 @@ function rs.lensModel(t)
       S.torus(r, 0.07, nil, { rotation = { 90, 0, 0 } }),
       S.box({ 0.12, 0.34, 0.08 }, { 0, -r - 0.16, 0 }, 0.03),
     }),
-    S.part("Glass", S.glow(colour.glass, { 0.25, 0.25, 0.25, 1 }), {
+    S.part("Glass", S.glow(colour.glass, t.lit and colour.glow or { 0.25, 0.25, 0.25, 1 }), {
       S.cylinder(r - 0.03, 0.06, nil, 0.02, { rotation = { 90, 0, 0 } }) }),
   } })
 end
@@ -359,7 +360,7 @@ function rs.plaque(t)
   local c = pal(t)
   return S.node(t.name or "Plaque", { position = t.position, children = {
     S.part("Enamel", S.ceramic(c.smock), { S.box({ 0.78, 0.62, 0.05 }, nil, 0.03) }),
-    S.part("Motif", S.paint(c.ultramarine, 0.3), motifShapes[t.motif](0, 0.02, 0.85, -0.04)),
+    S.part("Motif", S.paint(c.ultramarine, 0.3), motifShapes[t.motif](0, 0.04, 0.52, -0.04)),
   } })
 end
 

@@ -4,6 +4,6 @@ local rs = require "kit.props.restorer"
 return {
   name = "red_lens",
   children = {
-    rs.lensModel { colour = "red", radius = 0.8, rotation = { -10, 25, 0 } },
+    rs.lensModel { colour = "red", radius = 0.8, lit = true, rotation = { -10, 25, 0 } },
   },
 }
