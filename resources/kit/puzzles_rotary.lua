@@ -17,8 +17,10 @@
 -- knobs (stage 24): a knob's count runs 1..5 with its turns from 0 (the top mark, 5), so each
 -- answer is 1..5. blocks (stage 15): `answer` and `start` are quarter turns 0..3 of each block's
 -- arrow (0 up, then anticlockwise); the solve shows a key in the tray below and plays `left` and
--- `right`. wheels (stage 27): four wheels of four faces, each answer a face 1..4. dice (stage 19):
--- dials of faces 1..5 read in a window, as many as the answer has entries (dials = n for more).
+-- `right`; `key` (a path) is shown instead where the room keeps its own, with no tray, and
+-- `children` go on the board beside the blocks. wheels (stage 27): four wheels of four faces,
+-- each answer a face 1..4. dice (stage 19): dials of faces 1..5 read in a window, as many as the
+-- answer has entries (dials = n for more).
 -- diceRows (stage 20): two rows of dials 1..6, each solving on its own. handle: the dice room's
 -- door handle, which plays `opened` once both rocks are gone.
 --
@@ -173,25 +175,29 @@ function M.blocks(t)
   end
   -- The manager's children are the blocks, in order.
   local holder = events.ownedByParent({ name = "Blocks", children = blocks })
-  local children = {
-    board(width, height),
-    -- The tray the key is shown in, framed in brass so that it reads as a recess.
-    S.part("Tray", P.materials.socket, { S.box({ 1.6, 0.5, 0.08 }, { 0, -0.8, -0.24 }, 0.04) }),
-    S.part("TrayRim", P.materials.brass, {
-      S.extrude(S.ring(S.rectPoints(1.74, 0.64), S.rectPoints(1.56, 0.46), 0.03), 0.04,
-                { 0, -0.8, -0.28 }, 0.01) }),
-    { name = "Key", active = false, position = { 0, -0.8, -0.32 },
-      components = { movingMesh(P.materials.brass, {
-        S.torus(0.11, 0.03, { -0.35, 0, 0 }, { rotation = { 90, 0, 0 } }),
-        S.cylinder(0.028, 0.5, { 0, 0, 0 }, 0, { rotation = { 0, 0, 90 } }),
-        S.box({ 0.05, 0.13, 0.03 }, { 0.19, -0.06, 0 }, 0.01),
-      }) } },
+  local children = { board(width, height) }
+  if not t.key then
+    S.append(children, {
+      -- The tray the key is shown in, framed in brass so that it reads as a recess.
+      S.part("Tray", P.materials.socket, { S.box({ 1.6, 0.5, 0.08 }, { 0, -0.8, -0.24 }, 0.04) }),
+      S.part("TrayRim", P.materials.brass, {
+        S.extrude(S.ring(S.rectPoints(1.74, 0.64), S.rectPoints(1.56, 0.46), 0.03), 0.04,
+                  { 0, -0.8, -0.28 }, 0.01) }),
+      { name = "Key", active = false, position = { 0, -0.8, -0.32 },
+        components = { movingMesh(P.materials.brass, {
+          S.torus(0.11, 0.03, { -0.35, 0, 0 }, { rotation = { 90, 0, 0 } }),
+          S.cylinder(0.028, 0.5, { 0, 0, 0 }, 0, { rotation = { 0, 0, 90 } }),
+          S.box({ 0.05, 0.13, 0.03 }, { 0.19, -0.06, 0 }, 0.01),
+        }) } },
+    })
+  end
+  S.append(children, {
     holder,
     events.object({ name = "Left", steps = t.left }),
     events.object({ name = "Right", steps = t.right }),
-  }
+  }, t.children or {})
   holder.components = { {
-    type = "Puzzle_S15_Locker_Manager", key_obj = events.own("Key"),
+    type = "Puzzle_S15_Locker_Manager", key_obj = t.key and events.ref(t.key) or events.own("Key"),
     front_left_glass = events.own("Left", "MyEventCtrl"),
     front_right_glass = events.own("Right", "MyEventCtrl"),
   } }
