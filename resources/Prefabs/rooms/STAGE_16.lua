@@ -101,7 +101,7 @@ local back = {
   dormant(cardroom.cardLines(onBoard { hint = { "Back/TileLines" }, cards = lines })),
   capLamps(),
   events.object(onBoard {
-    name = "Glass", size = { 4.8, 6.8, 1.8 }, center = { 0, 0, -0.9 }, wants = { boardKey },
+    name = "Glass", size = { 6.1, 6.8, 1.8 }, center = { 0, 0, -0.9 }, wants = { boardKey },
     hint = { "Back/Glass" },
     children = { cardroom.glassFront(with { name = "Model" }) },
     steps = {
@@ -158,8 +158,8 @@ local back = {
            motion = events.shake { target = "Back/Clock", by = { 0, 0, 6 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
 
-  cardroom.roulette(with { name = "Roulette", position = { 6.6, 0, -8.6 } }),
-  reacts { name = "RouletteTap", position = { 6.6, 2.6, -8.6 }, size = { 3.6, 5.2, 3.6 },
+  cardroom.roulette(with { name = "Roulette", position = { 9.2, 0, -9.4 } }),
+  reacts { name = "RouletteTap", position = { 9.2, 2.6, -9.4 }, size = { 3.6, 5.2, 3.6 },
            say = say.roulette,
            motion = events.shake { target = "Back/Roulette/Cloth", by = { 0, 0.12, 0 },
                                    position = true, seconds = 0.15, sfx = "sfx_cloth" } },
@@ -169,23 +169,23 @@ local back = {
                             card = "ace-diamonds", size = { 2.2, 2.8 } }),
   props.wallLamp(with { wall = "right", along = 1.4, height = 9.2 }),
   props.wallLamp(with { wall = "right", along = 8.6, height = 9.2 }),
-  props.pottedPlant(with { name = "Palm", position = { 10.3, 0, -10.3 }, kind = "fern",
+  props.pottedPlant(with { name = "Palm", position = { 10.4, 0, 11 }, kind = "fern",
                            size = 1.3, pot = c.brass }),
 
   -- The floor: the baize card table, her ticket on it, chairs round it.
-  props.rug(with { position = { 3.2, 0, -2.8 }, size = { 11, 8 } }),
-  cardroom.cardTable(with { name = "CardTable", position = { 3.2, 0, -2.8 } }),
-  reacts { name = "TableTap", position = { 3.2, 2.1, -2.8 }, size = { 7.4, 4.2, 4.8 },
+  props.rug(with { position = { 2.6, 0, -5.8 }, size = { 11, 8 } }),
+  cardroom.cardTable(with { name = "CardTable", position = { 2.6, 0, -5.8 } }),
+  reacts { name = "TableTap", position = { 2.6, 2.1, -5.8 }, size = { 7.4, 4.2, 4.8 },
            say = say.table,
            motion = events.shake { target = "Back/CardTable/Backs", by = { 0, 0.05, 0 },
                                    position = true, seconds = 0.08, sfx = "sfx_scroll" } },
-  reacts { name = "Ticket", position = { 2.2, 4.6, -5.0 }, size = { 3.6, 1.6, 2.2 },
+  reacts { name = "Ticket", position = { 1.6, 4.6, -8.0 }, size = { 3.6, 1.6, 2.2 },
            say = say.ticket,
            motion = events.shake { target = "Back/CardTable/Ticket", by = { 0, 8, 0 },
                                    seconds = 0.1, sfx = "sfx_scroll" } },
-  props.chair(with { position = { 3.2, 0, 0.6 }, turn = 180, color = c.ebony }),
-  props.chair(with { position = { -1.2, 0, -2.8 }, turn = 90, color = c.ebony }),
-  props.chair(with { position = { 7.6, 0, -2.6 }, turn = -90, color = c.ebony }),
+  props.chair(with { position = { 2.6, 0, -9.3 }, turn = 0, color = c.ebony }),
+  props.chair(with { position = { -1.8, 0, -5.8 }, turn = 90, color = c.ebony }),
+  props.chair(with { position = { 7.0, 0, -5.6 }, turn = -90, color = c.ebony }),
 }
 
 -- ---- the front half: the smoking room -------------------------------------------------------

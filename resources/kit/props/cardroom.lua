@@ -67,34 +67,32 @@ function cardroom.capShapes(k, d, at)
   return shapes
 end
 
--- A card face for the scoreboard's lines: the pips as large as the tile allows, or the joker's
--- cap. The red suits are claret, the joker ebony; the pips' count and shape carry the clue.
-function cardroom.card(suit, count)
-  return function(r, d)
-    if suit == "joker" then
-      return cardroom.capShapes(1.15 * r, d, { 0, -0.08 * r, 0 }), cardroom.palette.ebony
-    end
-    return selector.pips(suit, count, d, 6.6 * r), "#8E1E2C"
+-- A card of the scoreboard's lines, laid on its side so that its pips run in one row and read
+-- as a count: width and height of the card, and its face's shapes standing `d` out of it (the
+-- red suits in claret, the joker's cap in ebony) with their colour. name: "H3" three hearts,
+-- "D1" one diamond, "J" the joker.
+cardroom.card = { width = 0.86, height = 0.42 }
+function cardroom.cardFace(name, d)
+  if name == "J" then
+    return cardroom.capShapes(0.19, d, { 0, -0.03, 0 }), cardroom.palette.ebony
   end
-end
-
--- The lines' faces by a short name: "H3" three hearts, "D1" one diamond, "J" the joker.
-function cardroom.faces(names)
-  local out = {}
-  for i, n in ipairs(names) do
-    if n == "J" then
-      out[i] = cardroom.card("joker")
-    else
-      out[i] = cardroom.card(n:sub(1, 1) == "H" and "hearts" or "diamonds", tonumber(n:sub(2)))
+  local suit = name:sub(1, 1) == "H" and "hearts" or "diamonds"
+  local n = assert(tonumber(name:sub(2)), "a card is H1..H4, D1..D4 or J")
+  local pitch = 0.2
+  local shapes = {}
+  for i = 1, n do
+    for _, shape in ipairs(selector.pips(suit, 1, d, 0.6)) do
+      shape.position = { (i - (n + 1) / 2) * pitch, 0, 0 }
+      shapes[#shapes + 1] = shape
     end
   end
-  return out
+  return shapes, "#8E1E2C"
 end
 
 -- The scoreboard's face: an ebony board, a slate plate and a brass-edged bezel whose window
--- shows the four lines `spread` apart, seven cards high; the bezel runs a card's pitch and more
--- beyond the window's ends, hiding the cards that slide out there. Built in the lines' frame,
--- at the kit's depths (kit/puzzles_rows.lua).
+-- shows the four lines, seven cards high; the bezel runs a card's pitch and more beyond the
+-- window's ends, hiding the cards that slide out there. Built in the lines' frame, at the kit's
+-- depths (kit/puzzles_rows.lua).
 local function scoreFace(c, width, height, window)
   local pitch = cardroom.lines.pitch
   local bw, bh = window[1] + 0.36, window[2] + 2 * (pitch + 0.15)
@@ -122,13 +120,13 @@ local function childNamed(o, name)
   error("the tile lines have no " .. name)
 end
 
--- The scoreboard's lines: the kit's tile lines (kit/puzzles_rows.lua) with a card face on each
--- tile, the lines set `spread` apart so that their arrow buttons are wide enough for a finger,
--- and the board and the zoom widened to match (the slides run along the lines and are not
--- touched). `t` is what tileLines takes, with `cards` in place of its lines: four lists of
--- short names ("H3", "D1", "J").
+-- The scoreboard's lines: the kit's tile lines (kit/puzzles_rows.lua) dealt as cards. The lines
+-- stand `spread` apart, so that their arrow buttons are wide enough for a finger and each tile
+-- can be a card on its side; the board and the zoom are widened to match (the slides run along
+-- the lines and are not touched). `t` is what tileLines takes, with `cards` in place of its
+-- lines: four lists of card names.
 function cardroom.cardLines(t)
-  local L = cardroom.lines
+  local L, card = cardroom.lines, cardroom.card
   local placeholder = {}
   for l, line in ipairs(t.cards) do
     placeholder[l] = {}
@@ -137,16 +135,17 @@ function cardroom.cardLines(t)
     end
   end
   local spot = rows.tileLines(S.with(t, { lines = placeholder, cards = false }))
-  local r, d = 0.39 * 0.35, 0.03
   local holder = childNamed(spot, "Lines")
   for l, line in ipairs(t.cards) do
     local node = childNamed(holder, "Line" .. l)
     node.position = { cardroom.lineX(l), 0, 0 }
-    local faces = cardroom.faces(line)
-    for i = 1, #line do
-      local symbol = childNamed(childNamed(childNamed(node, "T" .. i), "Face"), "Symbol")
-      local shapes, color = faces[i](r, d)
-      symbol.components = { S.merge(S.mesh(S.paint(color, 0.45), shapes), { bake = false }) }
+    for i, name in ipairs(line) do
+      local face = childNamed(childNamed(node, "T" .. i), "Face")
+      local mesh = face.components[1]
+      mesh.shape = { S.box({ card.width, card.height, 0.08 }, nil, S.bevel.key) }
+      local shapes, color = cardroom.cardFace(name, 0.03)
+      childNamed(face, "Symbol").components = {
+        S.merge(S.mesh(S.paint(color, 0.45), shapes), { bake = false }) }
     end
     for _, side in ipairs({ "Up", "Down" }) do
       local button = childNamed(spot, "Line" .. l .. side)
@@ -159,13 +158,14 @@ function cardroom.cardLines(t)
   local c = pal(t)
   for i, ch in ipairs(spot.children) do
     if ch.name == "Body" then
-      spot.children[i] = scoreFace(c, L.width, L.height, { 3 * L.spread + L.pitch + 0.1,
+      spot.children[i] = scoreFace(c, L.width, L.height, { 3 * L.spread + card.width + 0.12,
                                                             7 * L.pitch + 0.06 })
     end
   end
+  -- The zoom looks a little left of the lines' middle, taking in the marks beside them.
   local camera, target = rows.zoomView(L.width, L.height)
-  childNamed(spot, "Camera").position = camera
-  childNamed(spot, "Target").position = target
+  childNamed(spot, "Camera").position = { L.look, camera[2], camera[3] }
+  childNamed(spot, "Target").position = { L.look, target[2], target[3] }
   for _, comp in ipairs(spot.components) do
     if comp.type == "BoxCollider" then
       comp.size = { math.max(S.tap, L.width), comp.size[2], comp.size[3] }
@@ -245,7 +245,7 @@ end
 
 -- The lines' geometry, as the tile lines lay it out (kit/puzzles_rows.lua): the pitch of a tile,
 -- the board's width and height, and the local height of window row s (1 at the top).
-cardroom.lines = { pitch = 0.46, spread = 0.8, width = 4.06, height = 6.26 }
+cardroom.lines = { pitch = 0.46, spread = 1.0, width = 5.08, height = 6.26, look = -0.45 }
 function cardroom.rowY(s)
   return (4 - s) * cardroom.lines.pitch
 end
@@ -268,7 +268,7 @@ function cardroom.scoreboard(t)
   local w, h = L.width + 2.2, L.height + 2.4
   local cx = -0.5  -- the surround reaches further left, where the marks stand
   local inner = S.rectPoints(L.width + 0.08, L.height + 0.08)
-  local markX = -L.width / 2 - 0.62
+  local markX = -L.width / 2 - 0.38
   local marks, plaques = {}, {}
   for _, m in ipairs({ { 2, "hearts" }, { 4, "cap" }, { 6, "diamonds" } }) do
     local y = cardroom.rowY(m[1])
