@@ -1,10 +1,14 @@
 #include "tools/hint_video.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
@@ -143,9 +147,36 @@ std::vector<std::string> staleness(const fs::path& resources, const fs::path& wa
   return out;
 }
 
+namespace {
+
+// An exclusive lock on the video list, held while it lives. The lock file lies in the temporary
+// folder, named after the list's full path, so that the resources hold nothing but the list.
+class ManifestLock {
+ public:
+  explicit ManifestLock(const fs::path& list) {
+    std::size_t key = std::hash<std::string>{}(fs::absolute(list).lexically_normal().string());
+    fs::path file = fs::temp_directory_path() / fmt::format("halfturn-videos-{:016x}.lock", key);
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~ManifestLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  ManifestLock(const ManifestLock&) = delete;
+  ManifestLock& operator=(const ManifestLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
 bool record(const fs::path& resources, const fs::path& walkthroughs, int stage, std::string& why) {
   std::string now = digest(resources, walkthroughs, stage, why);
   if (now.empty()) return false;
+  // Several runs may make videos of different stages at once: each reads, changes and writes the
+  // list under a lock, so that none writes over another's entry.
+  ManifestLock lock(manifest(resources));
   nlohmann::json j = readManifest(resources);
   j["videos"][std::to_string(stage)] = {{"digest", now}, {"settings", settings()}};
   std::ofstream file(manifest(resources), std::ios::binary | std::ios::trunc);

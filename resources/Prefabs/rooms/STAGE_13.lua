@@ -21,7 +21,7 @@ local say = {
   wheel = 1301, shutter = 1302, shutterUp = 1303, case = 1304, caseOpen = 1305, card = 1306,
   cover = 1307, scales = 1310, letter = 1311, lamp = 1312, portrait = 1313,
   ledgers = 1314, palm = 1315, window = 1316, boxes = 1317, clock = 1318, bench = 1319,
-  ending = 1320, stool = 1321,
+  ending = 1320, stool = 1321, wax = 1322,
 }
 local tock = { perch = 1301 }
 
@@ -230,10 +230,17 @@ local front = {
   },
   dormant(events.spot {
     name = "Coins", position = case.position, rotation = { 0, 90, 0 }, size = { 3.0, 2.6, 3.0 },
-    center = { 0, 0.9, 0 }, camera = { 0, 3.3, -3.6 }, target = { 0, 1.0, 0.1 },
+    center = { 0, 0.9, 0 }, camera = { 0, 3.0, -3.6 }, target = { 0, 0.75, 0.1 },
     hint = { "Front/Coins" },
-    children = { bank.coinStand(with { name = "Stand", position = { 0, 0.23, 0 },
-                                       symbols = { "bell", "ship", "key" } }) },
+    children = {
+      bank.coinStand(with { name = "Stand", position = { 0, 0.23, 0 },
+                            symbols = { "bell", "ship", "key" } }),
+      -- The wax on the case's front, seen in the close-up: it answers, and hides no button.
+      events.object {
+        name = "Wax", position = { 0, 0.22, -1.1 }, size = { 0.7, 0.6, 0.3 },
+        steps = { events.say(say.wax) },
+      },
+    },
   }),
   events.object {
     name = "Seal", position = { 9.8, desk.top, 2.0 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
