@@ -11,6 +11,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local cardroom = require "kit.props.cardroom"
+local museum = require "kit.props.museum"
 local selector = require("kit.puzzles_selector").selector
 local S = require "kit.shape"
 
@@ -184,6 +185,28 @@ local back = {
            motion = events.shake { target = "Back/CardTable/Ticket", by = { 0, 8, 0 },
                                    seconds = 0.1, sfx = "sfx_scroll" } },
   props.chair(with { position = { 2.6, 0, -9.3 }, turn = 0, color = c.ebony }),
+
+  -- The gallery's own: spots on their tracks, the visitors' bench, the attendant's chair, a
+  -- rope before the roulette and the exhibits' numbers.
+  museum.spotTrack(with { wall = "left", height = 17.6, from = -11, to = 10, pools = false,
+                          spots = { { along = -8.4, reach = 4 }, { along = 0.5, reach = 3 } } }),
+  museum.spotTrack(with { wall = "right", height = 17.6, from = -10, to = 9,
+                          spots = { { along = -2.6, reach = 6.2, radius = 3.2 },
+                                    { along = -8.6, reach = 2.6, radius = 1.8 } } }),
+  museum.bench(with { name = "Bench", position = { 3.4, 0, 6.0 }, length = 5, turn = 80 }),
+  museum.attendantChair(with { name = "AttendantChair", position = { -9.4, 0, -9.6 },
+                               turn = 190 }),
+  reacts { name = "ChairTap", position = { -9.4, 1.8, -9.6 }, say = say.chair,
+           motion = events.shake { target = "Back/AttendantChair", by = { 0, 4, 0 },
+                                   seconds = 0.08, sfx = "sfx_cabinet" } },
+  reacts { name = "BenchTap", position = { 3.4, 1.0, 6.0 }, size = { 3.6, 3.6, 5.2 },
+           say = say.bench,
+           motion = events.shake { target = "Back/Bench", by = { 0, 2, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
+  museum.ropeBarrier(with { position = { 9.2, 0, -6.6 }, length = 4.4, posts = 2 }),
+  museum.label(with { wall = "left", along = 3.6, height = 3.0, number = "1" }),
+  museum.label(with { wall = "left", along = -8.4, height = 7.0, number = "2" }),
+  museum.label(with { wall = "right", along = -7.2, height = 4.4, number = "3" }),
   props.chair(with { position = { -1.8, 0, -5.8 }, turn = 90, color = c.ebony }),
   props.chair(with { position = { 7.0, 0, -5.6 }, turn = -90, color = c.ebony }),
 }
@@ -322,6 +345,13 @@ local front = {
   props.wallLamp(with { wall = "right", along = 8.6, height = 10.4 }),
   props.rug(with { position = { 3, 0, 3 }, size = { 10, 7 }, turn = 90 }),
   props.sideTable(with { position = { 3.2, 0, 3.4 }, size = { 2.4, 2.4, 2.4 } }),
+
+  museum.spotTrack(with { wall = "left", height = 17.6, from = -10, to = 10, pools = false,
+                          spots = { { along = 0.6, reach = 2.6 }, { along = 7.4, reach = 3 } } }),
+  museum.spotTrack(with { wall = "right", height = 17.6, from = -8, to = 10, pools = false,
+                          spots = { { along = 2.4, reach = 2.4 }, { along = -5.4, reach = 2 } } }),
+  museum.label(with { wall = "left", along = -1.6, height = 3.6, number = "4" }),
+  museum.label(with { wall = "right", along = -1.4, height = 4.0, number = "5" }),
 
   -- The chandelier, Tock on its ring.
   cardroom.chandelier(with { name = "Chandelier", position = { hang[1], 0, hang[3] },

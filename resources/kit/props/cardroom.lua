@@ -14,14 +14,15 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local museum = require "kit.props.museum"
 local kitchen = require "kit.props.kitchen"
 local selector = require "kit.puzzles_selector"
 local rows = require "kit.puzzles_rows"
 
 local cardroom = {}
 
-cardroom.palette = S.with(palettes.study, {
+-- The museum's colours (kit/props/museum.lua) under the card room's own.
+cardroom.palette = S.with(museum.palette, {
   wall = "#2E5A40", wallPattern = "#386A4C", wainscot = "#4A2228", cap = "#2A1E1C",
   floor = "#6A4630", floorSeam = "#4A3022",
   wood = "#4A2E24", woodDark = "#2A1C18", trim = "#C9A24A",
