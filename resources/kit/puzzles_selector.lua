@@ -16,7 +16,9 @@
 --       gone round to it; a glowing LED flashes green.
 --   16: two rows of four, hearts above and diamonds below; `answer` is { hearts = {...},
 --       diamonds = {...} }; each row that shows its answer lights its own lamp and freezes;
---       both done, it opens.
+--       both done, it opens. `symbols` may give each row its own ring, { hearts = {...},
+--       diamonds = {...} }: "hearts1".."hearts4" and "diamonds1".."diamonds4" are card faces
+--       of one to four pips (M.pips draws them at any size).
 --   21: keys that press in and change their symbol once back; `answer` is a set of symbols, one
 --       per key, matched whatever the order; opened, its lamps light along a line, its bolt
 --       vanishes and the room turns to its other half, playing `next` after `solved`.
@@ -88,6 +90,41 @@ M.symbols = {
                     0.012),
 }
 
+-- Playing-card pips: one to four hearts or diamonds, laid out as on a card's face, so a key
+-- reads by its count and its suit's shape. `scale` sizes the whole face (1: a key's symbol).
+local pipLayouts = {
+  { { 0, 0, 0.9 } },
+  { { 0, 0.09, 0.5 }, { 0, -0.09, 0.5 } },
+  { { 0, 0.095, 0.46 }, { -0.09, -0.075, 0.46 }, { 0.09, -0.075, 0.46 } },
+  { { -0.085, 0.085, 0.42 }, { 0.085, 0.085, 0.42 }, { -0.085, -0.085, 0.42 },
+    { 0.085, -0.085, 0.42 } },
+}
+local pipOutlines = { hearts = heartPoints(),
+                      diamonds = { { 0, -0.18 }, { 0.13, 0 }, { 0, 0.18 }, { -0.13, 0 } } }
+
+function M.pips(suit, count, depth, scale)
+  local outline = assert(pipOutlines[suit], "pips are hearts or diamonds")
+  local layout = assert(pipLayouts[count], "a card face has one to four pips")
+  scale = scale or 1
+  local shapes = {}
+  for _, pip in ipairs(layout) do
+    local k = pip[3] * scale
+    local points = {}
+    for i, p in ipairs(outline) do
+      points[i] = { pip[1] * scale + p[1] * k, pip[2] * scale + p[2] * k }
+    end
+    local round = suit == "hearts" and 0.004 or 0.01 * k
+    shapes[#shapes + 1] = S.extrude(S.polygon(points, round), depth, nil, 0.004)
+  end
+  return shapes
+end
+
+for _, suit in ipairs({ "hearts", "diamonds" }) do
+  for n = 1, 4 do
+    M.symbols[suit .. n] = function(depth) return M.pips(suit, n, depth) end
+  end
+end
+
 local pitch, keySize, keyDepth, keyZ = 0.66, 0.56, 0.14, -0.3
 local pressDepth = 0.07
 local ink = S.paint(P.colors.ink, 0.5)
@@ -121,15 +158,16 @@ local function intoWall(t)
   return { 0, 0, -pressDepth }
 end
 
-local function key(t, i, x, y, answer, start)
+local function key(t, i, x, y, answer, start, ring)
   local kind = t.kind
+  ring = ring or t.symbols
   local piece = { clear_count = answer }
   local children
   if kind == 25 then
     piece.type, piece.currentIndex = "Puzzle_S25_Locker_Puzzle", start
-    children = symbolObjects(t.symbols, start)
+    children = symbolObjects(ring, start)
   else
-    children = { { name = "Symbols", children = symbolObjects(t.symbols, 0) } }
+    children = { { name = "Symbols", children = symbolObjects(ring, 0) } }
     piece.duration, piece.curve = 0.08, "OutQuad"
     if kind == 21 then
       piece.type, piece.clear_count = "Puzzle_S21_Locker_Puzzle3", nil
@@ -189,12 +227,12 @@ local function grid(n, cols, top)
   return out, rows
 end
 
-local function checkAnswer(t, answer, n, what)
+local function checkAnswer(t, answer, n, what, ring)
   assert(type(answer) == "table" and #answer == n,
          "selector " .. t.kind .. ": " .. what .. " needs " .. n .. " symbols")
   local out = {}
   for i, name in ipairs(answer) do
-    out[i] = indexIn(t.symbols, name, what)
+    out[i] = indexIn(ring or t.symbols, name, what)
   end
   return out
 end
@@ -203,10 +241,17 @@ function M.selector(t)
   local kind = t.kind
   assert(kind == 22 or kind == 25 or kind == 16 or kind == 21,
          "a selector's kind is its stage: 16, 21, 22 or 25")
-  assert(type(t.symbols) == "table" and #t.symbols >= 2 and #t.symbols <= 8,
-         "a selector's ring has two to eight symbols")
-  for _, s in ipairs(t.symbols) do
-    assert(M.symbols[s], "no symbol called " .. tostring(s))
+  -- Kind 16 may give each set its own ring: symbols = { hearts = {...}, diamonds = {...} }.
+  local rings = { t.symbols }
+  if kind == 16 and type(t.symbols) == "table" and t.symbols.hearts then
+    rings = { t.symbols.hearts, t.symbols.diamonds }
+  end
+  for _, ring in ipairs(rings) do
+    assert(type(ring) == "table" and #ring >= 2 and #ring <= 8,
+           "a selector's ring has two to eight symbols")
+    for _, s in ipairs(ring) do
+      assert(M.symbols[s], "no symbol called " .. tostring(s))
+    end
   end
 
   local children = {}
@@ -215,15 +260,17 @@ function M.selector(t)
   local w, h
   if kind == 16 then
     assert(type(t.answer) == "table", "selector 16: answer = { hearts = {...}, diamonds = {...} }")
-    local hearts = checkAnswer(t, t.answer.hearts, 4, "the hearts' answer")
-    local diamonds = checkAnswer(t, t.answer.diamonds, 4, "the diamonds' answer")
+    local ringH, ringD = rings[1], rings[2] or rings[1]
+    local hearts = checkAnswer(t, t.answer.hearts, 4, "the hearts' answer", ringH)
+    local diamonds = checkAnswer(t, t.answer.diamonds, 4, "the diamonds' answer", ringD)
     w, h = 4 * pitch + 1.4, 2 * pitch + 0.9
     local sets = {}
-    for s, set in ipairs({ { "Hearts", hearts, true }, { "Diamonds", diamonds, false } }) do
+    for s, set in ipairs({ { "Hearts", hearts, true, ringH }, { "Diamonds", diamonds, false,
+                                                                   ringD } }) do
       local y = (1.5 - s) * pitch
       local keys = {}
       for i = 1, 4 do
-        local k = key(t, i, (i - 2.5) * pitch + 0.25, 0, set[2][i], 0)
+        local k = key(t, i, (i - 2.5) * pitch + 0.25, 0, set[2][i], 0, set[4])
         k.components[1].isHeart = set[3]
         keys[i] = k
       end
