@@ -10,6 +10,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local el = require "kit.props.electric"
+local museum = require "kit.props.museum"
 local dial = require "kit.puzzles_dial"
 local lightsOut = require("kit.puzzles_lightsout").lightsOut
 local S = require "kit.shape"
@@ -44,6 +45,20 @@ local function reacts(t)
     size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
   }
+end
+
+-- A prop with a tap area of its own (the museum's furniture) that answers with these steps.
+local function speaks(prop, steps)
+  local tap = events.object { name = prop.name, steps = steps }
+  prop.components[#prop.components + 1] = tap.components[1]
+  prop.children = S.append(prop.children or {}, tap.children)
+  return prop
+end
+
+-- A prop whose own tap area is taken off, so that what stands behind it takes the touch.
+local function silent(prop)
+  prop.components = {}
+  return prop
 end
 
 -- ---- the back half: the hall of sparks, the iron door and its dials --------------------------
@@ -105,6 +120,9 @@ local back = {
   props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4,
                         gaps = { { from = doorAlong - 3.1, to = doorAlong + 3.1 } } }),
 
+  el.cableRun(with { wall = "right", from = -11.6, to = 11.6, height = 15.2 }),
+  el.cableRun(with { wall = "left", from = -11.6, to = 11.6, height = 15.2, drop = 2.4 }),
+
   -- The right wall: the iron door and its dials, the insulators, the tower, the jars.
   exitDoor(),
   events.object {
@@ -115,11 +133,14 @@ local back = {
   },
   el.warningPlaque(with { wall = "right", along = doorAlong, height = 13.4 }),
   doorDials(),
-  el.insulatorCase(with { name = "Insulators", wall = "right", along = -9.6 }),
-  reacts { name = "InsulatorsTap", position = { 9.6, 3.8, -10.6 }, size = { 4.2, 3.6, 2.4 },
-           say = say.insulators,
-           motion = events.shake { target = "Back/Insulators/Insulators", by = { 0, 0, 2 },
-                                   seconds = 0.06, sfx = "sfx_button_plastic_light" } },
+  speaks(museum.case(with { name = "Insulators", wall = "right", along = -9.4,
+                           size = { 4.4, 1.9, 2.2 },
+                           children = { el.insulators(with { name = "Pots",
+                                                             position = { 0, 3.46, 0 } }) } }),
+         { events.say(say.insulators),
+           events.shake { target = "Back/Insulators/Pots", by = { 0, 0, 2 }, seconds = 0.06,
+                          sfx = "sfx_button_plastic_light" } }),
+  museum.label(with { wall = "right", along = -6.6, height = 4.3, number = "3" }),
   el.leydenJars(with { name = "Jars", wall = "right", along = -7.2, height = 8.6 }),
   reacts { name = "JarsTap", wall = "right", along = -7.2, height = 9.6, size = { 4.6, 3.6, 2 },
            center = { 0, 0, -0.8 }, say = say.jars,
@@ -130,11 +151,14 @@ local back = {
            say = say.tower,
            motion = events.shake { target = "Back/Tower/Rod", by = { 0, 0, 3 }, seconds = 0.08,
                                    sfx = "sfx_pulse" } },
-  props.wallLamp(with { wall = "right", along = 1.2, height = 11 }),
-  props.wallLamp(with { wall = "right", along = 8.8, height = 11.6 }),
+  museum.label(with { wall = "right", along = -0.6, height = 2.2, number = "4" }),
+  museum.spotTrack(with { wall = "right", from = -11, to = 11, height = 17.4,
+                          spots = { { along = -3.0, reach = 2.6, radius = 2.2 },
+                                    { along = 5, reach = 3.4, radius = 2.4 },
+                                    { along = -9.4, reach = 2.2, radius = 2.0 } } }),
 
   -- The left wall: the Tesla coil and its switch, the storm, the static dome with Tock.
-  el.teslaCoil(with { name = "Coil", position = coilAt, turn = 135 }),
+  el.teslaCoil(with { name = "Coil", position = coilAt, turn = 135, scale = { 1.2, 1.2, 1.2 } }),
   events.object {
     name = "CoilTap", position = { coilAt[1], 3.5, coilAt[3] }, size = { 3.2, 7, 3.2 },
     hint = { "Back/Switch" },
@@ -149,7 +173,7 @@ local back = {
   dormant(events.object {
     name = "Handle", position = { coilAt[1], 1.5, coilAt[3] }, rotation = { 0, 135, 0 },
     size = { 3.8, 3, 3.8 }, cursor = "get", hint = { "Back/Handle/Model" },
-    children = { el.leverHandle(with { name = "Model", position = { 0, -0.55, -1.4 },
+    children = { el.leverHandle(with { name = "Model", position = { 0, -0.38, -1.6 },
                                        rotation = { 0, 15, 0 }, size = 0.8 }) },
     steps = { events.get_item(handle) },
   }),
@@ -185,8 +209,29 @@ local back = {
     },
   },
   { name = "Speaker", position = { 8.6, 12.4, 7.0 } },
-  props.wallLamp(with { wall = "left", along = -7.4, height = 11 }),
-  props.wallLamp(with { wall = "left", along = 8.6, height = 11 }),
+  museum.label(with { wall = "left", along = 5.4, height = 4.3, number = "1" }),
+  museum.label(with { wall = "left", along = -9.8, height = 4.3, number = "2" }),
+  museum.spotTrack(with { wall = "left", from = -11, to = 11, height = 17.4,
+                          spots = { { along = 3.2, reach = 4.6, radius = 3.0 },
+                                    { along = -7.0, reach = 3.4, radius = 2.4 },
+                                    { along = -2.6, reach = 0.6, radius = 1.2 } } }),
+  silent(museum.ropeBarrier(with { name = "Rope", length = 5.6, posts = 3,
+                                   position = { coilAt[1] - 0.2, 0, coilAt[3] + 3.2 } })),
+  silent(museum.ropeBarrier(with { name = "Rope2", length = 5.6, posts = 3, turn = 90,
+                                   position = { coilAt[1] - 3.0, 0, coilAt[3] + 0.2 } })),
+  -- The visitors' bench, facing the coil, and her ticket on it.
+  speaks(museum.bench(with { name = "Bench", position = { 1.6, 0, 2.6 }, turn = -45, length = 5 }),
+         { events.say(say.bench),
+           events.shake { target = "Back/Bench", by = { 0, 2, 0 }, seconds = 0.08,
+                          sfx = "sfx_cloth" } }),
+  events.object {
+    name = "Ticket", position = { 1.6, 2.1, 2.6 }, rotation = { 0, -45, 0 },
+    size = { 2.4, 1.2, 1.6 },
+    children = { el.ticket(with { name = "Card", turn = 20 }) },
+    steps = { events.say(say.ticket),
+              events.shake { target = "Back/Ticket/Card", by = { 0, 8, 0 }, seconds = 0.1,
+                             sfx = "sfx_scroll" } },
+  },
 }
 
 -- ---- the front half: the generator hall ----------------------------------------------------
@@ -224,6 +269,9 @@ local front = {
   el.walls { palette = c },
   props.dressing(with { wall = "left", pattern = "none", wainscot = 3.4 }),
   props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4 }),
+
+  el.cableRun(with { wall = "right", from = -11.6, to = 11.6, height = 15.2, drop = -1.8 }),
+  el.cableRun(with { wall = "left", from = -11.6, to = 11.6, height = 15.2 }),
 
   -- The right wall: the generator, the switchgear board, the panel with the grid.
   el.generator(with { name = "Generator", wall = "right", along = -7.6 }),
@@ -281,8 +329,10 @@ local front = {
                 events.say(say.tubes),
                 events.show { show = tubePaths("Lit"), every = 0.2, sfx = "sfx_pulse" },
               } },
-  props.wallLamp(with { wall = "right", along = -7.6, height = 11.4 }),
-  props.wallLamp(with { wall = "right", along = 6.4, height = 12.2 }),
+  museum.label(with { wall = "right", along = -11.3, height = 1.6, number = "5" }),
+  museum.spotTrack(with { wall = "right", from = -11, to = 11, height = 17.4,
+                          spots = { { along = -7.6, reach = 3.4, radius = 3.2 },
+                                    { along = 3.5, reach = 2.4, radius = 2.2 } } }),
 
   -- The left wall: the telegraph desk with its drawer, the telephone, the wall of switches, the
   -- street lamp; the hand dynamo on its plinth.
@@ -332,14 +382,22 @@ local front = {
   },
   props.goldBag(with { position = { 10.4, 0, -deskAlong + 1.4 }, turn = 40, size = 0.55 }),
   room.gold { position = { 10.4, 0.6, -deskAlong + 1.4 }, size = { 2.6, 2.6, 2.6 } },
-  props.wallLamp(with { wall = "left", along = 0.8, height = 11 }),
-  props.wallLamp(with { wall = "left", along = -9.6, height = 12 }),
+  museum.label(with { wall = "left", along = 0.8, height = 2.2, number = "6" }),
+  speaks(museum.attendantChair(with { name = "Chair", position = { -9.4, 0, -5.0 }, turn = 160 }),
+         { events.say(say.chair),
+           events.shake { target = "Front/Chair", by = { 0, 4, 0 }, seconds = 0.08,
+                          sfx = "sfx_cabinet" } }),
+  museum.label(with { wall = "left", along = -8.4, height = 5.2, number = "7" }),
+  museum.spotTrack(with { wall = "left", from = -11, to = 11, height = 17.4,
+                          spots = { { along = -2.5, reach = 2.6, radius = 2.4 },
+                                    { along = -4.0, reach = 7.6, radius = 2.2 },
+                                    { along = 4.8, reach = 0.6, radius = 1.2 } } }),
 }
 
 -- ---- always shown: the floor, the flags and their shows -----------------------------------
 
 local shared = {
-  el.floor { palette = c },
+  museum.floor { palette = c },
 
   { name = "CoilOff", active = false },
   { name = "HandleOn", active = false },
@@ -374,6 +432,6 @@ local shared = {
 }
 
 return room.room {
-  stage = 18, music = "bgm_3", ambient = { 0.2, 0.23, 0.3 },
+  stage = 18, music = "bgm_3", ambient = { 0.26, 0.29, 0.36 },
   back = back, front = front, shared = shared,
 }

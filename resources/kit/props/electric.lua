@@ -1,10 +1,10 @@
--- The hall of electricity's props: its graphite shell and stone floor; the Tesla coil on its
+-- The hall of electricity's props: its graphite shell; the Tesla coil on its
 -- plinth with the hatch in its base and the knife switch that stops it, the static machine's
--- dome, a shelf of Leyden jars, a case of porcelain insulators, a church tower with its
+-- dome, a shelf of Leyden jars, porcelain insulators for a case, a church tower with its
 -- lightning rod, the high-voltage plaque; the generator, the switchgear board with its power
 -- lever and fuse clips, the digit tubes and the wiring symbols (coil, lamp, resistor,
 -- condenser); the telegraph desk, a wall telephone, a wall of switches, a street lamp and a hand
--- dynamo; the lever's handle and the fuse, and the grid's lamp-bulb key faces.
+-- dynamo; her visitor's ticket; the lever's handle and the fuse, and the grid's lamp-bulb key faces.
 --
 --   local el = require "kit.props.electric"
 --   el.teslaCoil { position = { 7, 0, -2 } }
@@ -14,21 +14,22 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
 local kitchen = require "kit.props.kitchen"
+local marks = require "kit.props.marks"
+local museum = require "kit.props.museum"
 
 local el = {}
 
-el.palette = S.with(palettes.hall, {
+-- The museum's colours, with the hall's graphite walls, copper, spark blue, porcelain and the
+-- yellow of its warning plates.
+el.palette = S.with(museum.palette, {
   wall = "#34363A", wallPattern = "#3C3F44", wainscot = "#26282B", cap = "#5A4A3E",
-  floor = "#9A968E", floorSeam = "#77736C", floor2 = "#8A867E",
-  wood = "#5C3F2C", woodDark = "#3E2A1E", trim = "#E8E6E0",
+  wood = "#5C3F2C", woodDark = "#3E2A1E", trim = "#E8E6E0", velvet = "#22303E",
   cream = "#E8E6E0", paper = "#EFEBE0", ink = "#1E2024",
   brass = "#CFA55A", iron = "#2A2C30", copper = "#B66E44", spark = "#58A8E0",
   porcelain = "#E8E6E0", warning = "#D8B23E", slate = "#2E3236", bakelite = "#231C18",
   post = "#24302C",
-  accent = "#B66E44", accent2 = "#D8B23E", cloth = "#3E4C5E", leaf = "#5F8A55",
-  pot = "#8E6A4A", rugInner = "#3E4C5E", rugOuter = "#26282B", rugMotif = "#D8B23E",
+  accent = "#B66E44", accent2 = "#D8B23E", cloth = "#3E4C5E", spot = { 0.26, 0.3, 0.36 },
 })
 
 local function pal(t)
@@ -49,27 +50,6 @@ local tubeGlow = { color = "#FFB070", unlit = true, emission = { 5.5, 1.9, 0.45 
 function el.walls(t)
   t = t or {}
   return kitchen.walls(S.with(t, { palette = pal(t) }))
-end
-
--- The floor: big slabs of pale stone in two tones, laid in courses, with a dark border.
-function el.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local light, dark = {}, {}
-  local rand = S.random(t.seed or 18)
-  for i = 0, 7 do
-    for j = 0, 7 do
-      local slab = S.box({ 2.94, 0.05, 2.94 }, { -12 + 3 * (i + 0.5), 0.005, -12 + 3 * (j + 0.5) },
-                         0.03, { sharp = { "bottom" } })
-      if rand() < 0.4 then dark[#dark + 1] = slab else light[#light + 1] = slab end
-    end
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.3), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Slabs", S.paint(c.floor, 0.45), light),
-    S.part("Slabs2", S.paint(c.floor2, 0.45), dark),
-  } })
 end
 
 -- ---- the wiring symbols ---------------------------------------------------------------------
@@ -252,33 +232,15 @@ local function insulator(x, y, k)
   return shapes
 end
 
-function el.insulatorCase(t)
+-- Four insulators in a row, stepping down in size, standing on y = 0 (to go in a case).
+function el.insulators(t)
   t = t or {}
   local c = pal(t)
-  local w = t.width or 4.2
   local pots = {}
   for i = 1, 4 do
-    S.append(pots, insulator((i - 2.5) * 0.95, 3.1, 1.15 - i * 0.1))
+    S.append(pots, insulator((i - 2.5) * 0.95, 0, 1.15 - i * 0.1))
   end
-  local legs = {}
-  for _, x in ipairs({ -w / 2 + 0.2, w / 2 - 0.2 }) do
-    for _, z in ipairs({ -0.7, 0.7 }) do
-      legs[#legs + 1] = S.box({ 0.14, 2.9, 0.14 }, { x, 1.45, z }, 0.03)
-    end
-  end
-  return S.prop(t, "InsulatorCase", 0.9, {
-    S.part("Legs", brass(c), legs),
-    S.part("Bed", S.wood(c.woodDark), { S.box({ w, 0.25, 1.8 }, { 0, 2.95, 0 }, 0.06) }),
-    S.part("Cloth", S.cloth(c.cloth), { S.box({ w - 0.2, 0.05, 1.6 }, { 0, 3.09, 0 }, 0.02) }),
-    S.part("Insulators", porcelain(c), pots),
-    S.part("Glass", S.light({ 0.05, 0.07, 0.08 }),
-           { S.box({ w, 1.5, 1.8 }, { 0, 3.85, 0 }, 0.03) }),
-    S.part("Frame", brass(c), {
-      S.box({ w + 0.06, 0.06, 0.06 }, { 0, 4.6, -0.9 }, 0.02),
-      S.box({ w + 0.06, 0.06, 0.06 }, { 0, 4.6, 0.9 }, 0.02),
-      S.box({ 0.06, 1.5, 0.06 }, { -w / 2, 3.85, -0.9 }, 0.02),
-      S.box({ 0.06, 1.5, 0.06 }, { w / 2, 3.85, -0.9 }, 0.02) }),
-  })
+  return S.prop(t, "Insulators", 0, { S.part("Porcelain", porcelain(c), pots) })
 end
 
 -- A model of a church tower on a plinth, a copper lightning rod on its spire and its cable down
@@ -302,6 +264,37 @@ function el.lightningRod(t)
       S.tube({ { 0, 8.2, 0 }, { 0.2, 7.4, -0.3 }, { 0.7, 6.0, -0.7 }, { 0.7, 2.6, -0.7 } },
              0.03) }),
   })
+end
+
+-- Two cables run along a wall on porcelain knobs, from `from` to `to` (along the wall) at
+-- `height`, with a drop down to the floor at `drop` (along, optional).
+function el.cableRun(t)
+  t = t or {}
+  local c = pal(t)
+  local from, to = t.from or -11, t.to or 11
+  local half = (to - from) / 2
+  local knobs, cables = {}, {}
+  local n = math.max(2, math.floor((to - from) / 2.4))
+  for i = 0, n do
+    local x = -half + (to - from) * i / n
+    for _, y in ipairs({ 0.3, -0.3 }) do
+      knobs[#knobs + 1] = S.lathe({ { 0, 0 }, { 0.16, 0 }, { 0.14, 0.12 }, { 0.1, 0.2 },
+                                    { 0.13, 0.3 }, { 0, 0.32 } }, { x, y, 0 }, 0.02,
+                                  { rotation = { -90, 0, 0 } })
+    end
+  end
+  for _, y in ipairs({ 0.3, -0.3 }) do
+    cables[#cables + 1] = S.tube({ { -half, y, -0.26 }, { half, y, -0.26 } }, 0.05)
+  end
+  if t.drop then
+    local x = t.drop - (from + to) / 2
+    cables[#cables + 1] = S.tube({ { x, -0.3, -0.26 }, { x, -t.height + 0.3, -0.26 } }, 0.05)
+  end
+  local placed = S.with(t, { along = (from + to) / 2 })
+  return S.prop(placed, "CableRun", 0, {
+    S.part("Knobs", porcelain(c), knobs),
+    S.part("Cables", S.paint("#1A1A1C", 0.5), cables),
+  }, nil, 0.02)
 end
 
 -- The yellow high-voltage plaque: a triangle with a black lightning bolt.
@@ -588,6 +581,22 @@ function el.handDynamo(t)
     } }),
     S.part("Bulb", { color = "#3A3632", smoothness = 0.9 }, { S.sphere(0.28, { 0, 4.55, 0 }) }),
     S.part("BulbLit", bulbGlow, { S.sphere(0.29, { 0, 4.55, 0 }) }, { active = false }),
+  })
+end
+
+-- A visitor's ticket: a cream card with its torn stub, two printed rules and her mark stamped
+-- in its corner, lying flat (its face up).
+function el.ticket(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "Ticket", 0, {
+    S.part("Card", S.paint(c.paper, 0.3), { S.box({ 1.1, 0.03, 0.6 }, { 0, 0.015, 0 }, 0.01) }),
+    S.part("Print", S.paint(c.copper, 0.3), {
+      S.box({ 0.6, 0.01, 0.05 }, { -0.1, 0.035, 0.12 }, 0),
+      S.box({ 0.45, 0.01, 0.05 }, { -0.17, 0.035, -0.02 }, 0),
+      S.box({ 0.03, 0.01, 0.56 }, { 0.3, 0.035, 0 }, 0) }),
+    marks.makersMark({ position = { 0.42, 0.04, -0.14 }, rotation = { 90, 0, 0 }, size = 0.2,
+                       engraved = true }),
   })
 end
 
