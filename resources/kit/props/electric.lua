@@ -1,10 +1,11 @@
--- The hall of electricity's props: its graphite shell; the Tesla coil on its
--- plinth with the hatch in its base and the knife switch that stops it, the static machine's
--- dome, a shelf of Leyden jars, porcelain insulators for a case, a church tower with its
--- lightning rod, the high-voltage plaque; the generator, the switchgear board with its power
--- lever and fuse clips, the digit tubes and the wiring symbols (coil, lamp, resistor,
--- condenser); the telegraph desk, a wall telephone, a wall of switches, a street lamp and a hand
--- dynamo; her visitor's ticket; the lever's handle and the fuse, and the grid's lamp-bulb key faces.
+-- The hall of electricity's props: its graphite shell and the cables on porcelain knobs round
+-- its walls; the Tesla coil on its plinth with the hatch in its base and the knife switch that
+-- stops it, the static machine's dome, a shelf of Leyden jars, porcelain insulators for a case,
+-- a church tower with its lightning rod, the high-voltage plaque, a storm picture; the
+-- generator, the switchgear board with its power lever and fuse clips, the digit tubes and the
+-- wiring symbols (coil, lamp, resistor, condenser); the telegraph desk, a wall telephone, a wall
+-- of switches, a street lamp and a hand dynamo; her visitor's ticket; the lever's handle and the
+-- fuse, and the grid's lamp-bulb key faces.
 --
 --   local el = require "kit.props.electric"
 --   el.teslaCoil { position = { 7, 0, -2 } }
