@@ -12,8 +12,10 @@
 --   takes the panel when the grid is solved: it slides five units to the right, uncovering a
 --   niche (`behind` holds what stands in it). `start` gives the rows from the top, "x" for a
 --   blue key; a blue key shows a ring and a red one a cross, so the colours need not be told
---   apart. Below the grid a reset button puts a fresh panel in, as it started; neither takes
---   presses until `Power` is shown (powered = false leaves it hidden for a step to show).
+--   apart (`marks = function(on, z)` gives other faces instead: objects "On" and "Off", one of
+--   them shown as `on` says, drawn in front of z, the key's face). Below the grid a reset
+--   button puts a fresh panel in, as it started; neither takes presses until `Power` is shown
+--   (powered = false leaves it hidden for a step to show).
 -- kind 30: a console standing on a table or the floor (position, turn in quarter turns), its
 --   keys dark until pressed, when they glow green; a row of `leds` lamps along its back counts
 --   the lit keys. Solved while the room shows its front half, the room turns to its back half.
@@ -155,7 +157,7 @@ local function grid18(t, on, name, active, w, h)
                    { S.box({ keySize, keySize, keyDepth }, nil, 0.06) }),
             { type = "MeshColor", color = on[r][c] and blue or red, glow = 0.35 },
           },
-          children = marks(on[r][c]),
+          children = t.marks and t.marks(on[r][c], -keyDepth / 2) or marks(on[r][c]),
         } },
       }
     end
