@@ -11,6 +11,7 @@ local events = require "kit.events"
 local props = require "kit.props.all"
 local tomb = require "kit.props.tomb"
 local ex = require "kit.props.tomb_exhibits"
+local museum = require "kit.props.museum"
 local rows = require "kit.puzzles_rows"
 
 local c = tomb.palette
@@ -19,7 +20,7 @@ local say = {
   gate = 1901, lid = 1902, jar = 1903, lidOpens = 1904, lamps = 1905, muralDark = 1906,
   lampsLit = 1907, stela = 1908, gateOpens = 1911, jars = 1912, amulets = 1913, boat = 1914,
   statue = 1915, falcon = 1916, bricks = 1917, papyrus = 1918, vases = 1919, ceiling = 1909,
-  coffin = 1920,
+  coffin = 1920, chair = 1921, bench = 1922, rope = 1923,
 }
 local tock = { perch = 1901 }
 
@@ -88,13 +89,35 @@ local back = {
   reacts { name = "VasesTap", position = { 5.0, 1.2, -6.2 }, say = say.vases,
            motion = events.shake { target = "Back/Vase", by = { 0, 0, 5 }, seconds = 0.08,
                                    sfx = "sfx_interactive" } },
-  ex.falconPillar(with { name = "Falcon", position = { 9.4, 0, 8.8 } }),
-  reacts { name = "FalconTap", position = { 9.4, 4.2, 8.8 }, size = { 3.6, 8.4, 3.6 },
+  ex.falconPillar(with { name = "Falcon", position = { 9.4, 0, 9.6 } }),
+  reacts { name = "FalconTap", position = { 9.4, 4.2, 9.6 }, size = { 3.6, 8.4, 3.6 },
            say = say.falcon,
            motion = events.shake { target = "Back/Falcon/Falcon", by = { 0, 20, 0 },
                                    seconds = 0.15, sfx = "sfx_interactive" } },
 
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -10, to = 9,
+                          spots = { { along = -sarc.z - 2.4, reach = 6.9, radius = 2.2 },
+                                    { along = -sarc.z + 2.4, reach = 6.9, radius = 2.2 },
+                                    { along = -8.8, reach = 4.4, radius = 1.6 } } }),
+  museum.label(with { wall = "left", along = -sarc.z - 5.2, height = 2.2, number = "1" }),
+  museum.label(with { wall = "left", along = -10.6, height = 2.2, number = "2" }),
+  museum.ropeBarrier(with { name = "Rope", position = { 7.2, 0, 5.8 }, length = 5.2, posts = 2 }),
+  reacts { name = "RopeTap", position = { 7.2, 1.6, 5.8 }, size = { 6.0, 3.6, 3.6 },
+           say = say.rope,
+           motion = events.sway("Back/Rope/Rope", 4, 0.2, "sfx_cloth") },
+
   -- The right wall: the gate, the jackal on his shrine with Tock, the seated statue.
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -10, to = 10,
+                          spots = { { along = gateAlong, reach = 4.2, radius = 2.0 },
+                                    { along = 7.6, reach = 4.0, radius = 1.8 },
+                                    { along = -7.4, reach = 4.0, radius = 1.8 } } }),
+  museum.label(with { wall = "right", along = 4.8, height = 2.2, number = "3" }),
+  museum.label(with { wall = "right", along = -4.9, height = 2.2, number = "4" }),
+  museum.attendantChair(with { name = "Chair", position = { -9.4, 0, -6.2 }, turn = 150 }),
+  reacts { name = "ChairTap", position = { -9.4, 2.9, -6.2 }, size = { 3.6, 5.8, 3.6 },
+           say = say.chair,
+           motion = events.shake { target = "Back/Chair", by = { 0, 4, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
   tomb.gate(with { name = "Gate", wall = "right", along = gateAlong }),
   events.object {
     name = "GateTap", wall = "right", along = gateAlong, height = 5.2, size = { 5.6, 10.4, 1.6 },
@@ -158,9 +181,9 @@ local front = {
   muralSpot("MuralDim", nil, { events.say(say.muralDark) }),
   muralSpot("Mural", false),
   ex.oilLamp(with { name = "LampA", wall = "right", along = lampAlong[1], offset = 1.6,
-                      size = 6.2 }),
+                      size = 6.6, scale = { 1.3, 1.3, 1.3 } }),
   ex.oilLamp(with { name = "LampB", wall = "right", along = lampAlong[2], offset = 1.6,
-                      size = 4.8, turn = 30 }),
+                      size = 4.4, turn = 30, scale = { 1.3, 1.3, 1.3 } }),
   events.object {
     name = "Lamps", position = { -(lampAlong[1] + lampAlong[2]) / 2, 3.2, -10.1 },
     size = { 4.6, 6.4, 3.0 }, wants = { flint }, hint = { "Front/LampA", "Front/LampB" },
@@ -179,6 +202,21 @@ local front = {
            size = { 3.6, 7.2, 2.4 }, say = say.coffin,
            motion = events.shake { target = "Front/Coffin", by = { 0, 3, 0 }, seconds = 0.1,
                                    sfx = "sfx_cabinet" } },
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -8, to = 10,
+                          spots = { { along = muralAlong - 3.6, reach = 5.2, radius = 2.2 },
+                                    { along = muralAlong + 1.6, reach = 5.2, radius = 2.2 },
+                                    { along = -9.3, reach = 3.4, radius = 1.6 } } }),
+  museum.label(with { wall = "right", along = muralAlong + 5.2, height = 2.2, number = "5" }),
+  museum.label(with { wall = "right", along = -7.8, height = 2.2, number = "6" }),
+  museum.ropeBarrier(with { name = "Rope", position = { 0.4, 0, -6.6 }, length = 8.4, posts = 3 }),
+  reacts { name = "RopeTap", position = { 0.4, 1.6, -6.6 }, size = { 9.0, 3.6, 3.6 },
+           say = say.rope,
+           motion = events.sway("Front/Rope/Rope", 4, 0.2, "sfx_cloth") },
+  museum.bench(with { name = "Bench", position = { 0.4, 0, -0.8 }, length = 6 }),
+  reacts { name = "BenchTap", position = { 0.4, 1.1, -0.8 }, size = { 6.0, 3.6, 3.6 },
+           say = say.bench,
+           motion = events.shake { target = "Front/Bench", by = { 0, 2, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
   ex.bricks(with { name = "Bricks", position = { -3.6, 0, -9.6 }, turn = 8 }),
   reacts { name = "BricksTap", position = { -3.6, 1.2, -9.6 }, say = say.bricks,
            motion = events.shake { target = "Front/Bricks", by = { 0, 4, 0 }, seconds = 0.06,
@@ -194,13 +232,13 @@ local front = {
                                    sfx = "sfx_interactive" } },
   ex.offeringTable(with { wall = "left", along = tableAlong, size = { 9.6, tableTop, 2.2 } }),
   ex.canopicJar(with { name = "JarJackal", position = { 10.6, tableTop, -jarAlongs[1] },
-                         turn = 90, head = "jackal" }),
+                         turn = 90, head = "jackal", size = 1.3 }),
   ex.canopicJar(with { name = "JarBaboon", position = { 10.6, tableTop, -jarAlongs[2] },
-                         turn = 90, head = "baboon" }),
+                         turn = 90, head = "baboon", size = 1.3 }),
   ex.canopicJar(with { name = "JarHuman", position = { 10.6, tableTop, -jarAlongs[3] },
-                         turn = 90, head = "human" }),
+                         turn = 90, head = "human", size = 1.3 }),
   events.object {
-    name = "Jars", position = { 10.6, tableTop + 1.2, -jarAlongs[2] }, size = { 3.6, 3.6, 5.6 },
+    name = "Jars", position = { 10.6, tableTop + 1.5, -jarAlongs[2] }, size = { 3.6, 3.6, 5.6 },
     steps = {
       events.say(say.jars),
       events.shake { target = "Front/JarJackal/Lid", by = { 0, 0.25, 0 }, position = true,
@@ -210,20 +248,26 @@ local front = {
     },
   },
   ex.canopicJar(with { name = "JarFalcon", position = { 10.6, tableTop, -falconAlong },
-                         turn = 90, head = "falcon" }),
-  ex.ticket(with { name = "Ticket", position = { 10.45, tableTop + 1.72, -falconAlong - 0.05 },
+                         turn = 90, head = "falcon", size = 1.3 }),
+  ex.ticket(with { name = "Ticket", position = { 10.4, tableTop + 2.24, -falconAlong - 0.05 },
                      turn = -70 }),
   events.object {
-    name = "FalconJar", position = { 10.6, tableTop + 1.2, -falconAlong }, cursor = "get",
+    name = "FalconJar", position = { 10.6, tableTop + 1.5, -falconAlong }, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, hint = { "Front/JarFalcon" },
     children = { ex.flint(with { name = "Model", position = { 0, 0.35, 0 }, size = 0.5 }) },
     steps = {
-      events.move { target = "Front/JarFalcon/Lid", by = { 0, 0.9, 0 }, seconds = 0.4,
+      events.move { target = "Front/JarFalcon/Lid", by = { 0, 1.1, 0 }, seconds = 0.4,
                     sfx = "sfx_interactive" },
       events.say(say.jar),
       events.get_item(flint),
     },
   },
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -10, to = 9,
+                          spots = { { along = jarAlongs[2], reach = 4.0, radius = 2.0 },
+                                    { along = falconAlong, reach = 4.0, radius = 1.8 },
+                                    { along = -8.4, reach = 4.0, radius = 1.8 } } }),
+  museum.label(with { wall = "left", along = tableAlong - 5.4, height = 2.2, number = "7" }),
+  museum.label(with { wall = "left", along = 5.2, height = 2.2, number = "8" }),
   ex.amuletCase(with { name = "Amulets", wall = "left", along = 7.5 }),
   reacts { name = "AmuletsTap", wall = "left", along = 7.5, height = 4.4, offset = 1.4,
            say = say.amulets,
@@ -244,7 +288,7 @@ local front = {
 -- ---- always shown: the floor, the flags and their shows -----------------------------------
 
 local shared = {
-  tomb.floor { palette = c },
+  museum.floor { palette = c },
 
   { name = "LampsLit", active = false },
   { name = "SealsOpen", active = false },
@@ -291,6 +335,6 @@ local shared = {
 }
 
 return room.room {
-  stage = 19, music = "bgm_3", ambient = { 0.24, 0.26, 0.34 },
+  stage = 19, music = "bgm_3", ambient = { 0.2, 0.22, 0.3 },
   back = back, front = front, shared = shared,
 }

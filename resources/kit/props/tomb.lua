@@ -11,15 +11,19 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local museum = require "kit.props.museum"
 local events = require "kit.events"
 local rows = require "kit.puzzles_rows"
 
 local tomb = {}
 
-tomb.palette = S.with(palettes.hall, {
+-- The museum's palette (its furniture's colours) turned to the tomb's: sandstone, lapis, ochre,
+-- gold and basalt.
+tomb.palette = S.with(museum.palette, {
   wall = "#B89A6C", wallPattern = "#A88B5F", wainscot = "#2A2826", cap = "#8C6E48",
-  floor = "#C8A878", floorSeam = "#9C8058",
+  floor = "#C8A878", floorSeam = "#9C8058", floorBorder = "#3C3936",
+  stone = "#D8C49C", stoneDark = "#A88A5E", rope = "#2E4A8A", velvet = "#22386A",
+  leather = "#6A3A28", cushion = "#2E4A8A", ivory = "#EDE2C8", spot = { 0.34, 0.28, 0.2 },
   wood = "#6A4A30", woodDark = "#4A3222", trim = "#D8C4A0",
   cream = "#EDE2C8", paper = "#E8DCC0", ink = "#2A2826",
   brass = "#D2A84A", iron = "#3A3836",
@@ -27,7 +31,7 @@ tomb.palette = S.with(palettes.hall, {
   cloth = "#2E4A8A", leaf = "#5E7A48", pot = "#A4563A",
   rugInner = "#A4563A", rugOuter = "#2E4A8A", rugMotif = "#D2A84A",
   sky = "#E8C890", skyLow = "#C8A070", sun = "#F4E4B8",
-  sandstone = "#C8A878", sandDark = "#A88A5E", lapis = "#2E4A8A", lapisDark = "#22386A",
+  sandstone = "#B39466", sandDark = "#94774E", lapis = "#2E4A8A", lapisDark = "#22386A",
   ochre = "#A4563A", gold = "#D2A84A", basalt = "#2A2826", basaltLight = "#3C3936",
   plaster = "#E2CFA4", alabaster = "#E8DCC4", bronze = "#9A6E3A", turquoise = "#3E8A86",
   shadow = "#3A3128", shadowShape = "#2F2820", glass = "#DCE6E4",
@@ -231,31 +235,6 @@ function tomb.band(t)
     S.part("Tabs", S.paint(c.gold, 0.35), tabs),
     S.part("TabsDark", S.paint(c.turquoise, 0.35), tabsDark),
   }, nil, 0.02)
-end
-
--- The floor: large sandstone flags with basalt borders, a lapis inlay line round the middle.
-function tomb.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local rand = S.random(t.seed or 19)
-  local flags, flags2, border = {}, {}, {}
-  local n, size = 6, 4
-  for i = 0, n - 1 do
-    for j = 0, n - 1 do
-      local edge = i == 0 or j == 0 or i == n - 1 or j == n - 1
-      local list = edge and border or (rand() < 0.5 and flags or flags2)
-      list[#list + 1] = S.box({ size - 0.1, 0.06, size - 0.1 },
-                              { -12 + size * (i + 0.5), 0, -12 + size * (j + 0.5) }, 0.03,
-                              { sharp = { "bottom" } })
-    end
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.3), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Flags", S.paint(c.floor, 0.45), flags),
-    S.part("Flags2", S.paint(S.mix(c.floor, c.sandDark, 0.25), 0.45), flags2),
-    S.part("Border", S.paint(c.basaltLight, 0.5), border),
-  } })
 end
 
 -- ---- the procession ----------------------------------------------------------------------------
