@@ -12,7 +12,6 @@ local props = require "kit.props.all"
 local tomb = require "kit.props.tomb"
 local ex = require "kit.props.tomb_exhibits"
 local museum = require "kit.props.museum"
-local rows = require "kit.puzzles_rows"
 
 local c = tomb.palette
 local flint, key = 1901, 1902
@@ -80,8 +79,8 @@ local back = {
   events.object {
     name = "Key", active = false, position = { sarc.x, sarcTop + 0.26, sarc.z + 2.6 },
     cursor = "get", size = { 3.6, 1.6, 3.6 }, center = { 0, 0.4, 0 }, hint = { "Back/Key" },
-    children = { ex.key(with { name = "Model", size = 1.2, position = { 0, 0.1, 0 },
-                                 rotation = { 0, 70, 0 } }) },
+    children = { ex.key(with { name = "Model", size = 1.6, position = { 0, 0.1, 0 },
+                               rotation = { 90, 60, 0 } }) },
     steps = { events.get_item(key) },
   },
   ex.vase(with { position = { 5.4, 0, -6.6 }, size = 1.8 }),
@@ -161,7 +160,7 @@ local falconAlong = tableAlong + 3.6
 local jarAlongs = { tableAlong - 3.6, tableAlong - 1.7, tableAlong + 0.2 }
 local tableTop = 1.6
 
-local muralCamera, muralTarget = rows.zoomView(tomb.muralSize[1], tomb.muralSize[2])
+local muralCamera, muralTarget = tomb.zoomView(tomb.muralSize[1], tomb.muralSize[2])
 local function muralSpot(name, active, steps)
   return events.spot {
     name = name, active = active, wall = "right", along = muralAlong,

@@ -33,7 +33,7 @@ tomb.palette = S.with(museum.palette, {
   sky = "#E8C890", skyLow = "#C8A070", sun = "#F4E4B8",
   sandstone = "#B39466", sandDark = "#94774E", lapis = "#2E4A8A", lapisDark = "#22386A",
   ochre = "#A4563A", gold = "#D2A84A", basalt = "#2A2826", basaltLight = "#3C3936",
-  plaster = "#E2CFA4", alabaster = "#E8DCC4", bronze = "#9A6E3A", turquoise = "#3E8A86",
+  plaster = "#E2CFA4", alabaster = "#D9C59C", bronze = "#B08448", turquoise = "#3E8A86",
   shadow = "#3A3128", shadowShape = "#2F2820", glass = "#DCE6E4",
 })
 
@@ -307,7 +307,7 @@ local function bearer(name, x, glyph, c, k, facing, dark)
     S.part("Wig", wigM, { flat({ { -0.16, 3.22 }, { 0.02, 3.36 }, { 0.26, 3.24 }, { 0.34, 2.7 },
                                  { 0.12, 2.6 }, { 0.08, 2.92 }, { -0.08, 3.08 } }, 0.06, 0.01) }),
     S.part("Disc", dark and shade or S.paint(c.lapis, 0.35), {
-      S.extrude(S.circle(0.62 * k), 0.05, { discX, discY, z - 0.02 }, 0.02) }),
+      S.extrude(S.circle(0.72 * k), 0.05, { discX, discY, z - 0.02 }, 0.02) }),
   }
   if not dark then
     children[#children + 1] = S.part("Eye", S.paint(c.cream, 0.3), {
@@ -315,10 +315,10 @@ local function bearer(name, x, glyph, c, k, facing, dark)
     children[#children + 1] = S.part("Collar", S.metal(c.gold, 0.6), {
       flat({ { -0.32, 2.66 }, { 0.3, 2.66 }, { 0.24, 2.44 }, { -0.26, 2.44 } }, 0.07, 0.01) })
     children[#children + 1] = S.part("Rim", S.metal(c.gold, 0.6), {
-      S.torus(0.62 * k, 0.04 * k, { discX, discY, z - 0.05 }, { rotation = { 90, 0, 0 } }) })
+      S.torus(0.72 * k, 0.04 * k, { discX, discY, z - 0.05 }, { rotation = { 90, 0, 0 } }) })
     if glyph then
       children[#children + 1] = S.part("Glyph", S.metal(c.gold, 0.55),
-                                       tomb.glyph(glyph, 0.8 * k, 0.03),
+                                       tomb.glyph(glyph, 0.94 * k, 0.03),
                                        { position = { discX, discY, z - 0.07 } })
     end
   end
@@ -331,15 +331,15 @@ tomb.bearer = bearer
 -- 0.9): what lies right of it is built twice, as "Lit" (hidden) and as "Dark", shapes in the
 -- shadow with nothing to read, until the lamps light it. Parts: "Plaster", "Border", "Left",
 -- "Lit", "Dark". Size 12.4 by 6.6, hung at `height` (its foot).
-tomb.muralSize = { 12.4, 6.6 }
+tomb.muralSize = { 10.8, 6.6 }
 function tomb.mural(t)
   local c = pal(t)
   local w, h = tomb.muralSize[1], tomb.muralSize[2]
-  local split = t.shadowFrom or 0.9
+  local split = t.shadowFrom or 0.38
   local order = t.order
   assert(order and #order == 5, "tomb.mural: five glyphs in order")
-  local xs = { -4.9, -2.75, -0.6, 1.55, 3.7 }
-  local lotusX = 5.35
+  local xs = { -3.95, -2.1, -0.25, 1.6, 3.4 }
+  local lotusX = 4.56
   local k = 0.98
   local foot = 0.75
   local left, lit, dark = {}, {}, {}
@@ -360,8 +360,8 @@ function tomb.mural(t)
                                                  { (from + to) / 2, 0.7, -0.12 }, 0.02) end
   -- The lotus on its roundel and the line of footprints that leads from it.
   lit[#lit + 1] = S.part("LotusDisc", S.paint(c.lapis, 0.35), {
-    S.extrude(S.circle(0.6), 0.05, { lotusX, 2.1, -0.14 }, 0.02) })
-  lit[#lit + 1] = S.part("Lotus", S.metal(c.gold, 0.55), tomb.lotus(0.95, 0.03),
+    S.extrude(S.circle(0.5), 0.05, { lotusX, 2.1, -0.14 }, 0.02) })
+  lit[#lit + 1] = S.part("Lotus", S.metal(c.gold, 0.55), tomb.lotus(0.8, 0.03),
                          { position = { lotusX, 2.1, -0.19 } })
   lit[#lit + 1] = S.part("LotusStem", S.paint(c.leaf, 0.3), {
     S.tube({ { lotusX, 1.5, -0.14 }, { lotusX + 0.05, 1.1, -0.14 }, { lotusX, 0.76, -0.14 } },
@@ -377,7 +377,7 @@ function tomb.mural(t)
       S.box({ 0.22, h - 0.6, 0.02 }, { from + 0.11, h / 2, -0.11 }, 0) })
   end
   dark[#dark + 1] = S.part("LotusDisc", S.paint(c.shadowShape, 0.2), {
-    S.extrude(S.circle(0.6), 0.05, { lotusX, 2.1, -0.14 }, 0.02) })
+    S.extrude(S.circle(0.5), 0.05, { lotusX, 2.1, -0.14 }, 0.02) })
   table.insert(left, 1, S.part("Plaster", S.paint(c.plaster, 0.2),
                                { plaster(-w / 2 + 0.3, split) }))
   table.insert(left, 2, S.part("Ground", S.paint(c.ochre, 0.3), { ground(-w / 2 + 0.3, split) }))
@@ -405,13 +405,20 @@ function tomb.mural(t)
   })
 end
 
+-- Where a zoom's camera stands before a face `width` by `height`: far enough back that the
+-- whole face shows on the tallest phone the game is played on (9:21), where a view at the same
+-- height is narrowest; the kit's views are fitted to 9:16.
+function tomb.zoomView(width, height)
+  return rows.zoomView(width * 21 / 16, height)
+end
+
 -- ---- the seals ---------------------------------------------------------------------------------
 
 -- One seal: a lapis drum of five faces, each with a gold glyph, rolled about an axis that runs
 -- along the panel; face `start` toward the viewer. Its first child is the stone window it turns
 -- behind, its second the drum the piece turns (about the drum's own z, a fifth a touch).
 -- Face k sits -(k - 1) fifths round the axis, so that after k - 1 turns it faces front.
-tomb.seal = { radius = 0.64, length = 0.9, pitch = 1.22 }
+tomb.seal = { radius = 0.64, length = 0.9, pitch = 1.22, shift = 0.55 }
 function tomb.sealDrum(c, start)
   local R, L = tomb.seal.radius, tomb.seal.length
   local apothem = R * math.cos(math.pi / 5)
@@ -478,13 +485,14 @@ function tomb.sarcophagus(t)
     }),
     S.part("Well", S.paint(c.basalt, 0.2), {
       S.box({ L - 0.6, 0.06, W - 0.6 }, { 0, top + 0.01, 0 }, 0.02) }),
-    S.part("Inner", S.paint(c.gold, 0.4), {
+    S.part("Inner", S.paint(c.lapis, 0.4), {
       S.lathe({ { 0, 0 }, { 1.0, 0 }, { 1.05, 0.12 }, { 0.9, 0.22 }, { 0, 0.22 } },
               { 0, top, 0 }, 0.02, { scale = { 3.4, 1, 1.2 } }),
     }),
-    S.part("InnerFace", S.paint(c.lapis, 0.4), {
-      S.ellipsoid({ 0.45, 0.16, 0.38 }, { -2.6, top + 0.2, 0 }),
-      S.box({ 2.6, 0.06, 0.5 }, { 0.2, top + 0.24, 0 }, 0.03),
+    S.part("InnerFace", S.metal(c.gold, 0.6), {
+      S.ellipsoid({ 0.5, 0.2, 0.42 }, { 2.9, top + 0.2, 0 }),
+      S.box({ 2.6, 0.06, 0.3 }, { 0.8, top + 0.24, 0 }, 0.03),
+      S.box({ 0.12, 0.06, 2.0 }, { -0.6, top + 0.24, 0 }, 0.03),
     }),
     S.part("Lid", stone, lidShapes, { position = { 0, top, 0 }, children = {
       S.part("LidInlay", S.metal(c.gold, 0.55), {
@@ -499,17 +507,17 @@ end
 -- The seals' panel, set in the sarcophagus's side: a basalt plate with a stone window over each
 -- seal, the lotus and a small bearer stepping right into the row at its left end. Built facing
 -- -z; its width fits five seals.
-tomb.sealPanelSize = { 8.2, 1.9 }
+tomb.sealPanelSize = { 7.6, 1.9 }
 function tomb.sealPanel(c)
   local w, h = tomb.sealPanelSize[1], tomb.sealPanelSize[2]
   local P = tomb.seal.pitch
   local holes = {}
   for i = 1, 5 do
-    local x = (i - 3) * P + 0.7
+    local x = (i - 3) * P + tomb.seal.shift
     holes[i] = ccw(scaled(S.rectPoints(0.98, 0.82), 1, x, 0))
   end
   local plate = S.polygon(S.rectPoints(w, h), 0.04, holes)
-  local lotusX = -w / 2 + 0.75
+  local lotusX = -w / 2 + 0.62
   return S.node("Panel", { children = {
     S.part("Back", S.paint(c.basalt, 0.3), {
       S.box({ w - 0.1, h - 0.1, 0.3 }, { 0, 0, 0.2 }, 0.04) }),
@@ -539,7 +547,7 @@ function tomb.seals(t)
   for i = 1, 5 do
     local start = t.start[i]
     dice[i] = {
-      name = "Seal" .. i, position = { (i - 3) * P + 0.7, 0, -0.05 },
+      name = "Seal" .. i, position = { (i - 3) * P + tomb.seal.shift, 0, -0.05 },
       components = {
         { type = "Puzzle_S19_Locker_Puzzle", rotZ = 72, duration = 0.35, curve = "OutBack",
           num = start },
@@ -548,7 +556,7 @@ function tomb.seals(t)
       children = { { name = "Window" }, tomb.sealDrum(c, start) },
     }
   end
-  local camera, target = rows.zoomView(w, h)
+  local camera, target = tomb.zoomView(w, h)
   return events.spot({
     name = t.name or "Seals", position = t.position, rotation = t.rotation,
     size = { w, math.max(S.tap, h), 1.6 }, center = { 0, 0, -0.8 }, hint = t.hint,
