@@ -1,0 +1,31 @@
+-- The tomb gallery: the flint from the falcon jar lights the lamps, which show the whole mural;
+-- read from its lotus (the right end), it gives the seals their faces; the seals open the
+-- sarcophagus and its key the gate. The room starts on its back half.
+return { stage = 19, steps = {
+  { tap = "Back/Tock", talk = 1901 },
+  { look = "Back/Gate", note = "the way on, barred" },
+  { tap = "Back/GateTap", say = 1901 },
+  { tap = "Back/LidTap", say = 1902 },
+  { zoom = "Back/Seals" },
+  { look = "Back/Seals/Panel/Lotus", note = "the lotus at the left, a bearer stepping right" },
+  { back = true },
+  { turn = "front" },
+  { zoom = "Front/MuralDim", say = 1906 },
+  { back = true },
+  { tap = "Front/Lamps", say = 1905 },
+  { tap = "Front/Jars", say = 1912 },
+  { tap = "Front/FalconJar", say = 1903 },
+  { use = 1901, on = "Front/Lamps", say = 1907 },
+  { zoom = "Front/Mural" },
+  { look = "Front/MuralWall/Lit/Lotus", note = "the lotus at the right end: read from there" },
+  { tap = "Front/Gold" },
+  { turn = "back" },
+  { zoom = "Back/Seals" },
+  { tap = "Back/Seals/Dice/Seal1", times = 2, note = "bird to eye" },
+  { tap = "Back/Seals/Dice/Seal2", times = 2, note = "reed to water" },
+  { tap = "Back/Seals/Dice/Seal3", times = 3, note = "eye to bird" },
+  { tap = "Back/Seals/Dice/Seal4", times = 1, note = "water to sun" },
+  { tap = "Back/Seals/Dice/Seal5", times = 2, note = "sun to reed", say = 1904 },
+  { tap = "Back/Key" },
+  { use = 1902, on = "Back/GateTap", say = 1911 },
+} }
