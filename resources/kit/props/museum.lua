@@ -198,7 +198,7 @@ function museum.spotTrack(t)
     local e = t.spot or c.spot
     children[#children + 1] = S.part("Pools", S.light({ e[1] / 3, e[2] / 3, e[3] / 3 }), pools)
   end
-  local placed = S.with(t, { along = (from + to) / 2 })
+  local placed = S.with(t, { along = (from + to) / 2, height = height })
   return S.prop(placed, "SpotTrack", 0, children, nil, 0.05)
 end
 
