@@ -133,18 +133,26 @@ class PlanetsMazeSearch : public TurningRoom {
     }
   }
 
-  // Runs until the ball has been still for a while (or four seconds have passed).
+  // Runs until the ball has kept within a hair of one place for half a second (the top of a
+  // swing is still for a moment, and a ball at rest trembles on its wall's facets), or six
+  // seconds have passed.
   void settle(const std::string& when) {
-    int still = 0;
-    for (int f = 0; f < 240 && still < 8; ++f) {
+    std::deque<Vec2> window;
+    for (int f = 0; f < 360; ++f) {
       frames(1);
-      still = glm::length(body->velocity()) < 0.03f ? still + 1 : 0;
       if (f % 10 == 0) checkPlace(when);
+      // Out on the floor over the switch the ball is home, whatever it does there.
+      if (channelOf(ball()) == kOrbits && std::abs(ball().x) < 0.275f) return;
+      window.push_back(ball());
+      if (window.size() > 30) window.pop_front();
+      if (window.size() < 30) continue;
+      float spread = 0;
+      for (const Vec2& p : window)
+        spread = std::max(spread, glm::distance(p, window.back()));
+      if (spread < 0.02f) return;
     }
-    if (still < 8)
-      faults.push_back(when + ": the ball never came to rest, at " + std::to_string(ball().x) +
-                       ", " + std::to_string(ball().y) + " going " +
-                       std::to_string(glm::length(body->velocity())));
+    faults.push_back(when + ": the ball never came to rest, at " + std::to_string(ball().x) + ", " +
+                     std::to_string(ball().y));
   }
 
   // Puts the orbits where the state has them and the ball at rest at its channel's bottom; the
@@ -169,7 +177,9 @@ class PlanetsMazeSearch : public TurningRoom {
     for (int i = s.channel; i < kOrbits; ++i)
       s.at[i] = int(std::lround(turns[i] / kStep) % kSteps + kSteps) % kSteps;
     if (s.channel < from.channel) faults.push_back(when + ": the ball went back inward");
-    if (std::abs(b.x) > 0.3f) faults.push_back(when + ": the ball rests off the bottom");
+    if (std::abs(b.x) > 0.3f)
+      faults.push_back(when + ": the ball rests off the bottom, at " + std::to_string(b.x) + ", " +
+                       std::to_string(b.y));
     return s;
   }
 

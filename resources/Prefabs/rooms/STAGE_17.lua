@@ -95,7 +95,7 @@ local back = {
 
   -- The right wall: the orrery maze in its case between two star charts; the telescope.
   maze.orrery { name = "Orrery", wall = "right", along = caseAlong, height = caseHeight,
-                gaps = { 40, 250, 110 }, dragged = { 1 },
+                gaps = { 40, 250, 110 }, dragged = { 1 }, ballDrag = 1.5,
                 hint = { "Back/Orrery/Circles" },
                 inside = {
                   events.object {
@@ -273,7 +273,8 @@ local front = {
   reacts { name = "MeteoriteTap", position = { meteorite.position[1], 2.6, meteorite.position[3] },
            size = { 3.6, 3.8, 3.6 }, say = say.meteorite,
            motion = events.shake { target = "Front/Meteorite", by = { 0, 0.05, 0 },
-                                   position = true, seconds = 0.05, sfx = "sfx_button_metal_heavy" } },
+                                   position = true, seconds = 0.05,
+                                   sfx = "sfx_button_metal_heavy" } },
   props.goldBag(with { position = { 10.3, 0, 1.9 }, turn = 40, size = 0.5 }),
   room.gold { position = { 10.3, 0.8, 1.9 }, size = { 2.6, 2.6, 2.6 } },
   planets.rope(with { position = { -8.4, 0, 8.4 }, width = 4 }),

@@ -311,6 +311,133 @@ end
 planets.saturn = { math.cos(math.rad(320)) * 4.6, 6.2 - 0.6 - 1.25 + 1.0, math.sin(math.rad(320))
                    * 4.6 }
 
+-- The brass compass rose let into the middle of the floor, over the museum's flags.
+function planets.rose(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(S.with(t, { position = t.position or { 0, 0, 0 } }), "Rose", 0, {
+    S.part("Rings", S.metal(c.brass, 0.6), {
+      S.torus(4.2, 0.06, { 0, 0.04, 0 }), S.torus(3.6, 0.04, { 0, 0.04, 0 }) }),
+    S.part("Star", S.metal(c.brass, 0.6), {
+      S.extrude(S.star(8, 3.4, 0.9, 0.02), 0.02, { 0, 0.045, 0 }, 0, { rotation = { 90, 0, 0 } }),
+    }),
+    S.part("Inlay", S.paint(c.violet, 0.4), {
+      S.cylinder(3.55, 0.02, { 0, 0.035, 0 }, 0, { segments = 48 }) }),
+  })
+end
+
+-- An armillary sphere on a turned wooden stand: brass rings round a small gilt ball, tilted
+-- like the sky. Parts: "Stand", "Rings" (which may be turned about y), "Core".
+function planets.armillary(t)
+  t = t or {}
+  local c = pal(t)
+  local r, y = t.radius or 0.9, t.top or 2.2
+  local rings = {
+    S.torus(r, 0.04, { 0, 0, 0 }, { rotation = { 90, 0, 0 } }),
+    S.torus(r, 0.04, { 0, 0, 0 }, { rotation = { 90, 60, 0 } }),
+    S.torus(r, 0.04, { 0, 0, 0 }, { rotation = { 90, 120, 0 } }),
+    S.torus(r * 0.98, 0.05, { 0, 0, 0 }, { rotation = { 23, 0, 0 } }),
+    S.tube({ { 0, -r * 1.15, 0 }, { 0, r * 1.15, 0 } }, 0.03),
+  }
+  return S.prop(t, "Armillary", 0, {
+    S.part("Stand", S.wood(c.woodDark), {
+      S.lathe({ { 0, 0 }, { 0.6, 0 }, { 0.6, 0.15 }, { 0.2, 0.35 }, { 0.14, y - r - 0.3 },
+                { 0.3, y - r - 0.1 }, { 0, y - r - 0.05 } }, { 0, 0, 0 }, 0.03),
+    }),
+    S.node("Rings", { position = { 0, y, 0 }, rotation = { 0, 0, 20 }, children = {
+      S.part("Hoops", S.metal(c.brass, 0.75), rings),
+      S.part("Core", glow(c.sun, 0.3), { S.sphere(r * 0.22, { 0, 0, 0 }) }),
+    } }),
+  })
+end
+
+-- A framed painting of a planet on a wall: the planet on a night sky, with a ring when
+-- `ringed`. size {w, h}; color the planet's. Parts: "Frame", "Sky", "Planet".
+function planets.portrait(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h = (t.size or { 2.6, 3.2 })[1], (t.size or { 2.6, 3.2 })[2]
+  local r = math.min(w, h) * 0.28
+  local planet = { S.extrude(S.circle(r), 0.03, { 0, 0.1, -0.1 }) }
+  local shade = { S.extrude(S.circle(r * 0.92), 0.03, { r * 0.3, 0.1 + r * 0.12, -0.11 }) }
+  local ring = {}
+  if t.ringed then
+    local function oval(a, b)
+      local points = {}
+      for k = 0, 39 do
+        local u = 2 * math.pi * k / 40
+        points[#points + 1] = { a * math.cos(u), b * math.sin(u) }
+      end
+      return points
+    end
+    ring[1] = S.extrude(S.ring(oval(r * 1.75, r * 0.56), oval(r * 1.45, r * 0.4), 0.01), 0.02,
+                        { 0, 0.1, -0.125 }, 0, { rotation = { 0, 0, -12 } })
+  end
+  local rand = S.random(t.seed or 2)
+  local stars = {}
+  for _ = 1, 14 do
+    local x, y = rand(-w / 2 + 0.2, w / 2 - 0.2), rand(-h / 2 + 0.2, h / 2 - 0.2)
+    stars[#stars + 1] = S.cylinder(rand(0.02, 0.045), 0.02, { x, y, -0.09 }, 0,
+                                   { rotation = { 90, 0, 0 }, segments = 6 })
+  end
+  local children = {
+    S.part("Frame", S.metal(c.brass, 0.65), {
+      S.extrude(S.ring(S.rectPoints(w + 0.36, h + 0.36), S.rectPoints(w, h), 0.02), 0.14,
+                { 0, 0, -0.07 }, 0.03) }),
+    S.part("Sky", S.paint(c.nightDeep, 0.3), { S.box({ w, h, 0.06 }, { 0, 0, -0.05 }, 0.01) }),
+    S.part("Stars", glow(c.star, 0.4), stars),
+    S.part("Planet", S.paint(t.color or c.mars, 0.4), planet),
+    S.part("Shade", S.paint(S.mix(t.color or c.mars, "#000000", 0.45), 0.4), shade),
+  }
+  if #ring > 0 then children[#children + 1] = S.part("Ring", S.paint(c.cream, 0.4), ring) end
+  return S.prop(t, "Portrait", 0, children)
+end
+
+-- A celestial globe on a low wooden stand, its stars picked out in gilt. Parts: "Stand",
+-- "Globe" (turning about its tilted axis), "Meridian".
+function planets.skyGlobe(t)
+  t = t or {}
+  local c = pal(t)
+  local r, y = t.radius or 0.7, t.top or 1.5
+  local rand = S.random(t.seed or 31)
+  local dots = {}
+  for _ = 1, 30 do
+    local u, v = rand(0, 2 * math.pi), rand(-1.3, 1.3)
+    dots[#dots + 1] = S.sphere(0.035, { math.cos(u) * math.cos(v) * r, math.sin(v) * r,
+                                        math.sin(u) * math.cos(v) * r })
+  end
+  return S.prop(t, "SkyGlobe", 0, {
+    S.part("Stand", S.wood(c.wood), {
+      S.lathe({ { 0, 0 }, { 0.5, 0 }, { 0.5, 0.12 }, { 0.12, 0.3 }, { 0.1, y - r - 0.1 },
+                { 0, y - r - 0.1 } }, { 0, 0, 0 }, 0.02) }),
+    S.node("Globe", { position = { 0, y, 0 }, rotation = { 0, 0, 23 }, children = {
+      S.part("Ball", S.paint(c.night, 0.5), { S.sphere(r, { 0, 0, 0 }) }),
+      S.part("Gilt", S.metal(c.brass, 0.7), dots),
+      S.part("Meridian", S.metal(c.brass, 0.7), {
+        S.torus(r + 0.08, 0.035, { 0, 0, 0 }, { rotation = { 90, 0, 0 } }) }),
+    } }),
+  })
+end
+
+-- A small astrolabe lying on its back: a brass disc with a pierced star plate and a pointer.
+function planets.astrolabe(t)
+  t = t or {}
+  local c = pal(t)
+  local r = t.radius or 0.45
+  return S.prop(t, "Astrolabe", 0, {
+    S.part("Body", S.metal(c.brass, 0.7), {
+      S.cylinder(r, 0.06, { 0, 0.03, 0 }, 0.015),
+      S.torus(r, 0.035, { 0, 0.07, 0 }),
+      S.torus(0.08, 0.03, { 0, 0.07, r + 0.06 }, { rotation = { 0, 0, 90 } }),
+    }),
+    S.part("Plate", S.metal(c.verdigris, 0.5), {
+      S.extrude(S.star(6, r * 0.8, r * 0.35, 0.01), 0.02, { 0, 0.08, 0 }, 0,
+                { rotation = { 90, 0, 0 } }) }),
+    S.part("Pointer", S.paint(c.ink, 0.4), {
+      S.box({ 0.04, 0.02, r * 1.8 }, { 0, 0.1, 0 }, 0.005, { rotation = { 0, 35, 0 } }) }),
+  })
+end
+
 -- ---- the back's furniture ------------------------------------------------------------------
 
 -- A brass telescope on a wooden tripod, looking up at the painted sky. Parts: "Tube", "Legs".
@@ -447,7 +574,7 @@ function planets.projector(t)
   local c = pal(t)
   local lenses = {}
   local rand = S.random(t.seed or 21)
-  for k = 1, 22 do
+  for _ = 1, 22 do
     local u, v = rand(0, 2 * math.pi), rand(-1.1, 1.1)
     local x, y, z = math.cos(u) * math.cos(v), math.sin(v), math.sin(u) * math.cos(v)
     lenses[#lenses + 1] = S.cylinder(0.16, 0.12, { 1.3 * x, 6.4 + 1.3 * y, 1.3 * z }, 0.03,
@@ -477,7 +604,8 @@ function planets.projector(t)
       S.part("Box", S.wood(c.wood), {
         S.box({ 2.4, 1.9, 0.7 }, { 0, 0, 0 }, 0.06),
       }),
-      S.part("Slot", S.paint(c.nightDeep, 0.3), { S.box({ 1.9, 1.3, 0.04 }, { 0, 0.1, -0.36 }, 0.01) }),
+      S.part("Slot", S.paint(c.nightDeep, 0.3),
+             { S.box({ 1.9, 1.3, 0.04 }, { 0, 0.1, -0.36 }, 0.01) }),
       S.part("Shutter", brass(c), {
         S.box({ 2.0, 1.4, 0.06 }, { 0, 0.1, -0.4 }, 0.02),
         S.box({ 1.8, 0.08, 0.04 }, { 0, 0.4, -0.44 }, 0.01),
@@ -589,7 +717,8 @@ function planets.sunTiles(t)
   local sun = sunDisc(c, 5, 0.16, 0, 0)
   return S.prop(t, "SunTiles", 0, {
     S.part("Plates", S.paint("#49505C", 0.45), plates),
-    S.part("Ribbon", S.cloth(c.verdigris), { S.box({ 0.9, 0.58, 0.12 }, { -0.08, 0.28, 0.1 }, 0.02) }),
+    S.part("Ribbon", S.cloth(c.verdigris),
+           { S.box({ 0.9, 0.58, 0.12 }, { -0.08, 0.28, 0.1 }, 0.02) }),
     S.node("Face", { position = { -0.15, 0.53, 0.12 }, rotation = { 90, 0, 0 }, children = {
       S.part("Rays", S.paint(c.sun, 0.35), { sun[1][2] }),
       S.part("Disc", S.paint("#F6DC98", 0.35), { sun[2][2] }),
