@@ -512,7 +512,8 @@ function planets.plinth(t)
   })
 end
 
--- The meteorite: a pitted lump of dark iron-stone on a plinth, a brass number plate in front.
+-- The meteorite: a pitted lump of dark iron-stone on a drum plinth `plinth` high (default 2.4),
+-- or on whatever stands under it with stand = false.
 function planets.meteorite(t)
   t = t or {}
   local c = pal(t)
@@ -528,12 +529,15 @@ function planets.meteorite(t)
     local a, y = rand(0, 2 * math.pi), h + rand(0.3, 0.95)
     pits[#pits + 1] = S.sphere(rand(0.06, 0.12), { math.cos(a) * 0.78, y, math.sin(a) * 0.78 })
   end
-  local stand = planets.plinth({ palette = c, height = h, radius = 1.1, position = { 0, 0, 0 } })
-  return S.prop(t, "Meteorite", 0, {
-    stand,
+  local children = {
     S.part("Rock", S.paint(c.rock, 0.55), lumps),
     S.part("Pits", S.paint(c.rockDark, 0.2), pits),
-  })
+  }
+  if t.stand ~= false then
+    table.insert(children, 1, planets.plinth({ palette = c, height = h, radius = 1.1,
+                                               position = { 0, 0, 0 } }))
+  end
+  return S.prop(t, "Meteorite", 0, children)
 end
 
 -- A visitors' bench: a slab seat of dark wood on two brass-capped stone feet; along x.
@@ -678,6 +682,16 @@ function planets.spot(t)
     }),
     S.part("Lens", glow("#FFF2D0", 1.2), {
       S.cylinder(0.3, 0.04, { 0, -0.82, -0.88 }, 0.01, { rotation = { 50, 0, 0 } }) }),
+  })
+end
+
+-- A visitor's ticket lying on a seat: a cream card with a torn stub and a blue band.
+function planets.ticket(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "Ticket", 0, {
+    S.part("Card", S.paint(c.cream, 0.3), { S.box({ 0.9, 0.02, 0.5 }, { 0, 0.01, 0 }, 0.005) }),
+    S.part("Band", S.paint(c.night, 0.3), { S.box({ 0.16, 0.022, 0.5 }, { -0.3, 0.012, 0 }, 0) }),
   })
 end
 
