@@ -2,7 +2,6 @@
 return { stage = 17, steps = {
   { tap = "Back/Tock", talk = 1701 },
   { tap = "Back/DoorTap", say = 1701, note = "the way on, locked" },
-  { tap = "Back/BenchTap", say = 1713, note = "her ticket" },
   { zoom = "Back/Orrery" },
   { look = "Back/Orrery/Circles",
     note = "three orbits, one opening each; the ball rests inside the first" },
@@ -46,5 +45,6 @@ return { stage = 17, steps = {
   { tap = "Front/TileBox/Key" },
   { back = true },
   { turn = "back" },
+  { tap = "Back/BenchTap", say = 1713, note = "her ticket" },
   { use = 1703, on = "Back/DoorTap", say = 1702 },
 } }

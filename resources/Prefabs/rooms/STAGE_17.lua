@@ -11,6 +11,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local planets = require "kit.props.planets"
+local museum = require "kit.props.museum"
 local marks = require "kit.props.marks"
 local maze = require "kit.puzzles_maze"
 local swaps = require "kit.puzzles_swaps"
@@ -21,7 +22,8 @@ local say = {
   door = 1701, doorOpens = 1702, shutter = 1703, shutterUp = 1704, sockets = 1705,
   setIn = 1706, boxOpens = 1707, orrery = 1708, telescope = 1709, chart = 1710,
   meteorite = 1711, bench = 1712, ticket = 1713, moons = 1714, suns = 1715, globe = 1716,
-  drawer = 1717, label = 1718,
+  armillary = 1719, astrolabes = 1720, portrait = 1721,
+  chair = 1722, skyGlobe = 1723, models = 1724,
 }
 local tock = { perch = 1701 }
 
@@ -29,6 +31,13 @@ local function with(t)
   t = t or {}
   t.palette = c
   return t
+end
+
+-- The museum's furniture, in this hall's colours, without the tap area of its own: the room
+-- gives each piece its answer (reacts) where it must have one.
+local function quiet(o)
+  o.components = {}
+  return o
 end
 
 -- A prop that only answers with a line and a small motion.
@@ -77,7 +86,23 @@ local back = {
       events.rattle("Back/Door/Leaf"),
     },
   },
-  planets.label(with { wall = "left", along = doorAlong + 3.6, height = 5.2, text = "17" }),
+  museum.label(with { wall = "left", along = doorAlong + 3.6, height = 5.2, number = "17" }),
+  museum.spotTrack(with { wall = "left", height = 17.0, from = -10, to = 10,
+                          spots = { { along = -7.5, reach = 2.5, radius = 1.4 },
+                                    { along = 3.5, reach = 5, radius = 2 } } }),
+  planets.portrait(with { name = "Saturn", wall = "left", along = 9.6, height = 9,
+                          size = { 2.2, 3 }, color = c.saturn, ringed = true, seed = 3 }),
+  reacts { name = "SaturnTap", wall = "left", along = 9.6, height = 9, size = { 3.6, 3.6, 1.2 },
+           center = { 0, 0, -0.6 }, say = say.portrait,
+           motion = events.shake { target = "Back/Saturn", by = { 0, 0, 2 }, seconds = 0.1,
+                                   sfx = "sfx_interactive" } },
+  quiet(museum.plinth(with { name = "ArmillaryPlinth", position = { 9.2, 0, -9.4 },
+                             size = { 2.2, 3.2, 2.2 } })),
+  planets.armillary(with { name = "Armillary", position = { 9.2, 3.2, -9.4 } }),
+  reacts { name = "ArmillaryTap", position = { 9.2, 3.4, -9.4 }, size = { 3.6, 6.4, 3.6 },
+           say = say.armillary,
+           motion = events.turn { target = "Back/Armillary/Rings", by = { 0, 90, 0 },
+                                  seconds = 0.6, sfx = "sfx_rolling_rough" } },
   planets.starChart(with { name = "ChartLeft", wall = "left", along = -7.5, height = 9.5,
                            size = { 4.2, 5.2 }, seed = 6 }),
   reacts { name = "ChartLeftTap", wall = "left", along = -7.5, height = 9.5,
@@ -85,10 +110,18 @@ local back = {
            motion = events.shake { target = "Back/ChartLeft", by = { 0, 0, 2 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
   props.wallLamp(with { wall = "left", along = -7.5, height = 13.6 }),
-  planets.bench(with { name = "Bench", position = { 8.6, 0, 7 }, turn = 90 }),
-  marks.makersMark { position = { 8.6, 1.72, 7.6 }, rotation = { 90, 0, 0 }, size = 0.28,
+  quiet(museum.bench(with { name = "Bench", position = { 8.6, 0, 6 }, turn = 90, length = 5,
+                           color = c.violet })),
+  planets.ticket(with { position = { 8.7, 2.26, 7.2 }, turn = 70 }),
+  marks.makersMark { position = { 8.75, 2.3, 7.15 }, rotation = { 90, 70, 0 }, size = 0.16,
                      palette = c },
-  reacts { name = "BenchTap", position = { 8.6, 1.8, 7 }, size = { 3.6, 3.6, 5 },
+  quiet(museum.attendantChair(with { name = "Chair", position = { 9.6, 0, 10.2 }, turn = 210,
+                                     cushion = c.verdigris, cardigan = c.violet })),
+  reacts { name = "ChairTap", position = { 9.6, 2.9, 10.2 }, size = { 3, 5.8, 3 },
+           say = say.chair,
+           motion = events.shake { target = "Back/Chair", by = { 0, 4, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
+  reacts { name = "BenchTap", position = { 8.6, 1.8, 6 }, size = { 3.6, 3.6, 5 },
            say = say.ticket,
            motion = events.shake { target = "Back/Bench", by = { 0, 3, 0 }, seconds = 0.08,
                                    sfx = "sfx_cloth" } },
@@ -106,14 +139,30 @@ local back = {
                     steps = { events.get_item(moonTiles) },
                   },
                 } },
-  planets.starChart(with { name = "ChartRight", wall = "right", along = -7.8, height = 10,
-                           size = { 4.2, 5.4 }, seed = 12 }),
-  reacts { name = "ChartRightTap", wall = "right", along = -7.8, height = 10,
-           size = { 4.4, 5.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.chart,
+  planets.starChart(with { name = "ChartRight", wall = "right", along = -7.8, height = 10.2,
+                           size = { 4.2, 5 }, seed = 12 }),
+  reacts { name = "ChartRightTap", wall = "right", along = -7.8, height = 10.2,
+           size = { 4.4, 5.2, 1.2 }, center = { 0, 0, -0.6 }, say = say.chart,
            motion = events.shake { target = "Back/ChartRight", by = { 0, 0, -2 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
-  planets.label(with { wall = "right", along = caseAlong + 3.6, height = 4.6, text = "3" }),
-  props.wallLamp(with { wall = "right", along = 8.6, height = 12.4 }),
+  museum.label(with { wall = "right", along = caseAlong + 3.6, height = 4.6, number = "3" }),
+  museum.spotTrack(with { wall = "right", height = 17.0, from = -10, to = 10,
+                          spots = { { along = caseAlong, reach = 4, radius = 2.2 },
+                                    { along = -7.8, reach = 2.6, radius = 1.6 } } }),
+  quiet(museum.case(with { name = "Astrolabes", wall = "right", along = -7.8,
+                           size = { 4, 1.8, 2 }, stand = 3.2, children = {
+                             planets.astrolabe(with { position = { -1.1, 3.2, 0.1 }, turn = 20 }),
+                             planets.astrolabe(with { position = { 0.1, 3.2, -0.2 }, turn = 80,
+                                                      radius = 0.55 }),
+                             planets.astrolabe(with { position = { 1.2, 3.2, 0.2 }, turn = -30,
+                                                      radius = 0.38 }),
+                           } })),
+  reacts { name = "AstrolabesTap", wall = "right", along = -7.8, height = 2.6,
+           size = { 4.2, 5.2, 2.4 }, center = { 0, 0, -1.2 }, say = say.astrolabes,
+           motion = events.shake { target = "Back/Astrolabes", by = { 0, 0.02, 0 }, position = true,
+                                   seconds = 0.05, sfx = "sfx_button_metal_normal" } },
+  planets.portrait(with { name = "Mars", wall = "right", along = 8.2, height = 11.6,
+                          size = { 2.4, 2.8 }, color = c.mars, seed = 7 }),
   planets.telescope(with { name = "Telescope", position = { -8.2, 0, -7.2 }, turn = 30 }),
   reacts { name = "TelescopeTap", position = { -8.2, 3.6, -7.2 }, size = { 3.6, 4.4, 3.6 },
            say = say.telescope,
@@ -137,7 +186,7 @@ local back = {
     },
   },
   { name = "Speaker", position = { saturn[1], saturn[2] + 4, saturn[3] } },
-  planets.rope(with { position = { -1.5, 0, 7.4 }, width = 5 }),
+  quiet(museum.ropeBarrier(with { position = { -1.5, 0, 8.2 }, length = 7, posts = 3 })),
 }
 
 -- ---- the front half: the painted sky, the projector, the tile box ---------------------------
@@ -197,7 +246,7 @@ local front = {
            center = { 0, 0, -0.5 }, say = say.suns,
            motion = events.hold("Front/SunBand", 0.4) },
 
-  -- The left wall: the tile box on its table, a lamp over it.
+  -- The left wall: the tile box on its table, lamps, a star chart, the sky globe.
   props.table(with { name = "BoxTable", position = { 8.6, 0, -1.5 }, size = { 5.4, 2.6, 3.8 },
                      turn = 90 }),
   swaps.box { name = "TileBox", position = box.position, turn = 90, moons = { 3, 1, 4, 2 },
@@ -209,6 +258,7 @@ local front = {
                 events.object {
                   name = "MoonSocket", position = { 0, 0.85, 0.3 }, size = { 4.2, 1.0, 0.4 },
                   wants = { moonTiles }, hint = { "Front/TileBox" },
+                  children = { planets.hollows(with { z = -0.165, kind = "moon" }) },
                   steps = {
                     events.colliders { off = { "Front/TileBox/Lid/MoonSocket" } },
                     events.show { show = { "Front/TileBox/Lid/Moons" },
@@ -219,6 +269,7 @@ local front = {
                 events.object {
                   name = "SunSocket", position = { 0, 2.05, 0.3 }, size = { 4.2, 1.0, 0.4 },
                   wants = { sunTiles }, hint = { "Front/TileBox" },
+                  children = { planets.hollows(with { z = -0.165, kind = "sun" }) },
                   steps = {
                     events.colliders { off = { "Front/TileBox/Lid/SunSocket" } },
                     events.show { show = { "Front/TileBox/Lid/Suns" },
@@ -228,15 +279,22 @@ local front = {
                 },
               } },
   props.wallLamp(with { wall = "left", along = 1.5, height = 10.5 }),
-  props.wallLamp(with { wall = "left", along = -8, height = 10.5 }),
-  planets.starChart(with { name = "Chart", wall = "left", along = -8, height = 6.6,
+  props.wallLamp(with { wall = "left", along = -8.6, height = 12.2 }),
+  planets.starChart(with { name = "Chart", wall = "left", along = -8.6, height = 8.4,
                            size = { 3.4, 4 }, seed = 21 }),
-  reacts { name = "ChartTap", wall = "left", along = -8, height = 6.6, size = { 3.6, 4.2, 1.2 },
+  reacts { name = "ChartTap", wall = "left", along = -8.6, height = 8.4, size = { 3.6, 4.2, 1.2 },
            center = { 0, 0, -0.6 }, say = say.chart,
            motion = events.shake { target = "Front/Chart", by = { 0, 0, 2 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
 
-  -- The right wall side: the projector, its slide case a zoom.
+  quiet(museum.case(with { name = "Models", wall = "left", along = -5.2, size = { 3.4, 1.8, 1.8 },
+                           stand = 3.2, children = planets.models(with { y = 3.2 }) })),
+  reacts { name = "ModelsTap", wall = "left", along = -5.2, height = 2.6,
+           size = { 3.6, 5.2, 2.2 }, center = { 0, 0, -1.1 }, say = say.models,
+           motion = events.shake { target = "Front/Models", by = { 0, 0.02, 0 }, position = true,
+                                   seconds = 0.05, sfx = "sfx_button_metal_normal" } },
+
+  -- The right wall's side: the projector, its slide case a zoom; Jupiter.
   planets.projector(with { name = "Projector", position = projector.position, turn = 180 }),
   reacts { name = "GlobeTap", position = { projector.position[1], 6.4, projector.position[3] },
            size = { 3.6, 3.6, 3.6 }, say = say.globe,
@@ -260,16 +318,46 @@ local front = {
       dormant(crank("Crank9", nil, true)),
     },
   },
-  planets.label(with { position = { projector.position[1] + 2.4, 1.2, projector.position[3] + 2 },
-                       turn = 180, text = "9" }),
-  planets.bench(with { name = "Bench", position = { -3, 0, 4.5 } }),
-  reacts { name = "BenchTap", position = { -3, 1.8, 4.5 }, size = { 5, 3.6, 3.6 },
+  museum.spotTrack(with { wall = "right", height = 13.4, from = -10, to = 10,
+                          spots = { { along = 2.6, reach = 6, radius = 2.4 },
+                                    { along = -8, reach = 2.4, radius = 1.4 } } }),
+  museum.spotTrack(with { wall = "left", height = 13.4, from = -10, to = 10,
+                          spots = { { along = 1.5, reach = 3.4, radius = 2.2 },
+                                    { along = -8.4, reach = 6, radius = 1.6 } } }),
+  planets.starChart(with { name = "ChartFar", wall = "right", along = 6.6, height = 8.6,
+                           size = { 3.6, 4.4 }, seed = 27 }),
+  reacts { name = "ChartFarTap", wall = "right", along = 6.6, height = 8.6,
+           size = { 3.8, 4.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.chart,
+           motion = events.shake { target = "Front/ChartFar", by = { 0, 0, 2 }, seconds = 0.1,
+                                   sfx = "sfx_interactive" } },
+  planets.portrait(with { name = "Jupiter", wall = "right", along = -8, height = 8.4,
+                          size = { 3, 3.4 }, color = c.jupiter, seed = 9 }),
+  reacts { name = "JupiterTap", wall = "right", along = -8, height = 8.4, size = { 3.6, 3.8, 1.2 },
+           center = { 0, 0, -0.6 }, say = say.portrait,
+           motion = events.shake { target = "Front/Jupiter", by = { 0, 0, -2 }, seconds = 0.1,
+                                   sfx = "sfx_interactive" } },
+  quiet(museum.plinth(with { name = "GlobePlinth", position = { 7.8, 0, -9.6 },
+                             size = { 2.2, 2.6, 2.2 } })),
+  planets.skyGlobe(with { name = "SkyGlobe", position = { 7.8, 2.6, -9.6 } }),
+  reacts { name = "SkyGlobeTap", position = { 7.8, 3.2, -9.6 }, size = { 3.6, 5.4, 3.6 },
+           say = say.skyGlobe,
+           motion = events.turn { target = "Front/SkyGlobe/Globe", by = { 0, 120, 0 },
+                                  seconds = 0.8, sfx = "sfx_rolling_rough" } },
+  quiet(museum.label(with { position = { projector.position[1] + 2.6, 0.6,
+                                         projector.position[3] + 3.6 }, turn = 180,
+                            number = "9" })),
+  quiet(museum.bench(with { name = "Bench", position = { 1.4, 0, 4.2 }, length = 5.4,
+                           color = c.violet })),
+  reacts { name = "BenchTap", position = { 1.4, 1.8, 4.2 }, size = { 5.4, 3.6, 3.6 },
            say = say.bench,
            motion = events.shake { target = "Front/Bench", by = { 0, 3, 0 }, seconds = 0.08,
                                    sfx = "sfx_cloth" } },
 
   -- The near corner: the meteorite on its plinth behind a rope.
-  planets.meteorite(with { name = "Meteorite", position = meteorite.position }),
+  quiet(museum.plinth(with { name = "Plinth", position = meteorite.position,
+                             size = { 2.4, 2.4, 2.4 } })),
+  planets.meteorite(with { name = "Meteorite", position = meteorite.position, plinth = 2.4,
+                           stand = false }),
   reacts { name = "MeteoriteTap", position = { meteorite.position[1], 2.6, meteorite.position[3] },
            size = { 3.6, 3.8, 3.6 }, say = say.meteorite,
            motion = events.shake { target = "Front/Meteorite", by = { 0, 0.05, 0 },
@@ -277,13 +365,14 @@ local front = {
                                    sfx = "sfx_button_metal_heavy" } },
   props.goldBag(with { position = { 10.3, 0, 1.9 }, turn = 40, size = 0.5 }),
   room.gold { position = { 10.3, 0.8, 1.9 }, size = { 2.6, 2.6, 2.6 } },
-  planets.rope(with { position = { -8.4, 0, 8.4 }, width = 4 }),
+  quiet(museum.ropeBarrier(with { position = { -8.4, 0, 8.6 }, length = 4 })),
 }
 
 -- ---- always shown: the floor, the flag and its show ---------------------------------------
 
 local shared = {
-  planets.floor { palette = c },
+  museum.floor { palette = c },
+  planets.rose(with { position = { -1.5, 0, 1.5 } }),
   { name = "Unlocked", active = false },
   room.conditions {
     { when = { "Unlocked" }, play = "DoorOpens" },

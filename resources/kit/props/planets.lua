@@ -12,19 +12,20 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
 local kitchen = require "kit.props.kitchen"
 local doors = require "kit.props.doors"
+local museum = require "kit.props.museum"
 
 local planets = {}
 
-planets.palette = S.with(palettes.hall, {
+planets.palette = S.with(museum.palette, {
   wall = "#1E2A48", wallPattern = "#2A3858", wainscot = "#4A3E66", cap = "#C89A48",
-  floor = "#3A4050", floorSeam = "#2A2F3C",
+  floor = "#3A4050", floorSeam = "#2A2F3C", floorBorder = "#4A3E66",
   wood = "#4A3428", woodDark = "#33241C", trim = "#C89A48",
   cream = "#EDEAD8", paper = "#E8E2C8", ink = "#1A2036",
   brass = "#C89A48", iron = "#3A3F4A", verdigris = "#5E8F80", violet = "#4A3E66",
-  night = "#1E2A48", nightDeep = "#151D33", star = "#EDEAD8", stone = "#5A6070",
+  night = "#1E2A48", nightDeep = "#151D33", star = "#EDEAD8", slate = "#5A6070",
+  rope = "#4A3E66", cushion = "#5E8F80", spot = { 0.22, 0.24, 0.3 },
   accent = "#5E8F80", accent2 = "#C89A48",
   cloth = "#4A3E66", leaf = "#5E8F80", pot = "#C89A48",
   rugInner = "#4A3E66", rugOuter = "#1E2A48", rugMotif = "#C89A48",
@@ -259,7 +260,7 @@ function planets.orrery(t)
   local top = 6.2
   local arms, saturnArm = {}, {}
   local plan = {
-    { "Mercury", 1.3, 0.22, c.stone, 20 }, { "Venus", 2.0, 0.3, c.cream, 95 },
+    { "Mercury", 1.3, 0.22, c.slate, 20 }, { "Venus", 2.0, 0.3, c.cream, 95 },
     { "Earth", 2.8, 0.34, c.earth, 170 }, { "Mars", 3.6, 0.28, c.mars, 250 },
     { "Saturn", 4.6, 0.5, c.saturn, 320 },
   }
@@ -503,7 +504,7 @@ function planets.plinth(t)
   local c = pal(t)
   local h, r = t.height or 2.4, t.radius or 1.3
   return S.prop(t, "Plinth", 0, {
-    S.part("Stone", S.paint(c.stone, 0.4), {
+    S.part("Stone", S.paint(c.slate, 0.4), {
       S.cylinder(r, h - 0.2, { 0, (h - 0.2) / 2, 0 }, 0.06),
       S.cylinder(r + 0.2, 0.2, { 0, h - 0.1, 0 }, 0.05),
       S.cylinder(r + 0.2, 0.2, { 0, 0.1, 0 }, 0.05),
@@ -547,7 +548,7 @@ function planets.bench(t)
   local w = t.width or 5
   return S.prop(t, "Bench", 0, {
     S.part("Seat", S.wood(c.wood), { S.box({ w, 0.3, 1.4 }, { 0, 1.55, 0 }, 0.08) }),
-    S.part("Feet", S.paint(c.stone, 0.4), {
+    S.part("Feet", S.paint(c.slate, 0.4), {
       S.box({ 0.5, 1.4, 1.2 }, { -w / 2 + 0.6, 0.7, 0 }, 0.06),
       S.box({ 0.5, 1.4, 1.2 }, { w / 2 - 0.6, 0.7, 0 }, 0.06),
     }),
@@ -683,6 +684,55 @@ function planets.spot(t)
     S.part("Lens", glow("#FFF2D0", 1.2), {
       S.cylinder(0.3, 0.04, { 0, -0.82, -0.88 }, 0.01, { rotation = { 50, 0, 0 } }) }),
   })
+end
+
+-- Little planets on brass pins for a case's floor, from the sun outward in a row along x, their
+-- feet at `y`. Returns the list of objects.
+function planets.models(t)
+  t = t or {}
+  local c = pal(t)
+  local y = t.y or 0
+  local list = {}
+  local plan = { { 0.34, c.sun, true }, { 0.1, c.slate }, { 0.15, c.cream }, { 0.17, c.earth },
+                 { 0.13, c.mars }, { 0.28, c.jupiter } }
+  local x = -1.35
+  for i, p in ipairs(plan) do
+    x = x + p[1] + 0.2
+    local top = y + 0.45 + p[1]
+    list[#list + 1] = S.node("Model" .. i, { children = {
+      S.part("Pin", S.metal(c.brass, 0.7), {
+        S.cylinder(0.18, 0.06, { x, y + 0.03, 0 }, 0.02),
+        S.cylinder(0.025, 0.45, { x, y + 0.25, 0 }, 0) }),
+      S.part("Ball", p[3] and glow(p[2], 0.5) or S.paint(p[2], 0.5), {
+        S.sphere(p[1], { x, top, 0 }) }),
+    } })
+    x = x + p[1]
+  end
+  return list
+end
+
+-- A row of four dark hollows on the tile box's lid, where a set of tiles is laid, with the
+-- set's sign (kind "moon" a crescent, "sun" a star) at its left end; in the lid's frame, facing
+-- its +z, `z` out from the row's object.
+function planets.hollows(t)
+  t = t or {}
+  local c = pal(t)
+  local z = t.z or 0
+  local holes = {}
+  for i = 1, 4 do
+    holes[i] = S.box({ 0.88, 0.88, 0.02 }, { (i - 2.5) * 1.0, 0, z }, 0.01)
+  end
+  local sign = t.kind == "sun" and S.star(6, 0.15, 0.07, 0.01) or S.circle(0.12)
+  local parts = {
+    S.part("Hollows", S.paint(c.nightDeep, 0.3), holes),
+    S.part("Sign", S.paint(t.kind == "sun" and c.sun or c.cream, 0.4),
+           { S.extrude(sign, 0.02, { -2.12, 0, z + 0.005 }, 0, { rotation = { 0, 180, 0 } }) }),
+  }
+  if t.kind ~= "sun" then
+    parts[3] = S.part("Bite", S.paint(c.brass, 0.4), {
+      S.extrude(S.circle(0.1), 0.02, { -2.07, 0, z + 0.01 }, 0, { rotation = { 0, 180, 0 } }) })
+  end
+  return S.node(t.name or "Row", { children = parts })
 end
 
 -- A visitor's ticket lying on a seat: a cream card with a torn stub and a blue band.
