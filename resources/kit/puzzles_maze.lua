@@ -18,6 +18,9 @@
 -- dragged: orbits that also turn by a drag round the centre (e.g. { 3 }), keeping their turn
 -- from one drag to the next.
 --
+-- ballDrag: how quickly the ball's rolling dies away (1/s, default 0): with some, it settles at
+-- the bottom of its channel instead of rocking there.
+--
 -- Other fields: name, along, height, offset, hint.
 local S = require "kit.shape"
 local P = require "kit.puzzles"
@@ -239,7 +242,7 @@ function M.orrery(t)
     { name = "Ball", position = { centre[1], centre[2], plane },
       components = {
         { type = "SphereCollider", radius = M.ballRadius },
-        { type = "Rigidbody", mass = 0.2, angularDrag = 0.4,
+        { type = "Rigidbody", mass = 0.2, angularDrag = 0.4, drag = t.ballDrag,
           constraints = { freezePositionZ = true, freezePositionX = true } },
         S.with(S.mesh(S.paint("#3FA7A0", 0.85), { S.sphere(M.ballRadius) }), { bake = false }),
       } },

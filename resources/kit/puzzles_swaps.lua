@@ -25,7 +25,8 @@
 -- A chest whose lid carries a row of moon tiles (a phase each: 1 a thin crescent to 4 full) and
 -- a row of sun tiles (the number of rays, 3 to 8), each set swapped within itself. Once both
 -- rows are on show `opened` plays and the tiles take taps; phases in rising order from the left
--- and rays likewise open the lid on the key inside.
+-- and rays likewise open the lid on the key inside. `onLid` adds objects to the lid, in its
+-- frame: the tile rows lie across it at y 0.85 (moons) and 2.05 (suns), facing its +z.
 --
 -- Common fields: name, active, hint, seconds (of each leg of a swap; 0.3).
 local S = require "kit.shape"
@@ -318,6 +319,7 @@ function M.box(t)
       }),
       S.node("Moons", { active = t.moonsShown ~= false, children = moons }),
       S.node("Suns", { active = t.sunsShown ~= false, children = suns }),
+      table.unpack(t.onLid or {}),
     },
   })
   local children = {
