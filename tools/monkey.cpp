@@ -14,6 +14,7 @@
 #include "device/application.h"
 #include "device/preferences.h"
 #include "foundation/Manager_Game.h"
+#include "render/render_system.h"
 #include "room/TurnRoom.h"
 #include "tools/play_run.h"
 #include "tools/play_state.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr double kSettleSeconds = 12;  // long enough for any clip, count or fade to end
 constexpr long kSettleEvery = 400;     // touches between two settled checks
 constexpr float kAskewDegrees = 0.5f;
+// Drawing is most of a frame's cost and the checks read only the game's state, so frames are
+// drawn only now and then: enough for a fault in drawing what the touches made to show.
+constexpr long kDrawEvery = 20;  // touches between two drawn frames
 
 // A crash still names the seed that made it: the handler writes a line prepared beforehand
 // (nothing else is safe in a signal handler) and lets the signal take its course.
@@ -63,11 +67,18 @@ class Monkey {
       run_.step();
   }
   void pause();
+  void drawOne() {
+    hf::RenderSystem& render = hf::RenderSystem::of(run_.host().runtime());
+    render.setDrawing(true);
+    run_.step();
+    render.setDrawing(false);
+  }
   bool checkGold(std::string& fault);
 
   PlayRun& run_;
   const MonkeyOptions& options_;
   std::mt19937_64 random_;
+  long acted_ = 0;
 };
 
 void Monkey::pause() {
@@ -102,6 +113,7 @@ bool Monkey::act(std::string& fault) {
   }
   run_.deliver();
   wait(uniform(0, 0.4));
+  if (++acted_ % kDrawEvery == 0) drawOne();
   return checkGold(fault);
 }
 
@@ -114,6 +126,7 @@ bool Monkey::settle(std::string& fault) {
     wait(1.5);
   }
   wait(kSettleSeconds);
+  drawOne();
   if (!checkGold(fault)) return false;
   if (UI_Block::instance && UI_Block::instance->isBlock) {
     fault = "input is still blocked after everything settled";
@@ -151,23 +164,30 @@ int monkey(const MonkeyOptions& given, std::ostream& out, std::ostream& err) {
   play.height = options.height;
   std::string fault;
   long done = 0;
-  {
+  // A back press on the menu may quit the game: it is started again on the same data, as a
+  // player would, and the touches go on.
+  for (int starts = 0; fault.empty() && done < options.touches; ++starts) {
+    if (starts > 0) out << "monkey: the game quit after " << done << " touches; started again\n";
+    hf::app::clearQuit();
     PlayRun run(play, out);
     std::string why;
     if (!run.boot(why)) {
       fault = "the game did not start: " + why;
-    } else {
-      Monkey m(run, options);
-      for (; done < options.touches && fault.empty() && !hf::app::quitRequested(); ++done) {
-        if (!m.act(fault)) break;
-        if (hf::log::errorCount() > 0) fault = "an error was logged: " + firstError;
-        if (fault.empty() && (done + 1) % kSettleEvery == 0) m.settle(fault);
-      }
-      if (fault.empty() && !hf::app::quitRequested()) m.settle(fault);
-      out << "monkey: ended at " << describeState(run.host().runtime()).dump() << "\n";
-      if (fault.empty() && hf::log::errorCount() > 0) fault = "an error was logged: " + firstError;
+      break;
     }
+    hf::RenderSystem::of(run.host().runtime()).setDrawing(false);
+    Monkey m(run, options);
+    for (; done < options.touches && fault.empty() && !hf::app::quitRequested(); ++done) {
+      if (!m.act(fault)) break;
+      if (hf::log::errorCount() > 0) fault = "an error was logged: " + firstError;
+      if (fault.empty() && (done + 1) % kSettleEvery == 0) m.settle(fault);
+    }
+    if (fault.empty() && !hf::app::quitRequested()) m.settle(fault);
+    if (fault.empty() && hf::log::errorCount() > 0) fault = "an error was logged: " + firstError;
+    if (!fault.empty() || done >= options.touches)
+      out << "monkey: ended at " << describeState(run.host().runtime()).dump() << "\n";
   }
+  hf::app::clearQuit();
   hf::log::setListener({});
   if (throwAway) {
     std::error_code ec;

@@ -112,7 +112,7 @@ void RenderSystem::draw() {
   auto painters = painters_;
   for (auto& [handle, paint] : painters)
     paint(batch_);
-  if (renderer_) renderer_->render(world_, batch_, int(screen_.x), int(screen_.y));
+  if (renderer_ && drawing_) renderer_->render(world_, batch_, int(screen_.x), int(screen_.y));
 }
 
 }  // namespace hf

@@ -51,6 +51,9 @@ class RenderSystem {
   // Lets the renderer and its GPU resources go (with the context still current).
   void stopDrawing();
   Renderer* renderer() { return renderer_.get(); }
+  // While off, frames keep the world and the painters up to date but the renderer draws nothing
+  // (the last picture stays): for runs that only need the game's state, thousands of frames long.
+  void setDrawing(bool on) { drawing_ = on; }
 
   // Applied at the next frame drawn.
   void setQuality(const Quality& quality);
@@ -78,6 +81,7 @@ class RenderSystem {
 
  private:
   RenderWorld world_;
+  bool drawing_ = true;
   Vec2 screen_{540, 960};
   Quality quality_;
   std::unique_ptr<Renderer> renderer_;

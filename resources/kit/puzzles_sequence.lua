@@ -538,7 +538,9 @@ function M.figures(t)
       name = "F" .. slot, position = { M.figureX(slot, #pieces), plinthTop, 0 },
       children = inner,
       components = {
-        { type = "Puzzle_S11_Locker_Puzzle",
+        -- A quick sink: a press that comes while a figure moves is not taken, so the motion
+        -- must be over before a player's next tap.
+        { type = "Puzzle_S11_Locker_Puzzle", movetime = 0.45,
           manager = events.own("", "Puzzle_S11_Locker_Manager") },
         mesh, { type = "BoxCollider", size = { pitch, 2.2, 1.2 }, center = { 0, 1.1, 0 } },
       },

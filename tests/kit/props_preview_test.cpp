@@ -138,6 +138,36 @@ return room(c, S.append({}, left, right, floor))
 )lua";
 
 // The entrance hall in its own palette, with the props the study leaves out.
+// A gallery of the museum: its floor, plinths, cases, barrier, spotlights, labels and seats.
+const char* kMuseum = R"lua(
+local museum = require "kit.props.museum"
+local c = museum.palette
+return room(c, {
+  museum.floor { palette = c },
+  props.dressing { palette = c, wall = "left", wainscot = 4.4 },
+  props.dressing { palette = c, wall = "right", wainscot = 4.4 },
+  museum.spotTrack { wall = "left", height = 17.6, from = -10, to = 10,
+                     spots = { { along = -6, reach = 4 }, { along = 1, reach = 6, radius = 2.4 },
+                               { along = 7, reach = 3 } } },
+  museum.spotTrack { wall = "right", height = 17.6, from = -10, to = 10,
+                     spots = { { along = -5, reach = 6 }, { along = 4, reach = 2.5 } } },
+  props.picture { palette = c, wall = "right", along = 4, height = 10, size = { 4, 5 },
+                  motif = "moon" },
+  museum.label { wall = "right", along = 6.6, height = 8.2, number = "14" },
+  museum.case { wall = "left", along = -6, size = { 5, 2.4, 2.4 }, children = {
+    props.vase { position = { -1.2, 3.4, 0 }, size = 1.2, shape = 2 },
+    props.gear { position = { 1.2, 3.4, 0 }, radius = 0.5 },
+  } },
+  museum.label { wall = "left", along = -2.6, height = 4.6, number = "7" },
+  museum.plinth { position = { -1, 0, -5 }, children = {
+    props.vase { position = { 0, 3.6, 0 }, size = 2, shape = 3, color = c.rope },
+  } },
+  museum.ropeBarrier { position = { -1, 0, -1.6 }, length = 5, posts = 3 },
+  museum.bench { position = { 3, 0, 3 }, length = 5 },
+  museum.attendantChair { position = { -8.5, 0, -9 }, turn = 200 },
+})
+)lua";
+
 const char* kHall = R"lua(
 local c = palettes.hall
 local shelves = require "kit.props.shelves"
@@ -272,7 +302,7 @@ TEST_F(PropsPreview, PropsLoadAndDrawInTheRoomView) {
     bool opened;
   };
   for (const Scene& scene : {Scene{"study", kStudy, false}, Scene{"study-opened", kStudy, true},
-                             Scene{"hall", kHall, false}}) {
+                             Scene{"hall", kHall, false}, Scene{"museum", kMuseum, false}}) {
     SCOPED_TRACE(scene.name);
     const bool opened = scene.opened;
     std::ofstream(file_) << "local opened = " << (opened ? "true" : "false") << "\n"

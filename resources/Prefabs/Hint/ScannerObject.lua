@@ -4,7 +4,7 @@ local S = require "kit.shape"
 
 local half, bar = 12.6, 0.16
 local edge = S.light("#FFC85A")
-local sheet = S.light("#5C4416")
+local sheet = S.light("#35280D")
 
 local function bars()
   return {

@@ -23,13 +23,22 @@ local say = {
   door = 1201, cover = 1202, wrapped = 1203, unwrapped = 1204, coverOpen = 1205, opened = 1206,
   brush = 1207, mirror = 1208, saw = 1209, corners = 1210, rack = 1211, frames = 1212,
   window = 1213, ledger = 1214, easel = 1215, leaf = 1216, mat = 1217, ladder = 1218,
-  till = 1219, bell = 1220, work = 1221,
+  till = 1219, bell = 1220, work = 1221, doorFrames = 1222, doormat = 1223, chair = 1224,
+  fern = 1225,
 }
 
 local function with(t)
   t = t or {}
   t.palette = c
   return t
+end
+
+-- A prop that only answers with a line.
+local function remark(t)
+  return events.object {
+    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
+    size = t.size, center = t.center, steps = { events.say(t.say) },
+  }
 end
 
 -- An object whose collider starts off: it takes taps once a list switches it on.
@@ -245,7 +254,11 @@ local back = {
   fs.emptyFrames(with { name = "DoorFrames", wall = "right", along = 7.6, height = 0,
     frames = { { -1.4, 13.3, 1.4, 1.0, "gilt" }, { 0, 13.5, 1.0, 1.4, "oval" },
                { 1.4, 13.3, 1.4, 1.0, "wood" } } }),
+  remark { name = "DoorFramesTap", wall = "right", along = 7.6, height = 13.4,
+           size = { 4.4, 2.2, 1.2 }, center = { 0, 0, -0.6 }, say = say.doorFrames },
   props.doormat(with { position = { -7.6, 0, -9.3 }, size = { 4.6, 2.4 } }),
+  remark { name = "DoormatTap", position = { -7.6, 0.5, -8.7 }, size = { 4.6, 1, 2.4 },
+           say = say.doormat },
   props.wallLamp(with { wall = "right", along = -2.6, height = 12.2 }),
 }
 
@@ -396,7 +409,11 @@ local front = {
     },
   },
   props.chair(with { position = { -6.6, 0, -7.4 }, turn = 180 }),
+  remark { name = "ChairTap", position = { -6.6, 2.6, -7.4 }, size = { 2.6, 5.2, 2.6 },
+           say = say.chair },
   props.pottedPlant(with { position = { 10, 0, -10.4 }, kind = "fern", size = 1.0 }),
+  remark { name = "FernTap", position = { 10, 1.6, -10.4 }, size = { 2.6, 3.2, 2.6 },
+           say = say.fern },
 }
 
 -- ---- always shown: the floor, the flags and their shows -----------------------------------------

@@ -364,12 +364,25 @@ end
 
 -- ---- the repair bench -----------------------------------------------------------------------
 
--- The broken lamp: a brass base with a dent, a bent column and a shade askew. "Base" (unscrews:
--- turn it about y and lift it) holds the "Fuse" inside it, hidden under the cap. Parts:
--- "Foot", "Base", "Column", "Shade".
+-- The broken lamp, brought in for repair and plainly broken: a brass base with a dent, a bent
+-- column ending in a bare socket with the stub of a smashed bulb, a frayed flex hanging from it,
+-- its shade fallen off onto the bench beside it and a repair tag tied round the column. "Base"
+-- (unscrews: turn it about y and lift it) holds the "Fuse" inside it, hidden under the cap.
+-- Parts: "Foot", "Base" (with "Cap", "Dent", "Thread", "Column", "Socket", "Shards", "Flex",
+-- "Tag"), "Shade".
 function ls.brokenLamp(t)
   t = t or {}
   local c = pal(t)
+  local top = { 0.35, 2.4, 0.1 }
+  local shards = {}
+  for i = 0, 5 do
+    local a = i * math.pi / 3
+    local h = 0.12 + (i % 3) * 0.07
+    shards[#shards + 1] = S.box({ 0.07, h, 0.03 }, { top[1] + 0.11 * math.cos(a),
+                                                     top[2] + 0.2 + h / 2,
+                                                     top[3] + 0.11 * math.sin(a) }, 0,
+                                { rotation = { 0, -math.deg(a), (i % 2 == 0) and 14 or -10 } })
+  end
   return S.prop(t, "BrokenLamp", 0, {
     S.part("Foot", brass(c), { S.cylinder(0.75, 0.18, { 0, 0.09, 0 }, 0.05) }),
     S.node("Base", { position = { 0, 0.18, 0 }, children = {
@@ -383,12 +396,33 @@ function ls.brokenLamp(t)
       S.part("Thread", S.metal("#B8A070", 0.6), {
         S.cylinder(0.26, 0.1, { 0, -0.02, 0 }, 0.01) }),
       S.part("Column", brass(c), {
-        S.tube({ { 0, 0.6, 0 }, { 0.05, 1.6, 0 }, { 0.35, 2.4, 0.1 } }, 0.08,
-               { smooth = true }) }),
-      S.part("Shade", S.cloth(c.cream), {
-        shell({ { 0.63, 0.05 }, { 0.6, 0.1 }, { 0.25, 0.9 } }, 0.04, { 0.5, 2.2, 0.2 },
-              { rotation = { 0, 0, -32 } }) }),
+        S.tube({ { 0, 0.6, 0 }, { 0.05, 1.6, 0 }, top }, 0.08, { smooth = true }),
+        S.cylinder(0.17, 0.26, { top[1], top[2] + 0.08, top[3] }, 0.03),
+      }),
+      S.part("Socket", S.ceramic(c.porcelain), {
+        S.cylinder(0.12, 0.12, { top[1], top[2] + 0.25, top[3] }, 0.02) }),
+      S.part("Shards", { color = "#9FB4B8", smoothness = 0.95 }, shards),
+      S.part("Flex", S.cloth(c.flexRed), {
+        S.tube({ { top[1] - 0.1, top[2], top[3] }, { top[1] - 0.45, top[2] - 0.5, top[3] - 0.1 },
+                 { top[1] - 0.5, top[2] - 1.3, top[3] - 0.3 },
+                 { top[1] - 0.3, top[2] - 1.9, top[3] - 0.45 } }, 0.04, { smooth = true }),
+        S.tube({ { top[1] - 0.3, top[2] - 1.9, top[3] - 0.45 },
+                 { top[1] - 0.22, top[2] - 2.05, top[3] - 0.4 } }, 0.02),
+        S.tube({ { top[1] - 0.3, top[2] - 1.9, top[3] - 0.45 },
+                 { top[1] - 0.4, top[2] - 2.06, top[3] - 0.52 } }, 0.02),
+      }),
+      S.part("Tag", S.paint(c.porcelain, 0.3), {
+        S.box({ 0.5, 0.32, 0.02 }, { 0.28, 1.25, -0.25 }, 0.02, { rotation = { 0, 20, -12 } }),
+        S.tube({ { 0.07, 1.5, -0.03 }, { 0.2, 1.42, -0.2 } }, 0.012),
+      }),
+      S.part("TagMark", S.paint(c.red, 0.4), {
+        S.box({ 0.4, 0.07, 0.025 }, { 0.28, 1.27, -0.26 }, 0.01, { rotation = { 0, 20, -12 } }),
+      }),
     } }),
+    -- The shade has come off and lies on its side on the bench, its rim dented.
+    S.part("Shade", S.cloth(S.mix(c.cream, "#6E5A48", 0.3)), {
+      shell({ { 0.63, 0.05 }, { 0.6, 0.1 }, { 0.25, 0.9 } }, 0.04, { -1.05, 0.6, 0.55 },
+            { rotation = { 12, 30, 96 } }) }),
   })
 end
 

@@ -4,6 +4,6 @@ local ls = require "kit.props.lampshop"
 return {
   name = "screwdriver",
   children = {
-    ls.screwdriver { size = 1.5, rotation = { 10, 20, 28 }, position = { 0.6, 0, 0 } },
+    ls.screwdriver { size = 1.15, rotation = { 10, 20, 28 }, position = { 0.5, 0, 0 } },
   },
 }
