@@ -10,6 +10,7 @@
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
+local museum = require "kit.props.museum"
 local minerals = require "kit.props.minerals"
 local rotary = require "kit.puzzles_rotary"
 local rows = require "kit.puzzles_rows"
@@ -21,7 +22,7 @@ local say = {
   topDrops = 2007, bottomDrops = 2008, drawersLocked = 2009, tube = 2010, noTube = 2011,
   uvOn = 2012, meteorite = 2013, minersLamp = 2014, pick = 2015, bench = 2016, chair = 2017,
   ticket = 2018, notes = 2019, ending = 2020, coreCase = 2021, quartz = 2022, pebbles = 2023,
-  clusters = 2024, cart = 2025,
+  cart = 2025, agate = 2026, amethyst = 2027,
 }
 local tock = { perch = 2001 }
 
@@ -44,6 +45,12 @@ local function view(width, height, middle)
   return { camera, target }
 end
 
+-- Museum furniture without its own tap area: the room's objects over it answer instead.
+local function quiet(o)
+  o.components = {}
+  return o
+end
+
 -- An object whose collider starts off: it takes taps once a list switches it on.
 local function dormant(o)
   o.components[1].isCollider = false
@@ -54,7 +61,7 @@ end
 local function reacts(t)
   return events.object {
     name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
+    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
   }
 end
@@ -111,8 +118,8 @@ local back = {
   } }),
 
   -- The geode on its plinth, the key in its hollow, Tock on its rim.
-  minerals.plinth(with { name = "GeodePlinth", position = geodeAt, turn = 135,
-                         size = { 3.0, 2.2, 3.0 } }),
+  quiet(museum.plinth(with { name = "GeodePlinth", position = geodeAt, turn = 135,
+                             size = { 3.0, 2.2, 3.0 } })),
   minerals.geode(with { name = "Geode", position = { geodeAt[1], 2.2, geodeAt[3] }, turn = 135,
                         size = 3.4 }),
   reacts { name = "GeodeTap", position = { geodeAt[1], 1.2, geodeAt[3] },
@@ -135,8 +142,6 @@ local back = {
     },
   },
   { name = "Speaker", position = { geodeAt[1], 10.4, geodeAt[3] } },
-  minerals.pool(with { floor = true, position = { geodeAt[1] - 1, 0, geodeAt[3] - 1 },
-                       radius = 3.0 }),
 
   -- The right wall: the strata wall of four slabs, and the gemstone case with its dice.
   minerals.strata(with { name = "Strata", wall = "right", along = strataAlong,
@@ -168,6 +173,7 @@ local back = {
                      sfx = "sfx_locked" },
     },
   },
+  minerals.earth(with { name = "Earth", wall = "right", along = gemAlong, height = 9.4 }),
   -- Her ticket in the case's corner, to be picked out once the lids are up.
   dormant(events.object {
     name = "Ticket", wall = "right", along = gemAlong + 2.0, height = gemBase + 0.6,
@@ -183,8 +189,8 @@ local back = {
                    hint = { "Back/GemDice" } },
 
   -- The hall's wares: the great quartz, the chart of crystal forms, the agate slice.
-  minerals.plinth(with { name = "QuartzPlinth", position = { 9.4, 0, 8.6 }, turn = 90,
-                         size = { 2.6, 1.2, 2.6 } }),
+  quiet(museum.plinth(with { name = "QuartzPlinth", position = { 9.4, 0, 8.6 }, turn = 90,
+                             size = { 2.6, 1.2, 2.6 } })),
   minerals.quartzColumn(with { name = "Quartz", position = { 9.4, 1.2, 8.6 }, size = 5.6 }),
   reacts { name = "QuartzTap", position = { 9.4, 3.8, 8.6 }, size = { 3.6, 5.2, 3.6 },
            say = say.quartz,
@@ -192,16 +198,40 @@ local back = {
                                    sfx = "sfx_button_metal_normal" } },
   minerals.chart(with { name = "Chart", wall = "left", along = -8.6, height = 8.4,
                         size = { 4.4, 3.4 } }),
-  minerals.plinth(with { name = "AgatePlinth", position = { 9.6, 0, -7.4 }, turn = 90,
-                         size = { 1.8, 2.6, 1.8 } }),
+  quiet(museum.plinth(with { name = "AgatePlinth", position = { 9.6, 0, -7.4 }, turn = 90,
+                             size = { 1.8, 2.6, 1.8 } })),
   minerals.agate(with { name = "Agate", position = { 9.6, 2.6, -7.4 }, turn = 135 }),
+  reacts { name = "AgateTap", position = { 9.6, 2.6, -7.4 }, center = { 0, 0.6, 0 },
+           say = say.agate,
+           motion = events.shake { target = "Back/Agate", by = { 0, 0, 5 }, seconds = 0.08,
+                                   sfx = "sfx_button_metal_normal" } },
+  museum.label(with { position = { 9.6, 1.6, -8.35 }, turn = 135, number = "7" }),
+  museum.label(with { wall = "left", along = -1 - 4.3, height = 4.4, number = "1" }),
+  museum.label(with { position = { geodeAt[1] - 1.1, 1.4, geodeAt[3] + 1.1 }, turn = 135,
+                      number = "3" }),
 
-  -- The hall's furniture.
-  props.chair(with { name = "Chair", position = { 9.8, 0, -10.0 }, turn = 225,
-                     color = c.cloth }),
-  reacts { name = "ChairTap", position = { 9.8, 1.8, -10.0 }, say = say.chair,
+  -- The hall's furniture: the attendant's chair in the corner, the bench, the spotlights.
+  museum.attendantChair(with { name = "Chair", position = { 9.8, 0, -10.2 }, turn = 225,
+                               size = { 2.4, 5.4, 2.4 } }),
+  reacts { name = "ChairTap", position = { 9.8, 1.8, -10.2 }, say = say.chair,
            motion = events.shake { target = "Back/Chair", by = { 0, 6, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
+  quiet(museum.bench(with { name = "Bench", position = { -4.4, 0, 4.6 }, turn = 90,
+                            length = 4.6 })),
+  reacts { name = "BenchTap", position = { -4.4, 1.2, 4.6 }, say = say.bench,
+           motion = events.shake { target = "Back/Bench", by = { 0, 3, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
+  quiet(museum.ropeBarrier(with { position = { strataAlong * -1, 0, -8.6 }, length = 9,
+                                  posts = 3 })),
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -11, to = 11,
+                          spots = { { along = -8.6, reach = 2.6, radius = 2.0 },
+                                    { along = -3.0, reach = 4.4, radius = 2.2 },
+                                    { along = 1.2, reach = 4.4, radius = 2.2 },
+                                    { along = 7.4, reach = 2.4, radius = 1.6 } } }),
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -11, to = 11,
+                          spots = { { along = -8.2, reach = 5, radius = 1.8 },
+                                    { along = -2.2, reach = 5, radius = 1.8 },
+                                    { along = 6.4, reach = 4.2, radius = 2.4 } } }),
 }
 
 -- ---- the front half: the crystal niche and its lamp, the drawers, the core case -------------
@@ -213,11 +243,13 @@ local meteorAt = { -6.0, 0, 3.0 }
 local niche = "Front/Niche"
 
 local clusters = {}
-local clusterColors = { "#8CFF9A", "#FFB45A", "#7AC8FF", "#FF7AD8" }
+local clusterColors = { "#8CFF9A", "#FFB45A", "#7AC8FF", "#FF8AD8" }
+local clusterGlow = { { 0.3, 0.9, 0.4 }, { 0.95, 0.5, 0.15 }, { 0.25, 0.6, 1.0 },
+                      { 0.95, 0.3, 0.75 } }
 for i = 1, #glowing do
   clusters[i] = minerals.cluster(with {
     name = "Cluster" .. i, position = { (i - 2.5) * 2.35, 0.1, -0.7 }, glow = glowing[i],
-    dull = dull[i], seed = i * 3, color = clusterColors[i],
+    dull = dull[i], seed = i * 3, color = clusterColors[i], emission = clusterGlow[i],
   })
 end
 
@@ -250,6 +282,8 @@ local front = {
       },
     },
   },
+  props.picture(with { name = "Picture", wall = "left", along = nicheAlong, height = 11.2,
+                       size = { 5.2, 3.2 }, motif = "mountain", frameColor = c.brass }),
   minerals.drawers(with { name = "Drawers", wall = "left", along = drawersAlong,
                           inDrawer = { minerals.tube(with { name = "TubeModel",
                                                              position = { 0, 0.1, -0.2 },
@@ -291,21 +325,28 @@ local front = {
   rotary.diceRow { name = "CoreDice", wall = "right", along = coreAlong, height = 1.75,
                    offset = 0.3 + coreDepth + 0.02, back = false, dials = #layers,
                    hint = { "Front/CoreDice" } },
-  minerals.minersLamp(with { name = "MinersLamp", wall = "right", along = 3.2, height = 9 }),
-  reacts { name = "MinersLampTap", wall = "right", along = 3.2, height = 7.8,
+  minerals.adit(with { name = "Adit", wall = "right", along = 4.6, offset = 0.3, rails = 5.5 }),
+  minerals.minersLamp(with { name = "MinersLamp", wall = "right", along = 2.4, height = 6.0,
+                             offset = 1.0, scale = { 1.5, 1.5, 1.5 } }),
+  reacts { name = "MinersLampTap", wall = "right", along = 2.0, height = 4.6, offset = 1.0,
            size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.minersLamp,
            motion = events.sway("Front/MinersLamp/Lamp", 14, 0.3, "sfx_button_metal_normal") },
-  minerals.pick(with { name = "Pick", wall = "right", along = 6.8, height = 5 }),
-  reacts { name = "PickTap", wall = "right", along = 6.8, height = 7, size = { 3.6, 4.4, 1.6 },
+  minerals.pick(with { name = "Pick", wall = "right", along = 9.6, height = 0.2,
+                       scale = { 1.4, 1.4, 1.4 } }),
+  reacts { name = "PickTap", wall = "right", along = 9.6, height = 2.6, size = { 3.6, 4.4, 1.6 },
            center = { 0, 0, -0.8 }, say = say.pick,
            motion = events.shake { target = "Front/Pick", by = { 0, 0, 4 }, seconds = 0.08,
                                    sfx = "sfx_button_metal_heavy" } },
 
   -- The meteorite on its plinth, the gold half behind it.
-  minerals.plinth(with { name = "MeteorPlinth", position = meteorAt, turn = 135,
-                         size = { 2.4, 2.4, 2.4 } }),
+  quiet(museum.plinth(with { name = "MeteorPlinth", position = meteorAt, turn = 135,
+                             size = { 2.4, 2.4, 2.4 } })),
+  quiet(museum.ropeBarrier(with { position = { meteorAt[1] + 1.9, 0, meteorAt[3] + 1.9 },
+                                  turn = 45, length = 4.2, posts = 2 })),
+  museum.label(with { position = { meteorAt[1] - 0.9, 1.5, meteorAt[3] + 0.9 }, turn = 135,
+                      number = "14" }),
   minerals.meteorite(with { name = "Meteorite", position = { meteorAt[1], 2.4, meteorAt[3] },
-                            size = 1.8 }),
+                            size = 2.2 }),
   reacts { name = "MeteoriteTap", position = { meteorAt[1], 2.4, meteorAt[3] },
            size = { 3.6, 3.6, 3.6 }, center = { 0, 0.4, 0 }, say = say.meteorite,
            motion = events.shake { target = "Front/Meteorite", by = { 0, 8, 0 },
@@ -315,20 +356,33 @@ local front = {
   room.gold { position = { meteorAt[1] - 1.4, 0.5, meteorAt[3] - 2.6 },
               size = { 2.8, 2.8, 2.8 } },
 
-  minerals.mineCart(with { name = "MineCart", position = { -8.4, 0, -7.6 }, turn = 20 }),
-  reacts { name = "MineCartTap", position = { -8.4, 1.6, -7.6 }, size = { 3.6, 3.6, 3.6 },
+  minerals.mineCart(with { name = "MineCart", position = { -4.6, 0.12, -6.8 }, turn = 0,
+                          scale = { 1.25, 1.25, 1.25 } }),
+  reacts { name = "MineCartTap", position = { -4.6, 1.8, -6.8 }, size = { 3.6, 3.6, 3.6 },
            say = say.cart,
            motion = events.shake { target = "Front/MineCart", by = { 0.2, 0, 0 },
                                    position = true, seconds = 0.12,
                                    sfx = "sfx_rolling_rough" } },
   minerals.shelf(with { name = "Shelf", wall = "left", along = drawersAlong, height = 8.6,
                         width = 4.8 }),
-  minerals.plinth(with { name = "AmethystPlinth", position = { 8.6, 0, 9.0 }, turn = 90,
-                         size = { 2.4, 1.2, 2.4 } }),
+  quiet(museum.plinth(with { name = "AmethystPlinth", position = { 8.6, 0, 9.0 }, turn = 90,
+                             size = { 2.4, 1.2, 2.4 } })),
   minerals.quartzColumn(with { name = "Amethyst", position = { 8.6, 1.2, 9.0 }, size = 4.2,
                                color = c.amethyst }),
-  props.chair(with { name = "Bench", position = { -2, 0, 6 }, turn = 135, color = c.cloth }),
-  reacts { name = "BenchTap", position = { -2, 1.8, 6 }, say = say.bench,
+  reacts { name = "AmethystTap", position = { 8.6, 3, 9.0 }, size = { 3.6, 4.4, 3.6 },
+           say = say.amethyst,
+           motion = events.shake { target = "Front/Amethyst", by = { 0, 3, 0 }, seconds = 0.08,
+                                   sfx = "sfx_button_metal_normal" } },
+  museum.spotTrack(with { wall = "left", height = 17.4, from = -11, to = 11,
+                          spots = { { along = -6.0, reach = 4.0, radius = 2.0 },
+                                    { along = 1.2, reach = 4.0, radius = 2.0 },
+                                    { along = 7.6, reach = 4.2, radius = 2.0 } } }),
+  museum.spotTrack(with { wall = "right", height = 17.4, from = -11, to = 11,
+                          spots = { { along = -6.0, reach = 4.0, radius = 2.4 },
+                                    { along = 5.0, reach = 5.0, radius = 2.0 } } }),
+  quiet(museum.bench(with { name = "Bench", position = { 1.6, 0, 7.4 }, turn = 90,
+                            length = 4.6 })),
+  reacts { name = "BenchTap", position = { 1.6, 1.2, 7.4 }, say = say.bench,
            motion = events.shake { target = "Front/Bench", by = { 0, 3, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
 }
@@ -355,8 +409,8 @@ local function stoneDrops(which, fallen, line)
   return {
     events.hold(cab, 0.6),
     events.turn_to { target = clampPath, to = { 0, 0, 80 }, seconds = 0.3, sfx = "sfx_lever" },
-    events.move { target = stone, by = { 0, -(hy - 1.2 + (which == "Top" and 0.95 or -0.95)),
-                                         -0.4 }, seconds = 0.45, curve = "InQuad" },
+    events.move { target = stone, by = { 0, 0.5 - minerals.stoneAt(which == "Top")[2], -0.4 },
+                  seconds = 0.45, curve = "InQuad" },
     events.show { show = { cab .. "/Tray/" .. fallen, which .. "Freed" }, hide = { stone },
                   sfx = "sfx_equip_heavy" },
     events.say(line),
@@ -364,7 +418,7 @@ local function stoneDrops(which, fallen, line)
 end
 
 local shared = {
-  minerals.floor { palette = c },
+  museum.floor { palette = c },
 
   rotary.diceManager {
     back = { dice = "Back/GemDice/Dice", answer = glowing },

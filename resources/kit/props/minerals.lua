@@ -1,4 +1,4 @@
--- The mineral hall's props: its slate shell and flagstone floor, the great specimen cabinet whose
+-- The mineral hall's props: its slate shell and strata frieze, the great specimen cabinet whose
 -- handle two clamped stones bar, the split geode, the strata wall of cut slabs, the display
 -- cases that hold the dice, crystal clusters that glow under the UV lamp in their velvet niche,
 -- the drawers of specimens, a meteorite, a miner's lamp and pick, and the items: the geode's
@@ -12,15 +12,17 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local museum = require "kit.props.museum"
 local kitchen = require "kit.props.kitchen"
 local marks = require "kit.props.marks"
 
 local minerals = {}
 
-minerals.palette = S.with(palettes.hall, {
+-- The museum's colours, cooled to slate, with the hall's minerals.
+minerals.palette = S.with(museum.palette, {
   wall = "#3E4650", wallPattern = "#47515C", wainscot = "#2C323A", cap = "#23272D",
-  floor = "#8E8A82", floorSeam = "#6C6962", floor2 = "#7C7A76",
+  floor = "#9A9894", floorSeam = "#76746F", floorBorder = "#3E444C",
+  stone = "#D6D6D8", stoneDark = "#A8A8AC", spot = { 0.3, 0.29, 0.27 },
   wood = "#4A3828", woodDark = "#33261B", trim = "#C8A84A",
   cream = "#E6E6EE", paper = "#EDE6D2", ink = "#22252A",
   brass = "#C8A84A", iron = "#2E3236", steel = "#767C82",
@@ -29,7 +31,7 @@ minerals.palette = S.with(palettes.hall, {
   rugInner = "#3E8A6A", rugOuter = "#2C323A", rugMotif = "#C8A84A",
   amethyst = "#7A5A9A", amethystDeep = "#4E3466", quartz = "#E6E6EE", malachite = "#3E8A6A",
   pyrite = "#C8A84A", slate = "#3E4650", velvet = "#15181D", rock = "#6A625A",
-  rockDark = "#4A443E", sand = "#C8B894", plinth = "#B4B2AC",
+  rockDark = "#4A443E", sand = "#C8B894",
 })
 
 local function pal(t)
@@ -70,36 +72,6 @@ function minerals.frieze(t)
                 0)
 end
 
--- The floor: big grey flagstones in running bond, two tones, with dark joints.
-function minerals.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local light, dark = {}, {}
-  local rand = S.random(t.seed or 20)
-  local depth = 4
-  for row = 0, 5 do
-    local z = -12 + depth * (row + 0.5)
-    local shift = (row % 2) * 2.5
-    local x = -12 - shift
-    while x < 12 do
-      local w = 5
-      local from, to = math.max(x, -12), math.min(x + w, 12)
-      if to - from > 0.2 then
-        local list = rand() < 0.5 and light or dark
-        list[#list + 1] = S.box({ to - from - 0.1, 0.06, depth - 0.1 }, { (from + to) / 2, 0, z },
-                                0.03, { sharp = { "bottom" } })
-      end
-      x = x + w
-    end
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.3), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Stones", S.paint(c.floor, 0.45), light),
-    S.part("Stones2", S.paint(c.floor2, 0.45), dark),
-  } })
-end
-
 -- A pool of spotlight on the floor or a wall: an ellipse of light laid over it, brightest in
 -- the middle and fading out in three rings, `radius` and `strength` (default 2.2, 0.16),
 -- facing up (floor = true) or out of a wall (`stretch`: taller than wide).
@@ -121,31 +93,6 @@ function minerals.pool(t)
     rings[k] = S.part("Light" .. k, S.light({ tint[1] * e, tint[2] * e, tint[3] * e }), { shape })
   end
   return S.prop(t, "Pool", 0, rings, nil, 0)
-end
-
--- A plinth: a stone block with a dark cap, size {width, height, depth} (default {2.4, 3, 2.4}).
-function minerals.plinth(t)
-  t = t or {}
-  local c = pal(t)
-  local w, h, d = S.size(t, { 2.4, 3, 2.4 })
-  return S.prop(t, "Plinth", d / 2, {
-    S.part("Block", S.paint(c.plinth, 0.35), {
-      S.box({ w, h - 0.2, d }, { 0, (h - 0.2) / 2, 0 }, 0.06),
-      S.box({ w + 0.2, 0.2, d + 0.2 }, { 0, 0.1, 0 }, 0.05),
-    }),
-    S.part("Cap", S.paint(c.slate, 0.5), { S.box({ w + 0.2, 0.2, d + 0.2 }, { 0, h - 0.1, 0 },
-                                                  0.05) }),
-  })
-end
-
--- A small brass label with a number, standing on a base or hung on a wall.
-function minerals.label(t)
-  local c = pal(t)
-  return S.prop(t, "Label", 0.05, {
-    S.part("Plate", S.metal(c.brass, 0.7), { S.box({ 0.9, 0.5, 0.08 }, { 0, 0, 0 }, 0.02) }),
-    S.part("Number", S.paint(c.ink, 0.4), { S.digits(tostring(t.number or 1), 0.3,
-                                                     { 0, 0, -0.05 }) }),
-  }, nil, 0)
 end
 
 -- ---- rocks and crystals --------------------------------------------------------------------
@@ -201,21 +148,24 @@ function minerals.cluster(t)
     end
   end
   local all, lit = {}, {}
-  local spread = t.spread or 76
+  -- The points stand side by side like a palisade, feet apart and tips leaning out a little,
+  -- so that no two cross.
+  local spread, pitch = t.spread or 34, t.pitch or 0.26
+  local r = t.radius or 0.18
   for i = 1, n do
-    local a = n == 1 and 0 or -spread / 2 + spread * (i - 1) / (n - 1)
-    local len = (t.length or 1.7) * (0.8 + 0.25 * ((i * 7) % 3) / 2)
-    local foot = { math.sin(math.rad(-a)) * 0.25, 0.25, -0.1 }
-    local p = point(t.radius or 0.19, len, foot, a)
-    all[#all + 1] = p
+    local f = n == 1 and 0 or (i - 1) / (n - 1) - 0.5
+    local a = -spread * f
+    local len = (t.length or 1.7) * (0.85 + 0.15 * ((i * 7) % 3) / 2)
+    local foot = { f * pitch * (n - 1), 0.3, -0.1 }
+    all[#all + 1] = point(r, len, foot, a)
     if order[i] == "glow" then
-      lit[#lit + 1] = point((t.radius or 0.19) * 1.06, len * 1.02, { foot[1], foot[2], -0.11 }, a)
+      lit[#lit + 1] = point(r * 1.08, len * 1.02, { foot[1], foot[2], -0.11 }, a)
     end
   end
   return S.prop(t, "Cluster", 0, {
     S.part("Matrix", S.paint(c.rockDark, 0.2), lump(1.2, t.seed, { 0, 0.2, 0.1 })),
     S.part("Points", S.paint(t.dim or "#6E7078", 0.7), all),
-    S.part("Glow", S.glow(t.color or "#7CF0A0", t.emission or { 0.9, 2.4, 1.2 }), lit,
+    S.part("Glow", S.glow(t.color or "#7CF0A0", t.emission or { 0.35, 0.9, 0.45 }), lit,
            { active = false }),
   })
 end
@@ -234,7 +184,7 @@ function minerals.niche(t)
       S.box({ 0.3, h + 0.8, depth + 0.2 }, { -w / 2 - 0.15, h / 2, -depth / 2 }, 0.05),
       S.box({ 0.3, h + 0.8, depth + 0.2 }, { w / 2 + 0.15, h / 2, -depth / 2 }, 0.05),
     }),
-    S.part("Velvet", S.cloth(c.velvet), {
+    S.part("Velvet", S.cloth(t.velvet or "#2A2E36"), {
       S.box({ w, h, 0.1 }, { 0, h / 2, -0.05 }, 0),
       S.box({ w, 0.05, depth }, { 0, 0.02, -depth / 2 }, 0),
     }),
@@ -244,7 +194,7 @@ function minerals.niche(t)
     S.part("Tube", S.glow("#B898FF", { 1.6, 0.9, 3.2 }), {
       S.cylinder(0.1, w - 1, { 0, h - 0.55, -depth + 0.2 }, 0.03, { rotation = { 0, 0, 90 } }),
     }, { active = false }),
-    S.part("Wash", S.light({ 0.1, 0.04, 0.22 }), {
+    S.part("Wash", S.light({ 0.05, 0.02, 0.12 }), {
       S.box({ w, h - 0.7, 0.01 }, { 0, (h - 0.7) / 2, -0.12 }, 0),
     }, { active = false }),
   })
@@ -433,20 +383,26 @@ end
 -- The stones themselves are the room's objects (they must go inactive); `stoneAt(top)` gives
 -- where each sits, in the cabinet's frame.
 minerals.cabinetHandleY = 5.6
+local stoneX, stoneRise, face = 0.8, 0.66, -1.2
 function minerals.stoneAt(top)
-  return { 0.5, minerals.cabinetHandleY + (top and 0.95 or -0.95), -0.7 }
+  return { stoneX, minerals.cabinetHandleY + (top and stoneRise or -stoneRise), face - 0.5 }
 end
 
-local function clamp(c, name, y, emblem)
-  return S.node(name, { position = { 0.5, y, -0.1 }, children = {
+-- An iron clamp round a stone on the cabinet's face: a back plate, a fixed arm on the right and
+-- a jaw on the left that swings open (turn "Jaw" about z), with the case's emblem beside it.
+local function clamp(c, name, top, emblem)
+  local at = minerals.stoneAt(top)
+  return S.node(name, { position = { at[1], at[2], face }, children = {
     S.part("Bracket", S.metal(c.iron, 0.5), {
-      S.box({ 1.4, 0.16, 0.7 }, { 0, 0, -0.35 }, 0.03),
-      S.box({ 0.16, 0.7, 0.7 }, { 0.62, 0.27, -0.35 }, 0.03),
+      S.box({ 1.5, 1.2, 0.1 }, { 0, 0, -0.05 }, 0.03),
+      S.box({ 0.16, 1.1, 0.9 }, { 0.68, 0, -0.5 }, 0.03),
+      S.box({ 1.5, 0.14, 0.9 }, { 0, top and 0.62 or -0.62, -0.5 }, 0.03),
     }),
-    S.node("Jaw", { position = { -0.62, 0, -0.35 }, children = {
-      S.part("Arm", S.metal(c.iron, 0.5), { S.box({ 0.16, 0.7, 0.7 }, { 0, 0.27, 0 }, 0.03) }),
+    S.node("Jaw", { position = { -0.68, top and 0.55 or -0.55, -0.5 }, children = {
+      S.part("Arm", S.metal(c.iron, 0.5), {
+        S.box({ 0.16, 1.1, 0.9 }, { 0, top and -0.55 or 0.55, 0 }, 0.03) }),
     } }),
-    minerals.emblem { palette = c, kind = emblem, size = 0.42, position = { -1.1, 0.1, -0.06 } },
+    minerals.emblem { palette = c, kind = emblem, size = 0.5, position = { -1.4, 0, -0.06 } },
   } })
 end
 
@@ -523,17 +479,17 @@ function minerals.cabinet(t)
     } }),
     door("LeftDoor", -1),
     door("RightDoor", 1),
-    clamp(c, "TopClamp", hy + 0.5, "crystal"),
-    clamp(c, "BottomClamp", hy - 1.35, "strata"),
+    clamp(c, "TopClamp", true, "crystal"),
+    clamp(c, "BottomClamp", false, "strata"),
     S.node("Tray", { position = { 0, 0, -d / 2 - 0.9 }, children = {
       S.part("Box", S.wood(c.wood), {
         S.extrude(S.ring(S.rectPoints(3.4, 1.4), S.rectPoints(3.1, 1.1), 0.02), 0.4,
                   { 0, 0.2, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
       }),
       S.part("Sand", S.paint(c.sand, 0.1), { S.box({ 3.1, 0.3, 1.1 }, { 0, 0.15, 0 }, 0.02) }),
-      S.part("TopFallen", S.paint(c.rock, 0.2), lump(0.8, 3, { -0.7, 0.45, 0 }),
+      S.part("TopFallen", S.paint("#A39A8E", 0.2), lump(0.9, 3, { -0.7, 0.45, 0 }),
              { active = false }),
-      S.part("BottomFallen", S.paint(c.rockDark, 0.2), lump(0.8, 5, { 0.7, 0.45, 0 }),
+      S.part("BottomFallen", S.paint("#7E766C", 0.2), lump(0.9, 5, { 0.7, 0.45, 0 }),
              { active = false }),
     } }),
   })
@@ -541,9 +497,8 @@ end
 
 -- A stone for the cabinet's clamp, `dark` for the bottom one.
 function minerals.stone(t)
-  local c = pal(t)
-  return S.part(t.name or "Stone", S.paint(t.dark and c.rockDark or c.rock, 0.2),
-                lump(t.size or 0.85, t.seed or 3))
+  return S.part(t.name or "Stone", S.paint(t.dark and "#7E766C" or "#A39A8E", 0.2),
+                lump(t.size or 1.05, t.seed or 3))
 end
 
 -- ---- the front's furniture -------------------------------------------------------------------
@@ -632,7 +587,7 @@ function minerals.meteorite(t)
                                            math.sin(a) * s * 0.4 })
   end
   return S.prop(t, "Meteorite", 0, {
-    S.part("Iron", S.metal("#4A4440", 0.35), lump(s, t.seed or 9, { 0, s * 0.5, 0 })),
+    S.part("Iron", S.metal("#7A726A", 0.45), lump(s, t.seed or 9, { 0, s * 0.5, 0 })),
     S.part("Pits", S.paint("#231F1C", 0.2), pits),
     S.part("Stand", S.metal(c.brass, 0.7), {
       S.cylinder(s * 0.4, 0.1, { 0, 0.05, 0 }, 0.02) }),
@@ -883,6 +838,73 @@ function minerals.cores(t)
     end
   end
   return S.prop(t, "Cores", 0, parts)
+end
+
+-- The mouth of a mine gallery built against a wall: a timbered frame (two posts and a lintel on
+-- their caps) round a dark opening, rough rock about it, and rails running out of it onto the
+-- floor. size {width, height} of the opening (default {4.4, 6.4}). Parts: "Rock", "Dark",
+-- "Timber", "Rails".
+function minerals.adit(t)
+  local c = pal(t)
+  local w, h = S.size(t, { 4.4, 6.4, 0 })
+  local rocks = {}
+  local rand = S.random(t.seed or 17)
+  for i = 0, 13 do
+    local a = math.pi * i / 13
+    local x, y = math.cos(a) * (w / 2 + 1.1), math.sin(a) * (h - 1) + 0.6
+    rocks[#rocks + 1] = S.ellipsoid({ rand(0.8, 1.2), rand(0.7, 1.1), 0.5 },
+                                    { x * rand(0.95, 1.05), y, -0.3 })
+  end
+  local railLength = t.rails or 6
+  return S.prop(t, "Adit", 0, {
+    S.part("Rock", S.paint(c.rock, 0.15), rocks),
+    S.part("Dark", S.paint("#0C0D10", 0.1), { S.box({ w, h, 0.1 }, { 0, h / 2, -0.05 }, 0) }),
+    S.part("Timber", S.wood("#6A4E34"), {
+      S.box({ 0.5, h, 0.5 }, { -w / 2 - 0.1, h / 2, -0.45 }, 0.06),
+      S.box({ 0.5, h, 0.5 }, { w / 2 + 0.1, h / 2, -0.45 }, 0.06),
+      S.box({ w + 1.4, 0.6, 0.6 }, { 0, h + 0.3, -0.45 }, 0.06),
+      S.box({ 0.3, 0.3, 0.5 }, { -w / 2 + 0.35, h - 0.15, -0.45 }, 0.04),
+      S.box({ 0.3, 0.3, 0.5 }, { w / 2 - 0.35, h - 0.15, -0.45 }, 0.04),
+    }),
+    S.part("Sleepers", S.wood(c.woodDark), (function()
+      local out = {}
+      for i = 0, math.floor(railLength / 1.1) do
+        out[#out + 1] = S.box({ 2.2, 0.08, 0.32 }, { 0, 0.04, -0.4 - i * 1.1 }, 0.02)
+      end
+      return out
+    end)()),
+    S.part("Rails", S.metal(c.iron, 0.5), {
+      S.box({ 0.12, 0.12, railLength + 0.4 }, { -0.75, 0.12, -railLength / 2 }, 0.02),
+      S.box({ 0.12, 0.12, railLength + 0.4 }, { 0.75, 0.12, -railLength / 2 }, 0.02),
+    }),
+  }, nil, 0)
+end
+
+-- A framed cut through the earth: a half disc of rings, crust to core, on a pale board.
+-- size {width, height} (default {4.6, 3.0}).
+function minerals.earth(t)
+  local c = pal(t)
+  local w, h = S.size(t, { 4.6, 3.0, 0 })
+  local tones = { "#6E5A4C", "#B0744A", "#D8A848", "#E8D8A0" }
+  local parts = {
+    S.part("Frame", S.wood(c.woodDark), {
+      S.extrude(S.ring(S.rectPoints(w, h), S.rectPoints(w - 0.3, h - 0.3), 0.02), 0.14,
+                { 0, h / 2, -0.07 }, 0.02) }),
+    S.part("Board", S.paint(c.paper, 0.2), {
+      S.box({ w - 0.3, h - 0.3, 0.04 }, { 0, h / 2, -0.06 }, 0) }),
+  }
+  local r = math.min(w / 2 - 0.4, h - 0.6)
+  for k, tone in ipairs(tones) do
+    local rk = r * (1 - (k - 1) * 0.24)
+    local pts = {}
+    for i = 0, 24 do
+      local a = math.pi * i / 24
+      pts[#pts + 1] = { math.cos(a) * rk, math.sin(a) * rk }
+    end
+    parts[#parts + 1] = S.part("Ring" .. k, S.paint(tone, 0.3), {
+      S.extrude(S.polygon(pts, 0), 0.03, { 0, 0.45, -0.1 - k * 0.012 }, 0) })
+  end
+  return S.prop(t, "Earth", 0.1, parts, nil, 0)
 end
 
 return minerals
