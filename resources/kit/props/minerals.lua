@@ -393,13 +393,13 @@ end
 local function clamp(c, name, top, emblem)
   local at = minerals.stoneAt(top)
   return S.node(name, { position = { at[1], at[2], face }, children = {
-    S.part("Bracket", S.metal(c.iron, 0.5), {
+    S.part("Bracket", S.metal(c.steel, 0.6), {
       S.box({ 1.5, 1.2, 0.1 }, { 0, 0, -0.05 }, 0.03),
       S.box({ 0.16, 1.1, 0.9 }, { 0.68, 0, -0.5 }, 0.03),
       S.box({ 1.5, 0.14, 0.9 }, { 0, top and 0.62 or -0.62, -0.5 }, 0.03),
     }),
     S.node("Jaw", { position = { -0.68, top and 0.55 or -0.55, -0.5 }, children = {
-      S.part("Arm", S.metal(c.iron, 0.5), {
+      S.part("Arm", S.metal(c.steel, 0.6), {
         S.box({ 0.16, 1.1, 0.9 }, { 0, top and -0.55 or 0.55, 0 }, 0.03) }),
     } }),
     minerals.emblem { palette = c, kind = emblem, size = 0.5, position = { -1.4, 0, -0.06 } },
