@@ -12,6 +12,10 @@
 --   rotary.dice   { ..., answer = { 3, 5, 1, 2 }, solved = { ... } }     -- dials 1..5
 --   rotary.diceRows { ..., back = { 2, 6, 4 }, front = { 1, 1, 5 },
 --                     backLeft = {...}, backRight = {...}, frontLeft = {...}, frontRight = {...} }
+--   rotary.diceRow { wall = "right", along = 2, height = 4, back = true, dials = 4 } -- one row
+--   rotary.diceManager { back = { dice = "Back/Case/Dice", answer = { 3, 5, 2, 4 } },
+--                        front = { dice = "Front/Case/Dice", answer = { 4, 2, 5, 3 } },
+--                        backLeft = {...}, ... }              -- in shared: reads both rows
 --   rotary.handle { position = ..., rocks = { "Back/RockTop", "Back/RockLow" }, opened = {...} }
 --
 -- knobs (stage 24): a knob's count runs 1..5 with its turns from 0 (the top mark, 5), so each
@@ -357,6 +361,54 @@ function M.diceRows(t)
       front_left_glass = events.own("FrontLeft", "MyEventCtrl"),
       front_right_glass = events.own("FrontRight", "MyEventCtrl") },
   }, children)
+end
+
+-- One row of the dice room's dials in a case of its own, for a room whose two rows stand apart
+-- (one a half): `back` says which half's answer it is read against. Its dials are the children of
+-- "Dice", in order; `children` go on the board beside them (an emblem, a label). diceManager,
+-- in `shared`, reads both rows by their paths and plays the four lists.
+function M.diceRow(t)
+  local n = t.dials or 4
+  local pitch = 1.1
+  local width, height = n * pitch + 0.8, t.boardHeight or 2.0
+  local holder = { name = "Dice", children = {} }
+  local children = { board(width, height) }
+  for i = 1, n do
+    local start = t.start and t.start[i] or 1
+    local wheel, housing = dial("Die" .. i, (i - (n + 1) / 2) * pitch, t.rowY or 0, 6, start,
+                                { type = "Puzzle_S20_Locker_Puzzle", rotZ = 60, duration = 0.3,
+                                  curve = "OutBack", num = start, isBack = t.back or false },
+                                true)
+    holder.children[i] = wheel
+    children[#children + 1] = housing
+  end
+  children[#children + 1] = holder
+  S.append(children, t.children or {})
+  return spot(t, "DiceRow", width, height, nil, children)
+end
+
+function M.diceManager(t)
+  checkAnswer(t.back.answer, nil, 1, 6, "back dice")
+  checkAnswer(t.front.answer, nil, 1, 6, "front dice")
+  local children = {}
+  for _, list in ipairs({ "backLeft", "backRight", "frontLeft", "frontRight" }) do
+    children[#children + 1] = events.object({ name = list:sub(1, 1):upper() .. list:sub(2),
+                                              steps = t[list] })
+  end
+  return {
+    name = t.name or "DiceCases",
+    components = { {
+      type = "Puzzle_S20_Locker_Manager",
+      back_dic_obj = events.ref(t.back.dice, "Transform"),
+      front_dic_obj = events.ref(t.front.dice, "Transform"),
+      back_dic_num_ = t.back.answer, front_dic_num_ = t.front.answer,
+      black_left_glass = events.own("BackLeft", "MyEventCtrl"),
+      black_right_glass = events.own("BackRight", "MyEventCtrl"),
+      front_left_glass = events.own("FrontLeft", "MyEventCtrl"),
+      front_right_glass = events.own("FrontRight", "MyEventCtrl"),
+    } },
+    children = children,
+  }
 end
 
 -- ---- the dice room's door handle ------------------------------------------------------------
