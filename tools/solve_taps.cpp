@@ -38,9 +38,11 @@ Tint tintFor(int index) {
   return {std::uint8_t(255 * r), std::uint8_t(255 * g), std::uint8_t(255 * b), 0.45f};
 }
 
-void blend(hf::Image& image, int x0, int y0, const Tint& t) {
+// Tints a cell; a hatched one only on every third diagonal, which no answering area has.
+void blend(hf::Image& image, int x0, int y0, const Tint& t, bool hatched = false) {
   for (int y = y0; y < std::min(y0 + kCell, image.height); ++y) {
     for (int x = x0; x < std::min(x0 + kCell, image.width); ++x) {
+      if (hatched && (x + y) % 3 != 0) continue;
       std::uint8_t* p = image.rgba.data() + (y * image.width + x) * 4;
       p[0] = std::uint8_t(p[0] + (t.r - p[0]) * t.amount);
       p[1] = std::uint8_t(p[1] + (t.g - p[1]) * t.amount);
@@ -56,7 +58,7 @@ hf::Image tapMap(const hf::Image& picture, const SolveScreen& screen) {
   if (out.empty()) return out;
   float sx = screen.size().x / float(out.width), sy = screen.size().y / float(out.height);
   std::map<const void*, int> colours;
-  const Tint silent{230, 30, 30, 0.55f};
+  const Tint silent{255, 20, 20, 0.9f};
   for (int y = 0; y < out.height; y += kCell) {
     for (int x = 0; x < out.width; x += kCell) {
       // Screen points count from the bottom left; the picture's rows from the top.
@@ -64,7 +66,7 @@ hf::Image tapMap(const hf::Image& picture, const SolveScreen& screen) {
       Landing l = screen.landing(p);
       if (l.interface || !l.object) continue;
       if (!l.handler) {
-        blend(out, x, y, silent);
+        blend(out, x, y, silent, true);
         continue;
       }
       auto [it, fresh] = colours.try_emplace(l.handler, int(colours.size()));
