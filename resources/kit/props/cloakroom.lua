@@ -85,7 +85,7 @@ end
 -- ---- the tokens and the keys ------------------------------------------------------------
 
 -- A cloakroom token: a brass disc `r` across (default 0.45), drilled with `holes` holes, facing
--- -z. Parts: "Disc", "Holes".
+-- -z, the museum's front stamped on its back. Parts: "Disc", "Holes", "Stamp".
 function cloak.token(t)
   local c = pal(t)
   local r = t.radius or 0.45
@@ -100,6 +100,17 @@ function cloak.token(t)
       S.torus(r * 0.86, 0.025, { 0, 0, -0.05 }, { rotation = { 90, 0, 0 } }),
     }),
     S.part("Holes", S.paint(c.socket, 0.3), holes),
+    -- The museum's front stamped on the back: a pediment over four columns on a step.
+    S.part("Stamp", S.metal(S.mix(c.brass, c.woodDark, 0.3), 0.7), {
+      S.extrude(S.polygon({ { -0.42 * r, 0 }, { 0.42 * r, 0 }, { 0, 0.2 * r } }), 0.02,
+                { 0, -0.12 * r, 0.06 }, 0.004),
+      S.box({ 0.84 * r, 0.05 * r, 0.02 }, { 0, -0.56 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { -0.3 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { -0.1 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { 0.1 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { 0.3 * r, -0.35 * r, 0.06 }, 0.004),
+      S.torus(r * 0.86, 0.025, { 0, 0, 0.05 }, { rotation = { 90, 0, 0 } }),
+    }),
   })
 end
 
@@ -159,8 +170,12 @@ end
 --               `refused` (a function of n) its list for anything else.
 --   "Slot<n>"   the token seated proud in its mouth (hidden at first): touched after its token
 --               was the item used last, it lifts "Key<n>" into the window.
---   "Key<n>"    the key (hidden, under the window) and its pickup "Key<n>/Pick" (keys[n]).
---   "Cover", "Inside" the plate and what it uncovers once every key has shown.
+--   "Key<n>"    the key (hidden behind the front board, under its window) and its pickup
+--               "Key<n>/Pick" (keys[n]).
+--   "Window<n>" the window's own tap area, behind the key's pickup; `window` (a function of n)
+--               gives its steps.
+--   "Cover", "Inside" the plate and what it uncovers once every key has shown; "Plate" the
+--               plate's tap area while it is shut, with the steps `plate`.
 cloak.keyBoxSize = { 7.6, 7.4, 1.5 }
 
 function cloak.keyBox(t)
@@ -260,7 +275,7 @@ function cloak.keyBox(t)
       children = {
         events.object {
           name = "Pick", cursor = "get", size = { 1.4, 2.0, 0.6 }, center = { 0, 0, -0.3 },
-          children = { cloak.key { name = "Model", palette = c, holes = i } },
+          children = { cloak.key { name = "Model", palette = c, holes = i, length = 1.8 } },
           steps = { events.get_item(t.keys[i]) },
         },
       },
