@@ -1,6 +1,6 @@
 // The cloakroom as it ships (its own template), played by touches: the key box's slots follow
 // only the item used last, so no order of item uses may leave a key that cannot rise, and the
-// coat rack, which slides a bay at every touch, must never stand for good over a locker.
+// coat rack, which rolls along its rail at every touch, must never stand for good over a locker.
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +21,8 @@ constexpr int kGalleryKey = 1404;
 constexpr int kTokens[] = {1405, 1406, 1407};
 // Every object of the room that takes an item, with the half it stands in.
 const char* const kMouths[] = {"Back/KeyBox/Mouth1", "Back/KeyBox/Mouth2", "Back/KeyBox/Mouth3"};
-const char* const kLockers[] = {"Front/Locker1", "Front/Locker2", "Front/Locker3"};
+const char* const kLockers[] = {"Front/Lockers/Locker1", "Front/Lockers/Locker2",
+                                "Front/Lockers/Locker3"};
 
 class CloakroomTest : public TurningPuzzleRoom {
  protected:
@@ -114,12 +115,23 @@ class CloakroomTest : public TurningPuzzleRoom {
     if (TurnRoom::instance->view != TurnRoom::VIEW::Front) dragAcross();
     seconds(1);
   }
+  // Into the lockers' view, by the first locker, which the rack never hides.
+  void toLockers() {
+    bool zoomedIn = Touch_Control::instance->myCameraState == MyCameraState::Zoom;
+    if (zoomedIn && TurnRoom::instance->view == TurnRoom::VIEW::Front) return;
+    toFront();
+    touch(kLockers[0]);
+    for (int i = 0; i < 240 && !zoomed(); ++i)
+      frames(1);
+    ASSERT_TRUE(zoomed());
+  }
   void toBox() {
-    if (Touch_Control::instance->myCameraState != MyCameraState::Zoom) {
-      if (TurnRoom::instance->view == TurnRoom::VIEW::Front) dragAcross();
-      seconds(1);
-      zoomInto("Back/KeyBox");
-    }
+    bool zoomedIn = Touch_Control::instance->myCameraState == MyCameraState::Zoom;
+    if (zoomedIn && TurnRoom::instance->view == TurnRoom::VIEW::Back) return;
+    backOut();
+    if (TurnRoom::instance->view == TurnRoom::VIEW::Front) dragAcross();
+    seconds(1);
+    zoomInto("Back/KeyBox");
   }
   // Gives token n to its mouth and pushes it home: its key rises and is taken.
   void raiseKey(int n) {
@@ -138,22 +150,22 @@ class CloakroomTest : public TurningPuzzleRoom {
     Vec3 risen = at(key).transform().position();
     EXPECT_NE(firstHit(slot), &at(slot));
     EXPECT_NEAR(glm::distance(risen, at(key).transform().position()), 0, 1e-4f);
-    if (n < 2) {
-      touch(key + "/Pick");
-      EXPECT_EQ(held(kKeys[n]), 1);
-    }
+    // The last key's rise opens the foot's plate 1.5 s on; the key is taken once it has.
+    if (n == 2) seconds(2.5);
+    touch(key + "/Pick");
+    EXPECT_EQ(held(kKeys[n]), 1);
   }
   int refusals = 0;
-  // Opens locker n with its key, and takes what it gives.
+  // Opens locker n with its key, and takes what it gives: the next token, or the gallery key.
   void openLocker(int n) {
-    toFront();
+    toLockers();
     tryEverythingWrong(false);
     ASSERT_EQ(firstHit(kLockers[n]), &at(kLockers[n])) << kLockers[n] << " is covered";
     select(kKeys[n]);
     touch(kLockers[n]);
     seconds(1);
     EXPECT_EQ(held(kKeys[n]), 0);
-    if (n < 2) EXPECT_EQ(held(kTokens[n + 1]), 1);
+    EXPECT_EQ(held(n < 2 ? kTokens[n + 1] : kGalleryKey), 1);
   }
 };
 
@@ -164,32 +176,28 @@ TEST_F(CloakroomTest, EveryItemTriedEverywhereStillLeadsToTheExit) {
   refused(kTokens[0], "Back/Exit");
   raiseKey(0);
   openLocker(0);
-  // One pull of the rack uncovers the second locker.
+  // A touch on the rack, seen from the lockers, rolls it off the second and third.
   ASSERT_NE(firstHit(kLockers[1]), &at(kLockers[1]));
   touch("Front/Rack");
   seconds(0.5);
   raiseKey(1);
-  toFront();
-  touch("Front/Rack");  // and the third, so that key two is tried there too
   openLocker(1);
+  // The third key's rise has opened the foot's plate on her ticket.
   raiseKey(2);
-  // 1.5 s after the last key rose the foot's plate swings aside on the gallery key.
-  seconds(2.5);
   EXPECT_TRUE(component<Puzzle_S14_Locker_Manager>("Back/KeyBox").isRotating);
-  touch("Back/KeyBox/Inside/GalleryKey");
-  ASSERT_EQ(held(kGalleryKey), 1);
-  touch("Back/KeyBox/Key3/Pick");
-  ASSERT_EQ(held(kKeys[2]), 1);
-  refused(kGalleryKey, "Back/KeyBox/Mouth1");
+  EXPECT_TRUE(at("Back/KeyBox/Inside").activeSelf());
+  EXPECT_EQ(firstHit("Back/KeyBox/Inside/Ticket"), &at("Back/KeyBox/Inside/Ticket"));
+  refused(kKeys[2], "Back/KeyBox/Mouth1");
+  openLocker(2);
   backOut();
-  refused(kKeys[2], "Back/Exit");
+  dragAcross();
   select(kGalleryKey);
   touch("Back/Exit");
   seconds(2);
   EXPECT_TRUE(at("Unlocked").activeSelf());
-  // Each token on the other mouths still open, each key on the other lockers in reach, the
-  // exit, and a mouth that has had its token.
-  EXPECT_EQ(refusals, 7);
+  // The first token on the exit and on the other two mouths, the second on the third mouth, the
+  // second key on the third locker, and the third key on a mouth that has had its token.
+  EXPECT_EQ(refusals, 6);
   EXPECT_EQ(log::errorCount(), errors);
 }
 
@@ -197,16 +205,20 @@ TEST_F(CloakroomTest, TheRackStopsAtTheRailsEndWithEveryLockerInReach) {
   toFront();
   Transform& rack = at("Front/Rack").transform();
   Vec3 start = rack.position();
-  for (int k = 0; k < 6; ++k)
+  // Its tap area is the whole rack, the coats as well as the frame.
+  for (int k = 0; k < 5; ++k)
     touch("Front/Rack");
-  // Two bays and no further: from there the rail's end takes the touches.
-  EXPECT_NEAR(glm::distance(rack.position(), start), 2 * 3.6f, 1e-3f);
+  // Its own width and no further: from there the rail's end takes the touches.
+  EXPECT_NEAR(glm::distance(rack.position(), start), 7.2f, 1e-3f);
+  EXPECT_EQ(firstHit("Front/Rack"), &at("Front/RailEnd"));
+  toLockers();
   for (const char* locker : kLockers)
     EXPECT_EQ(firstHit(locker), &at(locker)) << locker << " is covered";
-  // Turned away and back, it stays where it was pulled to.
+  // Turned away and back, it stays where it was rolled to.
+  toFront();
   dragAcross();
   dragAcross();
-  EXPECT_NEAR(glm::distance(rack.position(), start), 2 * 3.6f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rack.position(), start), 7.2f, 1e-3f);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
--- Cloakroom. The gallery door (back) opens with the gallery key <- under the key box's foot plate
--- (back), which swings aside once all three keys have risen <- each key rises when its token,
--- given to its own mouth, is pushed home <- token one lies in the attendant's tip saucer (back),
--- token two in locker one, token three in locker two (front), each locker opened by the key
--- before it <- lockers two and three are behind the coat rack, pulled along its rail by its brass
--- handle (front). Locker three holds her umbrella and her ticket.
+-- Cloakroom. The gallery door (back) opens with the gallery key <- in locker three (front), with
+-- her umbrella <- each locker opens with its key, locker one giving token two and locker two
+-- token three <- each key rises into its window of the key box (back) when its token, given to
+-- its own mouth, is pushed home <- token one lies in the attendant's tip saucer (back); lockers two
+-- and three are behind the coat rack, which rolls aside along its rail at a touch (front). Once
+-- all three keys have risen the plate at the box's foot swings aside on her ticket.
 -- Tokens and mouths, keys and lockers share their count of drilled holes.
 -- Keys one to three 1401 to 1403, gallery key 1404, tokens one to three 1405 to 1407. Tock
 -- perches on the coat rack's left post (front); the gold bag lies behind the lantern on the
@@ -14,6 +14,7 @@ local props = require "kit.props.all"
 local cloak = require "kit.props.cloakroom"
 local museum = require "kit.props.museum"
 local marks = require "kit.props.marks"
+local rows = require "kit.puzzles_rows"
 
 local c = cloak.palette
 local keys = { 1401, 1402, 1403 }
@@ -21,10 +22,12 @@ local galleryKey = 1404
 local tokens = { 1405, 1406, 1407 }
 local say = {
   door = 1401, mouth = 1402, seated = 1403, keyUp = 1404, locker = 1405, lockerOpen = 1406,
-  herLocker = 1407, lidOpen = 1408, coats = 1409, railEnd = 1410, opened = 1411, bell = 1412,
+  herLocker = 1407, lidOpen = 1408, railEnd = 1410, opened = 1411, bell = 1412,
   book = 1413, umbrellas = 1414, poster = 1415, clock = 1416, leaflets = 1417, radiator = 1418,
   bench = 1419, mirror = 1420, pegs = 1421, lost = 1422, shoes = 1423, stand = 1424,
   window = 1425, saucer = 1426, plan = 1427, tree = 1429, chair = 1430,
+  rug = 1428, hats = 1409, lamp = 1431, print = 1432, keyWindow = 1433, plate = 1434,
+  ticket = 1435, lockers = { 1405, 1436, 1437 },
 }
 local tock = { perch = 1401 }
 
@@ -87,12 +90,24 @@ local back = {
   cloak.keyBox(with {
     name = "KeyBox", wall = "left", along = box.along, height = box.height, tokens = tokens,
     keys = keys, seated = seated, refused = refused, hint = { boxPath },
+    window = function(n)
+      return { events.say(say.keyWindow),
+               events.shake { target = boxPath .. "/Window" .. n, by = { 0, 0, 0 },
+                              seconds = 0.05, sfx = "sfx_button_metal_normal" } }
+    end,
+    plate = { events.say(say.plate), events.rattle(boxPath .. "/Cover") },
     inside = {
       events.object {
-        name = "GalleryKey", cursor = "get", size = { 3.0, 1.3, 0.6 }, center = { 0, 0, -0.3 },
-        children = { cloak.galleryKey(with { name = "Model", position = { 0.2, 0.15, -0.12 },
-                                             scale = { 0.95, 0.95, 0.95 } }) },
-        steps = { events.get_item(galleryKey) },
+        name = "Ticket", size = { 1.6, 1.2, 0.4 }, center = { 0, 0, -0.2 },
+        children = {
+          cloak.ticket(with { name = "Card", position = { 0, 0, -0.05 }, rotation = { 0, 0, 6 } }),
+          marks.makersMark { position = { 0.18, -0.06, -0.09 }, size = 0.4, palette = c },
+        },
+        steps = {
+          events.say(say.ticket),
+          events.shake { target = boxPath .. "/Inside/Ticket/Card", by = { 0, 0, 6 },
+                         seconds = 0.1, sfx = "sfx_scroll" },
+        },
       },
     },
   }),
@@ -127,8 +142,16 @@ local back = {
   museum.spotTrack(with { wall = "left", height = 17.2, from = -10, to = 10,
                           spots = { { along = box.along, reach = 4.5, radius = 2.2 },
                                     { along = -7, reach = 3.4 } } }),
-  props.wallLamp(with { wall = "left", along = -3.2, height = 12.2 }),
-  props.wallLamp(with { wall = "left", along = 6.0, height = 12.2 }),
+  props.wallLamp(with { name = "LampLeft", wall = "left", along = -3.2, height = 12.2 }),
+  reacts { name = "LampLeftTap", wall = "left", along = -3.2, height = 12.2,
+           size = { 1.8, 2.2, 1.6 }, center = { 0, 0, -0.8 }, say = say.lamp,
+           motion = events.shake { target = "Back/LampLeft", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
+  props.wallLamp(with { name = "LampRight", wall = "left", along = 6.0, height = 12.2 }),
+  reacts { name = "LampRightTap", wall = "left", along = 6.0, height = 12.2,
+           size = { 1.8, 2.2, 1.6 }, center = { 0, 0, -0.8 }, say = say.lamp,
+           motion = events.shake { target = "Back/LampRight", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
 
   -- The right wall: the gallery door and its plan, the counter with its window.
   events.object {
@@ -187,11 +210,16 @@ local back = {
            motion = events.sway("Back/Umbrellas/Umbrella1", 8, 0.2, "sfx_cloth") },
   cloak.museumPoster(with { name = "Plan", wall = "right", along = -3.0, height = 9.6,
                             size = { 2.0, 2.8 } }),
-  reacts { name = "PlanTap", wall = "right", along = -3.0, height = 9.6,
-           size = { 2.4, 3.6, 1.0 }, center = { 0, 0, -0.5 }, say = say.plan,
+  reacts { name = "PlanTap", wall = "right", along = -3.0, height = 9.0,
+           size = { 2.4, 4.8, 1.0 }, center = { 0, 0, -0.5 }, say = say.plan,
            motion = events.shake { target = "Back/Plan", by = { 0, 0, 3 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
-  props.wallLamp(with { wall = "right", along = counter.along, height = 12.6 }),
+  props.wallLamp(with { name = "LampCounter", wall = "right", along = counter.along,
+                        height = 12.6 }),
+  reacts { name = "LampCounterTap", wall = "right", along = counter.along, height = 12.6,
+           size = { 1.8, 2.2, 1.6 }, center = { 0, 0, -0.8 }, say = say.lamp,
+           motion = events.shake { target = "Back/LampCounter", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
   museum.attendantChair(with { name = "Chair", position = { -counter.along - 1.0, 0, -6.2 },
                                turn = 200 }),
   reacts { name = "ChairTap", position = { -counter.along - 1.0, 2.9, -6.2 },
@@ -206,37 +234,42 @@ local back = {
 
 -- ---- the front half: the coat hall, its rack and the lockers ------------------------------
 
-local lockers = { along = -6, bay = 3.6 }
+local lockers = { along = -6, bay = 3.6, middle = 3.9 }
+local lockersPath = "Front/Lockers"
 local rackWidth = 7.2
 -- The rack stands out from the wall, so it is set a little further along than the lockers it
 -- hides: seen from above at the room's angle, it then covers lockers two and three.
 local rackStart = lockers.along - lockers.bay / 2 + 1.4
--- The handle's post, where the rack is pulled, stands at the rack's right end; after two pulls
--- it is against the rail's end, where the stop's tap area covers it.
-local handleAlong = rackStart + rackWidth - 0.2
-local railEnd = handleAlong + 2 * lockers.bay
+-- One touch anywhere on the rack rolls it its own width along the rail, clear of the lockers; there
+-- the rail's end stands over it, its tap area holding the rack's all round, so the rack stays.
+local rackTravel = rackWidth
+local railEnd = rackStart + rackWidth + rackTravel
 
 local function lockerAlong(n)
-  return lockers.along + (n - 2) * lockers.bay
+  return (n - 2) * lockers.bay
 end
 
 local function locker(n)
-  local leaf = "Front/Lockers/Door" .. n .. "/Leaf"
+  local leaf = lockersPath .. "/Row/Door" .. n .. "/Leaf"
   return events.object {
-    name = "Locker" .. n, wall = "right", along = lockerAlong(n), height = 0,
-    size = { lockers.bay - 0.1, cloak.lockerHeight, 1.8 },
-    center = { 0, cloak.lockerBottom + cloak.lockerHeight / 2, -cloak.lockerDepth - 0.6 },
-    wants = { keys[n] }, hint = { "Front/Locker" .. n },
+    name = "Locker" .. n, position = { lockerAlong(n), 0, 0 },
+    size = { lockers.bay - 0.1, cloak.lockerHeight, 1.2 },
+    center = { 0, cloak.lockerBottom + cloak.lockerHeight / 2 - lockers.middle,
+               -cloak.lockerDepth - 0.3 },
+    wants = { keys[n] }, hint = { lockersPath .. "/Locker" .. n },
     steps = {
       events.show { show = { "Opened" .. n }, sfx = "sfx_equip_normal" },
-      events.colliders { off = { "Front/Locker" .. n } },
+      events.colliders { off = { lockersPath .. "/Locker" .. n } },
     },
     missing = {
-      events.say(say.locker),
+      events.say(say.lockers[n]),
       events.rattle(leaf),
     },
   }
 end
+
+local lockerRowWidth = 3 * lockers.bay + 0.6
+local lockerCamera, lockerTarget = rows.zoomView(lockerRowWidth, 7.4)
 
 local front = {
   cloak.walls { palette = c },
@@ -246,44 +279,40 @@ local front = {
   cloak.frieze(with { wall = "left", height = 15.6 }),
   cloak.frieze(with { wall = "right", height = 15.6 }),
 
-  -- The right wall: the lockers, the rail and the rack before them, the umbrella stand.
-  cloak.lockers(with {
-    name = "Lockers", wall = "right", along = lockers.along, bay = lockers.bay,
-    inside = function(n, at)
-      if n ~= 3 then return nil end
-      return {
-        { name = "Hers", active = false, children = {
-          cloak.herUmbrella(with { position = { at[1], at[2], at[3] }, turn = 8,
-                                   scale = { 1.0, 1.0, 1.0 } }),
-          props.papers(with { position = { at[1] + 0.3, at[2] + 0.05, at[3] + 0.1 },
-                              count = 1, turn = 12 }),
-          marks.makersMark { position = { at[1] + 0.3, at[2] + 0.12, at[3] + 0.1 },
-                             rotation = { 90, 0, 0 }, size = 0.3, palette = c },
-        } },
-      }
-    end,
-  }),
-  locker(1), locker(2), locker(3),
+  -- The right wall: the lockers (a zoom), the rail and the rack before them, the umbrella stand.
+  events.spot {
+    name = "Lockers", wall = "right", along = lockers.along, height = lockers.middle,
+    size = { lockerRowWidth, 7.4, 2.0 }, center = { 0, 0, -1.0 },
+    -- Raised a little over the kit's view, so that the row stands clear of the inventory.
+    camera = { 0, lockerCamera[2] + 1.2, lockerCamera[3] },
+    target = { 0, lockerTarget[2] + 1.2, 0 },
+    hint = { lockersPath },
+    children = {
+      cloak.lockers(with {
+        name = "Row", position = { 0, -lockers.middle, 0 }, bay = lockers.bay,
+        inside = function(n, at)
+          if n ~= 3 then return nil end
+          return {
+            { name = "Hers", active = false, children = {
+              cloak.herUmbrella(with { position = { at[1], at[2], at[3] }, turn = 8 }),
+            } },
+          }
+        end,
+      }),
+      locker(1), locker(2), locker(3),
+    },
+  },
   cloak.rail(with { wall = "right", from = lockers.along - 1.5 * lockers.bay - 0.2,
                     to = railEnd + 0.8 }),
   {
     name = "Rack", position = { -(rackStart + rackWidth / 2), 0, -11.7 }, rotation = { 0, 180, 0 },
     components = {
-      { type = "Test", xoffset = lockers.bay, duration = 0.9 },
-      { type = "BoxCollider", size = { 2.8, 9.0, 2.8 },
-        center = { rackWidth / 2 - 0.2, 4.8, -cloak.rackOut } },
+      { type = "Test", xoffset = rackTravel, duration = 1.2 },
+      { type = "BoxCollider", size = { rackWidth - 0.2, 9.2, 2.8 },
+        center = { 0, 4.6, -cloak.rackOut } },
     },
     children = {
       cloak.rack(with { name = "Model", width = rackWidth }),
-      events.object {
-        name = "Coats", position = { -0.9, 5.2, -cloak.rackOut },
-        size = { rackWidth - 2.0, 6.4, 2.4 },
-        hint = { "Front/Rack" },
-        steps = {
-          events.say(say.coats),
-          events.sway("Front/Rack/Model/Coat3", 5, 0.2, "sfx_cloth"),
-        },
-      },
       events.object {
         name = "Tock", position = { -rackWidth / 2 + 0.2, 9.9, -cloak.rackOut },
         size = { 3.6, 3.6, 3.6 }, center = { 0, 1.6, 0 },
@@ -299,18 +328,28 @@ local front = {
       { name = "Speaker", position = { -rackWidth / 2 + 0.2, 13.6, -cloak.rackOut } },
     },
   },
-  -- Wider than the handle's tap area all round it (the rack stands 0.3 off the wall's face), so
-  -- that once the rack is against the rail's end every touch there is the stop's.
-  reacts { name = "RailEnd", wall = "right", along = railEnd, height = 0,
-           size = { 3.4, 9.6, 3.4 }, center = { 0, 4.8, -cloak.rackOut - 0.3 }, say = say.railEnd,
-           motion = events.shake { target = "Front/Rail", by = { 0, 0, 0.04 }, position = true,
-                                   seconds = 0.05, sfx = "sfx_button_metal_normal" } },
+  -- Where the rack comes to rest: a little larger than the rack's tap area every way, so that
+  -- once the rack stands here every touch on it is the stop's.
+  reacts { name = "RailEnd", wall = "right", along = railEnd - rackWidth / 2 + 0.15, height = 0,
+           size = { rackWidth + 0.3, 9.6, 3.2 }, center = { 0, 4.8, -cloak.rackOut - 0.3 },
+           say = say.railEnd,
+           motion = events.shake { target = "Front/Rack/Model/Coat3", by = { 0, 0, 4 },
+                                   seconds = 0.12, sfx = "sfx_cloth" } },
   cloak.umbrellaStand(with { name = "Stand", position = { -10.6, 0, -9.6 }, count = 3, seed = 7 }),
   reacts { name = "StandTap", position = { -10.6, 2.2, -9.6 }, size = { 3, 4.4, 3 },
            say = say.stand,
            motion = events.sway("Front/Stand/Umbrella2", 8, 0.2, "sfx_cloth") },
-  cloak.hatShelf(with { wall = "right", from = -11.4, to = 11.4, height = 12.6 }),
-  props.wallLamp(with { wall = "right", along = -6, height = 14.2 }),
+  cloak.hatShelf(with { name = "HatShelf", wall = "right", from = -11.4, to = 11.4,
+                       height = 12.6 }),
+  reacts { name = "HatShelfTap", wall = "right", along = 4.5, height = 12.9,
+           size = { 13, 1.6, 2.2 }, center = { 0, 0, -1.1 }, say = say.hats,
+           motion = events.shake { target = "Front/HatShelf", by = { 0, 0, 0.03 }, position = true,
+                                   seconds = 0.05, sfx = "sfx_cloth" } },
+  props.wallLamp(with { name = "LampLockers", wall = "right", along = -6, height = 14.2 }),
+  reacts { name = "LampLockersTap", wall = "right", along = -6, height = 14.4,
+           size = { 1.8, 2.2, 1.6 }, center = { 0, 0, -0.8 }, say = say.lamp,
+           motion = events.shake { target = "Front/LampLockers", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
 
   -- The left wall: pegs with bags, the mirror, the lost-property shelf, the shoe-shine box.
   cloak.pegBoard(with { name = "Pegs", wall = "left", along = -6.4, height = 9.2 }),
@@ -334,16 +373,26 @@ local front = {
            size = { 3, 3, 2 }, center = { 0, 0, -1 }, say = say.shoes,
            motion = events.shake { target = "Front/ShoeShine", by = { 0, 4, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
-  props.wallLamp(with { wall = "left", along = -1.8, height = 12.2 }),
+  props.wallLamp(with { name = "LampMirror", wall = "left", along = -1.8, height = 12.2 }),
+  reacts { name = "LampMirrorTap", wall = "left", along = -1.8, height = 12.2,
+           size = { 1.8, 2.2, 1.6 }, center = { 0, 0, -0.8 }, say = say.lamp,
+           motion = events.shake { target = "Front/LampMirror", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
   museum.spotTrack(with { wall = "right", height = 17.2, from = -10, to = 10,
-                          spots = { { along = lockerAlong(1), reach = 4.4, radius = 2.2 },
-                                    { along = lockerAlong(3), reach = 4.8, radius = 2.2 } } }),
+                          spots = { { along = lockers.along + lockerAlong(1), reach = 4.4,
+                                      radius = 2.2 },
+                                    { along = lockers.along + lockerAlong(3), reach = 4.8,
+                                      radius = 2.2 } } }),
   museum.spotTrack(with { wall = "left", height = 17.2, from = -10, to = 10,
                           spots = { { along = 1.4, reach = 4.6 }, { along = 7.6, reach = 3.6 } } }),
   props.picture(with { name = "Print", wall = "left", along = 7.6, height = 12.2,
                        size = { 3.6, 2.6 }, motif = "mountain", frameColor = c.brass }),
-  cloak.coatTree(with { name = "CoatTree", position = { 8.6, 0, 3.4 }, turn = 30 }),
-  reacts { name = "CoatTreeTap", position = { 8.6, 5.0, 3.4 }, size = { 3.2, 8, 3.2 },
+  reacts { name = "PrintTap", wall = "left", along = 7.6, height = 12.2,
+           size = { 3.8, 2.8, 1.0 }, center = { 0, 0, -0.5 }, say = say.print,
+           motion = events.shake { target = "Front/Print", by = { 0, 0, 2 }, seconds = 0.1,
+                                   sfx = "sfx_interactive" } },
+  cloak.coatTree(with { name = "CoatTree", position = { 9.8, 0, 5.6 }, turn = 30 }),
+  reacts { name = "CoatTreeTap", position = { 9.8, 5.0, 5.6 }, size = { 3.2, 8, 3.2 },
            say = say.tree,
            motion = events.shake { target = "Front/CoatTree", by = { 0, 0, 3 }, seconds = 0.12,
                                    sfx = "sfx_cloth" } },
@@ -365,22 +414,26 @@ end
 
 local function lockerOpens(n, gives)
   local steps = {
-    events.turn_to { target = "Front/Lockers/Door" .. n .. "/Leaf", to = { 0, 100, 0 },
+    events.turn_to { target = lockersPath .. "/Row/Door" .. n .. "/Leaf", to = { 0, 100, 0 },
                      seconds = 0.8, sfx = "sfx_cabinet" },
   }
-  if gives then
+  if n < 3 then
     steps[#steps + 1] = events.say(say.lockerOpen)
-    steps[#steps + 1] = events.get_item(gives)
   else
-    steps[#steps + 1] = events.show { show = { "Front/Lockers/Inside3/Hers" } }
+    steps[#steps + 1] = events.show { show = { lockersPath .. "/Row/Inside3/Hers" } }
     steps[#steps + 1] = events.say(say.herLocker)
   end
+  steps[#steps + 1] = events.get_item(gives)
   return events.object { name = "Open" .. n, steps = steps }
 end
 
 local shared = {
   museum.floor { palette = c },
-  props.rug(with { position = { 0.5, 0, 0.5 }, size = { 11, 7 } }),
+  props.rug(with { name = "Rug", position = { 0.5, 0, 0.5 }, size = { 11, 7 } }),
+  reacts { name = "RugTap", position = { 0.5, 0.1, 0.5 }, size = { 10.6, 0.3, 6.6 },
+           say = say.rug,
+           motion = events.shake { target = "Rug", by = { 0, 0.04, 0 }, position = true,
+                                   seconds = 0.05, sfx = "sfx_cloth" } },
 
   { name = "Opened1", active = false },
   { name = "Opened2", active = false },
@@ -397,10 +450,14 @@ local shared = {
     { when = { "Unlocked" }, play = "DoorOpens" },
   },
   keyUp(1), keyUp(2), keyUp(3),
-  lockerOpens(1, tokens[2]), lockerOpens(2, tokens[3]), lockerOpens(3),
+  lockerOpens(1, tokens[2]), lockerOpens(2, tokens[3]), lockerOpens(3, galleryKey),
   events.object {
     name = "LidOpen",
-    steps = { events.hold(boxPath, 0.6), events.say(say.lidOpen) },
+    steps = {
+      events.colliders { off = { boxPath .. "/Plate" } },
+      events.hold(boxPath, 0.6),
+      events.say(say.lidOpen),
+    },
   },
   events.object {
     name = "DoorOpens",

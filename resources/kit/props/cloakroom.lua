@@ -85,7 +85,7 @@ end
 -- ---- the tokens and the keys ------------------------------------------------------------
 
 -- A cloakroom token: a brass disc `r` across (default 0.45), drilled with `holes` holes, facing
--- -z. Parts: "Disc", "Holes".
+-- -z, the museum's front stamped on its back. Parts: "Disc", "Holes", "Stamp".
 function cloak.token(t)
   local c = pal(t)
   local r = t.radius or 0.45
@@ -100,6 +100,17 @@ function cloak.token(t)
       S.torus(r * 0.86, 0.025, { 0, 0, -0.05 }, { rotation = { 90, 0, 0 } }),
     }),
     S.part("Holes", S.paint(c.socket, 0.3), holes),
+    -- The museum's front stamped on the back: a pediment over four columns on a step.
+    S.part("Stamp", S.metal(S.mix(c.brass, c.woodDark, 0.3), 0.7), {
+      S.extrude(S.polygon({ { -0.42 * r, 0 }, { 0.42 * r, 0 }, { 0, 0.2 * r } }), 0.02,
+                { 0, -0.12 * r, 0.06 }, 0.004),
+      S.box({ 0.84 * r, 0.05 * r, 0.02 }, { 0, -0.56 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { -0.3 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { -0.1 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { 0.1 * r, -0.35 * r, 0.06 }, 0.004),
+      S.box({ 0.1 * r, 0.36 * r, 0.02 }, { 0.3 * r, -0.35 * r, 0.06 }, 0.004),
+      S.torus(r * 0.86, 0.025, { 0, 0, 0.05 }, { rotation = { 90, 0, 0 } }),
+    }),
   })
 end
 
@@ -159,8 +170,12 @@ end
 --               `refused` (a function of n) its list for anything else.
 --   "Slot<n>"   the token seated proud in its mouth (hidden at first): touched after its token
 --               was the item used last, it lifts "Key<n>" into the window.
---   "Key<n>"    the key (hidden, under the window) and its pickup "Key<n>/Pick" (keys[n]).
---   "Cover", "Inside" the plate and what it uncovers once every key has shown.
+--   "Key<n>"    the key (hidden behind the front board, under its window) and its pickup
+--               "Key<n>/Pick" (keys[n]).
+--   "Window<n>" the window's own tap area, behind the key's pickup; `window` (a function of n)
+--               gives its steps.
+--   "Cover", "Inside" the plate and what it uncovers once every key has shown; "Plate" the
+--               plate's tap area while it is shut, with the steps `plate`.
 cloak.keyBoxSize = { 7.6, 7.4, 1.5 }
 
 function cloak.keyBox(t)
@@ -173,8 +188,25 @@ function cloak.keyBox(t)
   local brass, socket = S.metal(c.brass), S.paint(c.socket, 0.3)
   local bays, bay = #t.tokens, 2.3
   local windowY, mouthY = 1.35, -0.75
+  -- The body stops short of the front board, so that each key waits, out of sight, in the gap
+  -- behind the board under its window, and rises into the window's opening.
+  local gap = 0.45
+  local windowHoles = {}
+  for i = 1, #t.tokens do
+    local x = (i - (#t.tokens + 1) / 2) * 2.3
+    local hole = {}
+    for _, p in ipairs(S.archPoints(1.5, 2.3)) do
+      hole[#hole + 1] = { p[1] + x, p[2] + 1.35 + 0.4 }
+    end
+    windowHoles[#windowHoles + 1] = hole
+  end
   local carcass = {
-    S.box({ W, H - 0.8, D }, { 0, -0.4, -D / 2 }, S.bevel.furniture, { sharp = { "back" } }),
+    S.box({ W, H - 0.8, D - gap }, { 0, -0.4, -(D - gap) / 2 }, S.bevel.furniture,
+          { sharp = { "back" } }),
+    S.extrude(S.polygon(S.rectPoints(W, H - 0.8), 0, windowHoles), 0.1, { 0, -0.4, front + 0.05 },
+              0.03),
+    S.box({ 0.12, H - 0.8, gap }, { -W / 2 + 0.06, -0.4, front + gap / 2 }, 0.02),
+    S.box({ 0.12, H - 0.8, gap }, { W / 2 - 0.06, -0.4, front + gap / 2 }, 0.02),
     -- The cornice and the crest over it.
     S.box({ W + 0.5, 0.35, D + 0.35 }, { 0, H / 2 - 0.62, -(D + 0.35) / 2 }, 0.08,
           { sharp = { "back" } }),
@@ -188,17 +220,17 @@ function cloak.keyBox(t)
   local children = {}
   for i = 1, bays do
     local x = (i - (bays + 1) / 2) * bay
-    -- The key window: a dark, arched niche in a brass bezel, a hook at its top.
-    darkShapes[#darkShapes + 1] = S.extrude(S.arch(1.5, 2.3, 0.02), 0.1,
-                                            { x, windowY, front - 0.02 }, 0.02)
+    -- The key window: an arched opening in the front board, dark at the back, in a brass
+    -- bezel, a hook at its top.
+    sockets[#sockets + 1] = S.extrude(S.arch(1.5, 2.3, 0.02), 0.04,
+                                      { x, windowY, front + gap - 0.03 }, 0.01)
     brassShapes[#brassShapes + 1] = S.extrude(S.ring(S.archPoints(1.8, 2.6),
                                                      S.archPoints(1.5, 2.3), 0.02), 0.08,
                                               { x, windowY, front - 0.06 }, 0.02)
-    brassShapes[#brassShapes + 1] = S.tube({ { x, windowY + 0.95, front - 0.05 },
-                                             { x, windowY + 0.8, front - 0.3 },
-                                             { x, windowY + 0.62, front - 0.3 } }, 0.035,
+    brassShapes[#brassShapes + 1] = S.tube({ { x, windowY + 0.95, front + gap - 0.05 },
+                                             { x, windowY + 0.85, front + 0.22 },
+                                             { x, windowY + 0.68, front + 0.22 } }, 0.035,
                                            { smooth = true })
-    sockets[#sockets + 1] = S.box({ 0.7, 0.08, 0.5 }, { x, windowY - 1.1, front - 0.1 }, 0.02)
     -- The mouth: a brass plate with a round socket, ringed with the bay's count of holes.
     brassShapes[#brassShapes + 1] = S.cylinder(0.78, 0.08, { x, mouthY, front - 0.04 }, 0.03,
                                                { rotation = { 90, 0, 0 } })
@@ -232,36 +264,56 @@ function cloak.keyBox(t)
       },
       children = { cloak.token { name = "Token", palette = c, holes = i, radius = 0.4 } },
     })
-    -- The key waits below its window and rises into it.
+    -- The window answers while it is empty; the key's pickup stands in front of it.
+    children[#children + 1] = events.object {
+      name = "Window" .. i, position = { x, windowY, front - 0.05 }, size = { 1.7, 2.5, 0.2 },
+      steps = t.window and t.window(i) or nil,
+    }
+    -- The key waits behind the board below its window and rises into it.
     children[#children + 1] = {
-      name = "Key" .. i, active = false, position = { x, windowY - 2.2, front + 0.45 },
+      name = "Key" .. i, active = false, position = { x, windowY - 2.2, front + 0.22 },
       children = {
         events.object {
           name = "Pick", cursor = "get", size = { 1.4, 2.0, 0.6 }, center = { 0, 0, -0.3 },
-          children = { cloak.key { name = "Model", palette = c, holes = i } },
+          children = { cloak.key { name = "Model", palette = c, holes = i, length = 1.8 } },
           steps = { events.get_item(t.keys[i]) },
         },
       },
     }
   end
-  -- The foot's niche and the plate over it, pinned at its top left.
-  local nicheY, cw, ch = -2.55, 3.0, 1.2
+  -- The foot's niche and the square plate over it, pinned at its top left: swung a quarter
+  -- turn it lies beside the niche, under the first mouth, still on the cabinet's face. The plate
+  -- is engraved with three little keys, the three that open it.
+  local nicheY, cw, ch = -2.62, 1.8, 1.8
   darkShapes[#darkShapes + 1] = S.box({ cw - 0.2, ch - 0.1, 0.1 }, { 0, nicheY, front - 0.02 },
                                       0.03)
   brassShapes[#brassShapes + 1] = S.sphere(0.11, { -cw / 2 + 0.15, nicheY + ch / 2 - 0.15,
                                                    front - 0.2 })
+  local engraved = {
+    S.extrude(S.ring(S.rectPoints(cw - 0.3, ch - 0.3), S.rectPoints(cw - 0.42, ch - 0.42),
+                     0.03), 0.02, { cw / 2 - 0.15, -ch / 2 + 0.15, -0.04 }, 0.006),
+  }
+  for k = -1, 1 do
+    local kx, ky = cw / 2 - 0.15 + k * 0.42, -ch / 2 + 0.15
+    engraved[#engraved + 1] = S.torus(0.1, 0.025, { kx, ky + 0.3, -0.045 },
+                                      { rotation = { 90, 0, 0 } })
+    engraved[#engraved + 1] = S.box({ 0.05, 0.52, 0.02 }, { kx, ky - 0.06, -0.045 }, 0.005)
+    engraved[#engraved + 1] = S.box({ 0.14, 0.05, 0.02 }, { kx + 0.08, ky - 0.26, -0.045 },
+                                    0.005)
+  end
   children[#children + 1] = {
     name = "Cover", position = { -cw / 2 + 0.15, nicheY + ch / 2 - 0.15, front - 0.12 },
     children = {
       { name = "Leaf", components = { movingMesh(brass, {
         S.box({ cw, ch, 0.07 }, { cw / 2 - 0.15, -ch / 2 + 0.15, 0 }, 0.03) }) } },
-      { name = "Lines", components = { movingMesh(S.metal(S.mix(c.brass, c.woodDark, 0.35)), {
-        S.extrude(S.ring(S.rectPoints(cw - 0.3, ch - 0.3), S.rectPoints(cw - 0.42, ch - 0.42),
-                         0.03), 0.02, { cw / 2 - 0.15, -ch / 2 + 0.15, -0.04 }, 0.006),
-        S.cylinder(0.1, 0.05, { cw / 2 - 0.15, -ch / 2 + 0.15, -0.05 }, 0.012,
-                   { rotation = { 90, 0, 0 } }),
-      }) } },
+      { name = "Lines", components = { movingMesh(S.metal(S.mix(c.brass, c.woodDark, 0.35)),
+                                                  engraved) } },
     },
+  }
+  -- The plate answers while it is shut; the room switches this off as it swings aside.
+  children[#children + 1] = events.object {
+    name = "Plate", position = { 0, nicheY, front - 0.1 }, size = { cw, ch, 0.4 },
+    center = { 0, 0, -0.1 }, steps = t.plate,
   }
   children[#children + 1] = {
     name = "Inside", active = false, position = { 0, nicheY, front - 0.1 }, children = t.inside,
@@ -330,17 +382,17 @@ function cloak.lockers(t)
     local x = (i - (n + 1) / 2) * bay
     local lw, lh = bay - 0.2, H
     local plate = {
-      S.box({ 1.3, 0.7, 0.05 }, { lw / 2, lh - 1.1, -0.185 }, 0.03),
-      S.cylinder(0.17, 0.05, { lw / 2 + 1.0, lh / 2 - 0.3, -0.185 }, 0.02,
+      S.box({ 1.6, 0.8, 0.05 }, { lw / 2, lh - 1.1, -0.25 }, 0.03),
+      S.cylinder(0.17, 0.05, { lw / 2 + 1.0, lh / 2 - 0.3, -0.25 }, 0.02,
                  { rotation = { 90, 0, 0 } }),
     }
     -- The keyhole, and the locker's number as a row of holes across its plate.
     local dark = {
-      S.box({ 0.05, 0.2, 0.03 }, { lw / 2 + 1.0, lh / 2 - 0.36, -0.215 }, 0.01),
+      S.box({ 0.05, 0.2, 0.03 }, { lw / 2 + 1.0, lh / 2 - 0.36, -0.28 }, 0.01),
     }
     for k = 1, i do
-      dark[#dark + 1] = S.cylinder(0.1, 0.04, { lw / 2 + (k - (i + 1) / 2) * 0.34, lh - 1.1,
-                                                -0.205 }, 0, { rotation = { 90, 0, 0 } })
+      dark[#dark + 1] = S.cylinder(0.14, 0.04, { lw / 2 + (k - (i + 1) / 2) * 0.44, lh - 1.1,
+                                                -0.285 }, 0, { rotation = { 90, 0, 0 } })
     end
     children[#children + 1] = S.part("Inside" .. i, S.paint(c.felt, 0.2), {
       S.box({ bay - 0.2, H - 0.2, 0.05 }, { x, y0 + H / 2, -0.18 }, 0.01),
@@ -863,6 +915,25 @@ function cloak.museumPoster(t)
       S.box({ w - 0.34, h - 0.34, 0.04 }, { 0, 0, -0.06 }, 0.01),
     }),
     S.part("Ink", S.paint("#3E4A52", 0.3), ink),
+  })
+end
+
+-- A cloakroom ticket standing on its edge, facing -z: a cream card with a plum band and a row of
+-- perforations down its torn side. Parts: "Card", "Band", "Holes".
+function cloak.ticket(t)
+  local c = pal(t)
+  local w, h = S.size(t, { 1.3, 0.8, 0 })
+  local holes = {}
+  for k = 0, 4 do
+    holes[#holes + 1] = S.cylinder(0.03, 0.05, { -w / 2 + 0.12, -h / 2 + 0.12 + k * (h - 0.24) / 4,
+                                                 -0.01 }, 0, { rotation = { 90, 0, 0 } })
+  end
+  return S.prop(t, "Ticket", 0, {
+    S.part("Card", S.paint(c.cream, 0.2), { S.box({ w, h, 0.03 }, { 0, 0, 0 }, 0.01) }),
+    S.part("Band", S.paint(c.plum, 0.3), {
+      S.box({ w - 0.3, 0.12, 0.01 }, { 0.1, h / 2 - 0.14, -0.02 }, 0),
+    }),
+    S.part("Holes", S.paint(c.socket, 0.3), holes),
   })
 end
 
