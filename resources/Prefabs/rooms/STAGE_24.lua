@@ -66,12 +66,6 @@ local function onRange(knobs, plate, view, extra)
   return knobs
 end
 
--- An object whose collider starts off: it takes taps once a list switches it on.
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
-
 -- ---- the back half: the range under its hood, the pots, the bulkhead door -----------------
 
 local g = galley.range_
@@ -85,7 +79,7 @@ local hood = "Back/Hood"
 -- The knobs' zoom frames the plate and the card pinned on the rail above it.
 local knobView = { { 0, 0.3, -11.2 }, { 0, 0.3, 0 } }
 -- The hood's zoom looks up at its underside from the galley's middle.
-local hoodView = { { 0, -10.5, -9.9 }, { 0, -0.9, 0 } }
+local hoodView = { { 0, -9.4, -8.9 }, { 0, -1.3, 0 } }
 
 -- Beside the knobs on their plate: the pilot's window, and what answers for the knobs while
 -- the pilot is out (they are stiff until it burns).
@@ -182,14 +176,15 @@ local back = {
                      sfx = "sfx_button_metal_normal" },
     },
   },
-  -- The key in the roasting tin, reached once the oven door drops.
-  dormant(events.object {
-    name = "Key", wall = "left", along = rangeAlong - 2.9, height = 2.0, offset = rangeOut - 1.0,
-    size = { 3.6, 2.6, 2.4 }, center = { 0, 0, 0 }, cursor = "get", hint = { "Back/Key" },
-    children = { galley.key(with { name = "Model", position = { 0, 0, 0 },
-                                   rotation = { 0, 0, 0 }, size = 1.2 }) },
+  -- The key in the roasting tin, shown once the tin has slid out onto the dropped oven door.
+  events.object {
+    name = "Key", wall = "left", along = rangeAlong - 2.9, height = 1.4, offset = rangeOut + 1.1,
+    size = { 3.6, 3.0, 3.0 }, center = { 0, 0.6, 0 }, cursor = "get", hint = { "Back/Key" },
+    active = false,
+    children = { galley.key(with { name = "Model", position = { 0, 0.1, 0 },
+                                   rotation = { 90, 15, 0 }, size = 1.5 }) },
     steps = { events.get_item(doorKey) },
-  }),
+  },
   events.object {
     name = "Oven", wall = "left", along = rangeAlong - 2.9, height = 2.25, offset = rangeOut,
     size = { 4.6, 3.2, 0.8 }, center = { 0, 0, -0.4 },
@@ -386,7 +381,10 @@ local shared = {
                     sfx = "sfx_stabilization" },
       events.turn_to { target = "Back/Range/OvenDoor", to = { -85, 0, 0 }, seconds = 0.8,
                        sfx = "sfx_cabinet" },
-      events.colliders { on = { "Back/Key" }, off = { "Back/Oven", "Back/TowelTap" } },
+      events.show { show = { "Back/Range/Oven/Light" }, hide = { "Back/Oven", "Back/TowelTap" } },
+      events.move { target = "Back/Range/Oven/Tin", by = { 0, 0, -2.2 }, seconds = 0.6,
+                    sfx = "sfx_drawer" },
+      events.show { show = { "Back/Key" } },
       events.say(say.lit),
     },
   },

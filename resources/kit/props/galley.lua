@@ -65,8 +65,8 @@ local function flame(name, at, size, active)
                                                                             z * 1.05 })
   end
   return S.node(name, { position = at, active = active, children = {
-    S.part("Heart", { color = "#6FA8FF", unlit = true, emission = { 0.6, 1.2, 3.2 } }, heart),
-    S.part("Crown", { color = "#FFB060", unlit = true, emission = { 3.0, 1.3, 0.35 } },
+    S.part("Heart", { color = "#3F6FD0", unlit = true, emission = { 0.08, 0.22, 0.9 } }, heart),
+    S.part("Crown", { color = "#E8903A", unlit = true, emission = { 0.7, 0.28, 0.05 } },
            tongues),
   } })
 end
@@ -155,7 +155,11 @@ function galley.range(t)
       S.box({ ow - 0.5, 0.06, 2.0 }, { ox, oy + 0.9, fz + 1.1 }, 0.02) }),
     S.part("Glow", S.glow("#5A2A14", { 0.5, 0.16, 0.04 }), {
       S.box({ ow - 0.6, 0.04, 0.1 }, { ox, oy + 0.3, fz + 2.1 }, 0.01) }),
-    S.node("Tin", { position = { ox, oy + 0.93, fz + 1.0 }, children = {
+    -- The oven's own warm light, shown when it opens, so that the tin and the key read.
+    { name = "Light", active = false, position = { ox, oy + 1.6, fz - 0.6 },
+      components = { { type = "Light", kind = 1, color = { 1, 0.55, 0.25 }, intensity = 14,
+                       range = 7 } } },
+    S.node("Tin", { position = { ox, oy + 0.25, fz + 1.0 }, children = {
       S.part("Pan", S.metal("#5E5A56", 0.45), {
         S.box({ 2.6, 0.42, 1.5 }, { 0, 0.21, 0 }, 0.12),
         S.torus(0.12, 0.04, { -1.45, 0.3, 0 }, { rotation = { 0, 0, 90 } }),
@@ -226,8 +230,8 @@ function galley.controlPlate(t)
     S.part("MapBurners", S.paint(c.ink, 0.4), (function()
       local out = {}
       for k = 1, 5 do
-        local x, y = galley.burnerAt(k, 2.3, 1.4)
-        out[k] = S.cylinder(0.09, 0.02, { -1.85 + x, -0.78 + y, -0.235 }, 0.005,
+        local x, y = galley.burnerAt(k, 1.15, 0.85)
+        out[k] = S.cylinder(0.08, 0.02, { -1.85 + x, -0.78 + y, -0.235 }, 0.005,
                             { rotation = { 90, 0, 0 } })
       end
       return out
@@ -276,8 +280,8 @@ function galley.cardClip(t)
       S.sphere(0.08, { -0.38, 0, -0.14 }),
       S.sphere(0.08, { 0.38, 0, -0.14 }),
     }),
-    galley.card(S.with(t, { name = "Card", position = { 0, 0.95, -0.14 }, active = false,
-                            rotation = { 0, 0, 0 }, wall = false })),
+    galley.card(S.with(t, { name = "Card", position = { 0, 1.3, -0.14 }, active = false,
+                            rotation = { 0, 0, 0 }, wall = false, size = t.cardSize or 3.4 })),
   })
 end
 
@@ -338,7 +342,7 @@ function galley.hoodSoot(t)
     -- Thick rings spaced well apart, so that each count reads from below.
     soot[#soot + 1] = S.cylinder(0.14, 0.02, { x, 0, z }, 0.01)
     for i = 1, n do
-      soot[#soot + 1] = S.torus(0.1 + i * 0.24, 0.08, { x, 0, z })
+      soot[#soot + 1] = S.torus(0.1 + i * 0.2, 0.045, { x, 0, z })
     end
   end
   return S.prop(t, "Soot", 0, {
@@ -409,11 +413,11 @@ function galley.card(t)
     else
       x, y = (k - 4.5) * w * 0.31, -h * 0.26
     end
-    S.append(ink, potShapes(x, y + s * 0.3, s, z))
-    local fs = s * 0.34
+    S.append(ink, potShapes(x, y + s * 0.42, s, z))
+    local fs = s * 0.5
     for i = 1, n do
-      local fx = x + (i - (n + 1) / 2) * fs * 0.55
-      flames[#flames + 1] = S.extrude(flameOutline(fs), 0.012, { fx, y - s * 0.2, z }, 0.002)
+      local fx = x + (i - (n + 1) / 2) * fs * 0.56
+      flames[#flames + 1] = S.extrude(flameOutline(fs), 0.012, { fx, y - s * 0.12, z }, 0.002)
     end
     if hidden[k] then
       stain[#stain + 1] = S.ellipsoid({ s * 0.95, s * 0.78, 0.01 }, { x + s * 0.05, y, z - 0.012 })

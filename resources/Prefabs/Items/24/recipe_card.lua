@@ -5,7 +5,7 @@ local galley = require "kit.props.galley"
 return {
   name = "recipe_card",
   children = {
-    galley.card { size = 3.2, flames = { 3, 5, 2, 4, 1 }, smudged = { 2, 5 },
+    galley.card { size = 2.3, flames = { 3, 5, 2, 4, 1 }, smudged = { 2, 5 },
                   position = { 0, 0, 0 }, rotation = { 0, 0, 0 } },
   },
 }
