@@ -22,7 +22,8 @@ local say = {
   door = 2401, cold = 2402, pilotOut = 2403, pilotLit = 2404, grease = 2405, wiped = 2406,
   clip = 2407, pinned = 2408, lit = 2409, oven = 2410, opens = 2411, pots = 2412, plates = 2413,
   bucket = 2414, bin = 2416, cask = 2417, sacks = 2418, knives = 2419, mug = 2420,
-  porthole = 2421, table = 2422, onions = 2423, bench = 2424, towel = 2425,
+  porthole = 2421, table = 2422, onions = 2423, bench = 2424, towel = 2425, jars = 2426,
+  mop = 2427,
 }
 local tock = { perch = 2401 }
 
@@ -321,6 +322,17 @@ local front = {
            say = say.sacks,
            motion = events.shake { target = "Front/Sack1", by = { 0, 0, 4 }, seconds = 0.1,
                                    sfx = "sfx_cloth" } },
+
+  galley.jarShelf(with { name = "Jars", wall = "left", along = 6.4, height = 12.2, length = 4.6 }),
+  reacts { name = "JarsTap", wall = "left", along = 6.4, height = 12.8, size = { 4.6, 3.6, 1.6 },
+           center = { 0, 0, -0.8 }, say = say.jars,
+           motion = events.shake { target = "Front/Jars/Lids", by = { 0, 0.06, 0 }, position = true,
+                                   seconds = 0.05, sfx = "sfx_button_plastic_light" } },
+  galley.mopBucket(with { name = "Mop", position = { 9.6, 0, -9.8 }, turn = 30 }),
+  reacts { name = "MopTap", position = { 9.6, 1.8, -9.8 }, say = say.mop,
+           motion = events.shake { target = "Front/Mop", by = { 0, 0, 4 }, seconds = 0.08,
+                                   sfx = "sfx_interactive" } },
+  galley.potatoCrate(with { name = "Crate", position = { -5.4, 0, -10.2 }, turn = -6 }),
 
   -- The middle: the galley table and its bench, her mug with her mark.
   galley.table(with { name = "Table", position = { 2.2, 0, 1.2 }, turn = 0 }),

@@ -960,4 +960,86 @@ function galley.choppingBoard(t)
   })
 end
 
+-- A shelf of the cook's jars and tins behind a fiddle rail, on two brackets: `length` (default
+-- 5), jars of tomato red, tile white and copper, each with a lid. Parts: "Shelf", "Rail",
+-- "Jars", "Lids".
+function galley.jarShelf(t)
+  t = t or {}
+  local c = pal(t)
+  local len = t.length or 5
+  local rand = S.random(t.seed or 11)
+  local jars, lids, tins = {}, {}, {}
+  local x = -len / 2 + 0.45
+  while x < len / 2 - 0.4 do
+    local r = 0.22 + rand() * 0.14
+    local h = 0.6 + rand() * 0.6
+    if rand() < 0.4 then
+      tins[#tins + 1] = S.cylinder(r, h, { x, 0.2 + h / 2, -0.6 }, 0.03)
+    else
+      jars[#jars + 1] = S.lathe({ { 0, 0 }, { r, 0 }, { r + 0.03, h * 0.8 }, { r * 0.7, h },
+                                  { 0, h } }, { x, 0.2, -0.6 }, 0.03)
+    end
+    lids[#lids + 1] = S.cylinder(r * 0.75, 0.1, { x, 0.2 + h + 0.04, -0.6 }, 0.02)
+    x = x + r * 2 + 0.12
+  end
+  return S.prop(t, "JarShelf", 0, {
+    S.part("Shelf", S.wood(c.pine), {
+      S.box({ len, 0.2, 1.2 }, { 0, 0.1, -0.6 }, 0.05, { sharp = { "back" } }),
+      S.box({ 0.16, 0.8, 0.9 }, { -len / 2 + 0.4, -0.35, -0.45 }, 0.04),
+      S.box({ 0.16, 0.8, 0.9 }, { len / 2 - 0.4, -0.35, -0.45 }, 0.04),
+    }),
+    S.part("Rail", S.metal(c.brass, 0.8), {
+      S.tube({ { -len / 2, 0.55, -1.15 }, { len / 2, 0.55, -1.15 } }, 0.045),
+      S.cylinder(0.04, 0.45, { -len / 2 + 0.1, 0.35, -1.15 }, 0.01),
+      S.cylinder(0.04, 0.45, { len / 2 - 0.1, 0.35, -1.15 }, 0.01),
+    }),
+    S.part("Jars", S.ceramic(c.tile), jars),
+    S.part("Tins", S.metal(c.copper, 0.65), tins),
+    S.part("Lids", S.paint(c.tomato, 0.4), lids),
+  })
+end
+
+-- A mop in a galvanised bucket. Parts: "Bucket", "Handle", "Mop".
+function galley.mopBucket(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "MopBucket", 0, {
+    S.part("Bucket", S.metal("#8A9094", 0.55), {
+      S.lathe({ { 0, 0 }, { 0.75, 0 }, { 0.95, 1.6 }, { 0.88, 1.6 }, { 0.7, 0.1 }, { 0, 0.1 } },
+              { 0, 0, 0 }, 0.03),
+      S.torus(0.96, 0.05, { 0, 1.6, 0 }),
+    }),
+    S.part("Water", S.paint("#4A5A5E", 0.9), { S.cylinder(0.86, 0.04, { 0, 1.3, 0 }, 0) }),
+    S.part("Handle", S.wood(c.pineDark), {
+      S.cylinder(0.09, 5.6, { 0.2, 3.6, 0.1 }, 0.03, { rotation = { 0, 0, -8 } }) }),
+    S.part("Mop", S.cloth("#CFC6B0"), {
+      S.ellipsoid({ 0.55, 0.5, 0.55 }, { 0.05, 1.3, 0.1 }) }),
+  })
+end
+
+-- A slatted crate of potatoes. size (default {2.6, 1.6, 1.8}).
+function galley.potatoCrate(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 2.6, 1.6, 1.8 })
+  local rand = S.random(t.seed or 5)
+  local slats, spuds = {}, {}
+  for i = 0, 2 do
+    local y = 0.25 + i * (h - 0.3) / 2
+    slats[#slats + 1] = S.box({ w, 0.3, 0.1 }, { 0, y, -d / 2 + 0.05 }, 0.03)
+    slats[#slats + 1] = S.box({ w, 0.3, 0.1 }, { 0, y, d / 2 - 0.05 }, 0.03)
+    slats[#slats + 1] = S.box({ 0.1, 0.3, d }, { -w / 2 + 0.05, y, 0 }, 0.03)
+    slats[#slats + 1] = S.box({ 0.1, 0.3, d }, { w / 2 - 0.05, y, 0 }, 0.03)
+  end
+  slats[#slats + 1] = S.box({ w, 0.1, d }, { 0, 0.05, 0 }, 0.03)
+  for _ = 1, 14 do
+    spuds[#spuds + 1] = S.ellipsoid({ 0.28, 0.22, 0.24 }, { (rand() - 0.5) * (w - 0.6),
+                                    h - 0.2 + rand() * 0.25, (rand() - 0.5) * (d - 0.6) })
+  end
+  return S.prop(t, "Crate", 0, {
+    S.part("Slats", S.wood(c.pineDark), slats),
+    S.part("Potatoes", S.paint("#A8885A", 0.3), spuds),
+  })
+end
+
 return galley
