@@ -12,6 +12,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local kitchen = require "kit.props.kitchen"
+local ship = require "kit.props.ship"
 local galley = require "kit.props.galley"
 local marks = require "kit.props.marks"
 local rotary = require "kit.puzzles_rotary"
@@ -23,7 +24,7 @@ local say = {
   clip = 2407, pinned = 2408, lit = 2409, oven = 2410, opens = 2411, pots = 2412, plates = 2413,
   bucket = 2414, bin = 2416, cask = 2417, sacks = 2418, knives = 2419, mug = 2420,
   porthole = 2421, table = 2422, onions = 2423, bench = 2424, towel = 2425, jars = 2426,
-  mop = 2427,
+  mop = 2427, lamp = 2428, ring = 2429, rope = 2430,
 }
 local tock = { perch = 2401 }
 
@@ -118,12 +119,18 @@ local besideKnobs = {
 }
 
 local back = {
-  kitchen.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.4,
-                        gaps = { { from = rangeAlong - 5.8, to = rangeAlong + 5.8,
-                                   top = hoodHeight } } }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4,
-                        gaps = { { from = -0.2, to = 7.2 } } }),
+  ship.walls { palette = c, leftFrames = { -9.4, 6.0 }, rightFrames = { -11, -2.4, 8.0, 11.2 },
+               rightGaps = { { -0.2, 7.2 } } },
+  ship.porthole(with { name = "Porthole", wall = "right", along = 9.6, height = 9.6,
+                       radius = 1.0 }),
+  ship.seaLight(with { wall = "right", from = 7.6, to = 11.8 }),
+  reacts { name = "PortholeTap", wall = "right", along = 9.6, height = 9.6,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
+           motion = events.hold("Back/Porthole", 0.2) },
+  ship.gimbalLamp(with { name = "Lamp", wall = "right", along = 9.6, height = 13.4 }),
+  reacts { name = "LampTap", wall = "right", along = 9.6, height = 13.6, size = { 3.6, 3.6, 2.4 },
+           center = { 0, 0, -1.2 }, say = say.lamp,
+           motion = events.sway("Back/Lamp/Swing/Pivot", 14, 0.3, "sfx_button_metal_normal") },
 
   -- The left wall: the range, its hood, its knobs and their pilot.
   galley.range(with { name = "Range", wall = "left", along = rangeAlong }),
@@ -258,9 +265,23 @@ local back = {
 local bin = "Front/BreadBin"
 
 local front = {
-  kitchen.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.4 }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4 }),
+  ship.walls { palette = c, leftFrames = { -8.6, 3.4, 10.6 }, rightFrames = { -6.2, 1.0, 9.0 } },
+  ship.seaLight(with { wall = "left", from = -6.5, to = 1.5 }),
+  ship.seaLight(with { wall = "right", from = -7, to = -1 }),
+  ship.gimbalLamp(with { name = "Lamp", wall = "left", along = 3.4, height = 11.2 }),
+  reacts { name = "LampTap", wall = "left", along = 3.4, height = 11.4, size = { 3.6, 3.6, 2.4 },
+           center = { 0, 0, -1.2 }, say = say.lamp,
+           motion = events.sway("Front/Lamp/Swing/Pivot", 14, 0.3, "sfx_button_metal_normal") },
+  ship.porthole(with { name = "Porthole2", wall = "right", along = -4, height = 10.2,
+                       radius = 1.0 }),
+  ship.lifeRing(with { name = "LifeRing", wall = "right", along = 9.0, height = 9.4 }),
+  reacts { name = "RingTap", wall = "right", along = 9.0, height = 9.4, size = { 3.6, 3.6, 1.4 },
+           center = { 0, 0, -0.7 }, say = say.ring,
+           motion = events.sway("Front/LifeRing", 5, 0.2, "sfx_swoosh") },
+  ship.ropeCoil(with { name = "Rope", position = { 7.4, 0, 9.2 } }),
+  reacts { name = "RopeTap", position = { 7.4, 0.8, 9.2 }, say = say.rope,
+           motion = events.shake { target = "Front/Rope", by = { 0, 8, 0 }, seconds = 0.1,
+                                   sfx = "sfx_cloth" } },
 
   -- The left wall: the counter with the bread bin, the knives, the porthole.
   props.cabinet(with { name = "Counter", wall = "left", along = -2.5, size = { 9.0, 4.2, 2.6 },
@@ -284,8 +305,8 @@ local front = {
            motion = events.shake { target = "Front/Knives/Blades", by = { 0.03, 0, 0 },
                                    position = true, seconds = 0.05,
                                    sfx = "sfx_button_metal_normal" } },
-  props.window(with { name = "Porthole", wall = "left", along = -2.5, height = 9.2,
-                      size = { 3.6, 3.6 } }),
+  ship.porthole(with { name = "Porthole", wall = "left", along = -2.5, height = 9.6,
+                       radius = 1.2 }),
   reacts { name = "PortholeTap", wall = "left", along = -2.5, height = 11.0,
            size = { 3.8, 3.8, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
            motion = events.hold("Front/Porthole", 0.2) },
@@ -356,7 +377,7 @@ local front = {
 -- ---- always shown: the floor, the flags and their shows -----------------------------------
 
 local shared = {
-  kitchen.tileFloor { palette = c },
+  ship.deck { palette = c },
 
   { name = "PilotLit", active = false },
   { name = "Wiped", active = false },

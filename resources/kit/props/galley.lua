@@ -17,24 +17,24 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local ship = require "kit.props.ship"
 
 local galley = {}
 
--- The galley: iron black, copper, scrubbed pine, tile white and tomato, with a ship's
--- painted planking and a deck of oiled boards.
-galley.palette = S.with(palettes.kitchen, {
+-- The galley: iron black, copper, scrubbed pine, tile white and tomato, on the ship's own
+-- colours: its planking painted white between dark frames, and a scrubbed deck.
+galley.palette = S.with(ship.palette, {
   wall = "#B9B09C", wallPattern = "#A39A86", wainscot = "#6B4A34", cap = "#4E3424",
-  floor = "#A88A66", floorSeam = "#7A6048",
+  plank = "#CFC8B6", plankDark = "#C1B9A5", seam = "#5E5444", frame = "#4E3A28",
+  beam = "#3E2E20", deck = "#B79B72", deckDark = "#A3875F", deckSeam = "#2E241A",
+  floor = "#B79B72", floorSeam = "#7A6048",
   wood = "#C9AE84", woodDark = "#8E7556", trim = "#E8E4DA",
   cream = "#E8E4DA", paper = "#EFE9DA", ink = "#2A2622",
   brass = "#C49A48", iron = "#2E2C2A",
   accent = "#B5463A", accent2 = "#B8703E",
   cloth = "#B5463A", leaf = "#6E8A4A", pot = "#B8703E",
-  rugInner = "#B5463A", rugOuter = "#2E2C2A", rugMotif = "#E8E4DA",
-  sky = "#9FC2C4", skyLow = "#4E7E86", sun = "#E6F0E0",
   copper = "#B8703E", copperDark = "#8A4E2A", pine = "#C9AE84", pineDark = "#A88E66",
-  tile = "#E8E4DA", tomato = "#B5463A", steel = "#6E7276", soot = "#1E1C1A",
+  tile = "#E8E4DA", grout = "#B8B0A0", tomato = "#B5463A", steel = "#6E7276", soot = "#1E1C1A",
   grease = "#6A5230", flour = "#E4DCC8", sack = "#C2AE88", hessian = "#9E8A64",
 })
 
@@ -289,7 +289,7 @@ end
 
 -- The hood: `width` wide, `depth` out from the wall, its underside at y = 0 of the prop, its
 -- iron casing going on up to the deckhead (`casing` high).
-galley.hood_ = { width = 11.4, depth = 4.4, casing = 8.2 }
+galley.hood_ = { width = 11.4, depth = 4.4, casing = 6.6 }
 
 -- The hood over the range: an iron casing with a copper band round its lip, open below.
 -- Parts: "Casing", "Seams", "Band", "Rivets".
