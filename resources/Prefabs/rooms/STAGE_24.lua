@@ -81,7 +81,7 @@ local hood = "Back/Hood"
 -- The knobs' zoom frames the plate and the card pinned on the rail above it.
 local knobView = { { 0, 0.3, -11.2 }, { 0, 0.3, 0 } }
 -- The hood's zoom looks up at its underside from the galley's middle.
-local hoodView = { { 0, -9.4, -8.9 }, { 0, -1.3, 0 } }
+local hoodView = { { 0, -10.2, -8.9 }, { 0, -2.3, 0 } }
 
 -- Beside the knobs on their plate: the pilot's window, and what answers for the knobs while
 -- the pilot is out (they are stiff until it burns).
@@ -328,10 +328,11 @@ local front = {
            motion = events.shake { target = "Front/Cask/Body", by = { 3, 0, 0 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
   events.object {
-    name = "Cloth", position = { -1.0, 3.0, -9.1 }, size = { 3.6, 3.6, 2.0 }, cursor = "get",
-    hint = { "Front/Cloth" },
+    -- Draped over the cask's belly, where the cook left it to dry.
+    name = "Cloth", position = { -2.6, 3.35, -9.6 }, size = { 3.6, 3.0, 3.0 }, cursor = "get",
+    center = { 0, 0.3, 0 }, hint = { "Front/Cloth" },
     children = { galley.cloth(with { name = "Model", position = { 0, 0, 0 },
-                                     rotation = { 10, 0, -8 }, size = 1.1 }) },
+                                     rotation = { 82, 20, 0 }, size = 1.5 }) },
     steps = { events.get_item(cloth) },
   },
   galley.sack(with { name = "Sack1", position = { -9.6, 0, -10.2 }, turn = 20 }),

@@ -314,9 +314,12 @@ function galley.hood(t)
       S.box({ w, 0.2, d }, { 0, h - 0.1, 0 }, 0.06, { sharp = { "back" } }),
       S.box({ w, 0.2, d }, { 0, 0.3, 0 }, 0.04, { sharp = { "back" } }),
     }),
-    S.part("Seams", S.metal("#2A2826", 0.4), {
-      S.box({ w + 0.04, 0.12, 0.06 }, { 0, 2.35, fz - 0.02 }, 0.02),
-      S.box({ w + 0.04, 0.12, 0.06 }, { 0, 5.25, fz - 0.02 }, 0.02),
+    -- Copper straps over the casing's seams, so that the great iron face reads as made.
+    S.part("Seams", S.metal(c.copper, 0.75), {
+      S.box({ w + 0.06, 0.24, 0.1 }, { 0, 2.35, fz - 0.04 }, 0.04),
+      S.box({ w + 0.06, 0.24, 0.1 }, { 0, 5.25, fz - 0.04 }, 0.04),
+      S.box({ 0.24, h - 0.4, 0.1 }, { -w / 6, h / 2 + 0.1, fz - 0.04 }, 0.04),
+      S.box({ 0.24, h - 0.4, 0.1 }, { w / 6, h / 2 + 0.1, fz - 0.04 }, 0.04),
     }),
     S.part("Band", S.metal(c.copper, 0.8), {
       S.box({ w + 0.2, 0.5, 0.3 }, { 0, 0.15, fz - 0.05 }, 0.1),
