@@ -17,6 +17,8 @@
 -- { name, outline(r), colour } in slot order, outline(r) an outline reaching r from its middle;
 -- each slot's plaque shows its mark, and the token that belongs there carries the same.
 --
+-- plaque (optional, default 0.19) is the plaques' radius, up to 0.27 before they touch a token.
+--
 -- Other fields: name, wall, along, height (or position and rotation), offset, hint.
 local S = require "kit.shape"
 local P = require "kit.puzzles"
@@ -127,15 +129,15 @@ local function lamp(name, x, shapes)
                             emission = lampRed, bake = false, shape = shapes } } }
 end
 
-local function body(width, height, ms)
+local function body(width, height, ms, plaque)
   local plaques = {}
   for i, s in ipairs(slots) do
     local px, py = s[1] + plaqueAt[i][1], s[2] + plaqueAt[i][2]
     plaques[#plaques + 1] = S.part("Plaque" .. i, P.materials.slate, {
-      S.cylinder(0.19, 0.03, { px, py, plaqueZ }, 0.01, { rotation = { 90, 0, 0 } }),
+      S.cylinder(plaque, 0.03, { px, py, plaqueZ }, 0.01, { rotation = { 90, 0, 0 } }),
     }, { children = { S.part("Mark", S.paint(ms[i][3], 0.5),
-                             { S.extrude(ms[i][2](0.13), 0.02, { px, py, plaqueZ - 0.025 },
-                                         0.004) }) } })
+                             { S.extrude(ms[i][2](plaque * 0.68), 0.02,
+                                         { px, py, plaqueZ - 0.025 }, 0.004) }) } })
   end
   return Parts.board(width, height, {
     S.box({ 2.6, 0.06, 0.04 }, { 0, 2.0, -0.18 }, 0.01),
@@ -199,7 +201,7 @@ function M.wheels(t)
 
   local door = t.door and events.ref(t.door, "Transform") or events.own("Bolt", "Transform")
   local children = {
-    body(5.2, 4.6, ms),
+    body(5.2, 4.6, ms, t.plaque or 0.19),
     wheels.A, wheels.B,
     lamp("Lamp1", -1.3, { S.sphere(0.13, { 0, 0, 0 }) }),
     lamp("Line", 0, { S.box({ 2.2, 0.07, 0.07 }, { 0, 0, -0.02 }, 0.02) }),

@@ -22,7 +22,8 @@ local say = {
   cold = 2101, soot = 2102, wiped = 2103, plate = 2104, shutter = 2105, rowDone = 2106,
   carrierDone = 2107, fireDoor = 2108, steam = 2109, fireRead = 2110, hatch = 2111,
   hatchOpens = 2112, cylinders = 2113, flywheel = 2114, gauges = 2115, tube = 2116, bench = 2117,
-  page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122,
+  page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
+  buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128,
 }
 local tock = { perch = 2101 }
 
@@ -57,7 +58,7 @@ local rowAt = { along = 0.4, height = lineY - 0.4 }
 local selAt = { along = 5.6, height = lineY - 0.545 }
 local ring = { "sun", "moon", "star", "triangle", "ring", "cross" }
 local orders = { "triangle", "star", "ring" }
-local enginePos = { -1.6, 0, -8.0 }
+local enginePos = { -1.2, 0, -7.6 }
 local platePos = { enginePos[1] + engine.plateAt[1], engine.plateAt[2],
                    enginePos[3] + engine.plateAt[3] }
 
@@ -73,7 +74,8 @@ local back = {
 
   dormant(carrier.wheels {
     name = "Wheels", wall = "left", along = carrierAt.along, height = carrierAt.height,
-    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, hint = { "Back/Wheels" },
+    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, plaque = 0.26,
+    hint = { "Back/Wheels" },
     solved = {
       events.show { show = { "Front/Telegraph/Model/Lit3", "Front/Telegraph/Model/Lit4",
                              "Front/Telegraph/Model/Lit5" }, sfx = "sfx_pulse" },
@@ -161,6 +163,24 @@ local back = {
                                    seconds = 0.1, sfx = "sfx_button_metal_normal" } },
   engine.pipe(with { name = "Overhead", points = { { -11.8, 15.4, -11.2 }, { 11.2, 15.4, -11.2 },
                                                     { 11.2, 15.4, 11.8 } } }),
+  engine.drum(with { name = "Drum1", position = { -9.6, 0, -3.0 } }),
+  engine.drum(with { name = "Drum2", position = { -9.9, 0, -0.9 }, color = c.black }),
+  reacts { name = "DrumsTap", position = { -9.7, 1.6, -2.0 }, size = { 3.6, 3.6, 4.2 },
+           say = say.drums,
+           motion = events.shake { target = "Back/Drum1", by = { 0, 0, 2 }, seconds = 0.08,
+                                   sfx = "sfx_button_metal_heavy" } },
+  engine.toolbox(with { name = "Toolbox", position = { 3.4, 0, 2.4 }, turn = -30 }),
+  reacts { name = "ToolboxTap", position = { 3.4, 0.8, 2.4 }, say = say.toolbox,
+           motion = events.shake { target = "Back/Toolbox/Lid", by = { 8, 0, 0 }, seconds = 0.1,
+                                   sfx = "sfx_button_metal_normal" } },
+  engine.oilCan(with { name = "OilCan", position = { 5.6, 0, -5.4 }, turn = 30 }),
+  reacts { name = "OilCanTap", position = { 5.6, 1.0, -5.4 }, say = say.oilCan,
+           motion = events.shake { target = "Back/OilCan", by = { 0, 12, 0 }, seconds = 0.1,
+                                   sfx = "sfx_button_metal_normal" } },
+  engine.fireBuckets(with { name = "Buckets", wall = "left", along = 10.2, height = 4.6 }),
+  reacts { name = "BucketsTap", wall = "left", along = 10.2, height = 4.2,
+           size = { 4.0, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.buckets,
+           motion = events.sway("Back/Buckets", 3, 0.15, "sfx_button_metal_normal") },
   engine.gimbalLamp(with { name = "LampR", wall = "right", along = 4.2, height = 13.4 }),
   engine.gimbalLamp(with { name = "LampL", wall = "left", along = 10.4, height = 13.4 }),
   reacts { name = "LampTap", wall = "right", along = 4.2, height = 13.0, size = { 3.6, 3.6, 3 },
@@ -171,11 +191,11 @@ local back = {
 -- ---- the front half: the stokehold ---------------------------------------------------------
 
 local bunkerAlong = -6.6
-local shovelPos = { 11.0 - 2.5, 3.05, -bunkerAlong + 0.2 }
+local shovelPos = { 9.0, 1.05, -bunkerAlong - 1.2 }
 local goldPos = { 8.4, 0.05, -bunkerAlong - 3.4 }
 local benchAlong = 6.0
 local ragPos = { -benchAlong - 1.6, 3.3, -10.9 }
-local telePos = { 1.0, 0, -8.6 }
+local telePos = { -0.6, 0, -8.4 }
 
 local front = {
   engine.walls { palette = c },
@@ -205,15 +225,19 @@ local front = {
            center = { 0, 0, -1.8 }, say = say.boiler,
            motion = events.shake { target = "Front/Boiler/Gauge/Needle", by = { 0, 0, 6 },
                                    seconds = 0.1, sfx = "sfx_button_metal_normal" } },
+  engine.stool(with { name = "Stool", position = { 5.8, 0, -6.4 }, turn = 20 }),
+  reacts { name = "StoolTap", position = { 5.8, 1.4, -6.4 }, say = say.stool,
+           motion = events.shake { target = "Front/Stool", by = { 0, 8, 0 }, seconds = 0.08,
+                                   sfx = "sfx_cabinet" } },
   engine.bunker(with { name = "Bunker", wall = "left", along = bunkerAlong, height = 0 }),
   reacts { name = "BunkerTap", wall = "left", along = bunkerAlong - 1.4, height = 2.4,
            size = { 3.6, 3.6, 3.0 }, center = { 0, 0, -1.4 }, say = say.bunker,
            motion = events.shake { target = "Front/Bunker", by = { 0, 0.03, 0 }, position = true,
                                    seconds = 0.05, sfx = "sfx_rolling_rough" } },
   events.object {
-    name = "Shovel", position = shovelPos, rotation = { 0, 90, -18 }, cursor = "get",
+    name = "Shovel", position = shovelPos, rotation = { 0, 90, -68 }, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, center = { 0, 0.4, 0 }, hint = { "Front/Shovel/Model" },
-    children = { engine.shovel(with { name = "Model" }) },
+    children = { engine.shovel(with { name = "Model", scale = { 1.3, 1.3, 1.3 } }) },
     steps = { events.get_item(shovel) },
   },
   props.goldBag(with { position = goldPos, turn = 200, size = 0.55 }),
@@ -242,6 +266,11 @@ local front = {
     hint = { "Front/Telegraph" },
     children = { engine.telegraph(with { name = "Model", symbols = ring }) },
   },
+  engine.watchSlate(with { name = "Slate", wall = "right", along = 2.0, height = 8.8 }),
+  reacts { name = "SlateTap", wall = "right", along = 2.0, height = 8.8,
+           size = { 4.2, 3.6, 1.4 }, center = { 0, 0, -0.7 }, say = say.slate,
+           motion = events.shake { target = "Front/Slate", by = { 0, 0, 3 }, seconds = 0.1,
+                                   sfx = "sfx_scroll" } },
   engine.workbench(with { name = "Bench", wall = "right", along = benchAlong }),
   reacts { name = "BenchTap", wall = "right", along = benchAlong - 2.0, height = 1.8,
            size = { 4.2, 3.2, 2.6 }, center = { 0, 0, -1.3 }, say = say.bench,
@@ -305,6 +334,6 @@ local shared = {
 }
 
 return room.room {
-  stage = 21, music = "bgm_4", ambient = { 0.3, 0.28, 0.26 },
+  stage = 21, music = "bgm_4", ambient = { 0.36, 0.33, 0.3 },
   back = back, front = front, shared = shared,
 }

@@ -19,11 +19,11 @@ local selector = require "kit.puzzles_selector"
 local engine = {}
 
 engine.palette = S.with(palettes.hall, {
-  wall = "#474B48", wallPattern = "#555A56", wainscot = "#8A3A2E", cap = "#C49A48",
-  floor = "#5C605D", floorSeam = "#3A3D3B",
+  wall = "#C9C4B4", wallPattern = "#B5B0A0", wainscot = "#8A3A2E", cap = "#C49A48",
+  floor = "#80827C", floorSeam = "#54564F",
   wood = "#6A4A32", woodDark = "#4A3322", trim = "#E2E2DC",
   cream = "#EDE4C8", paper = "#EDE4C8", ink = "#26282A",
-  brass = "#C49A48", iron = "#26282A", steel = "#7C817E", steelDark = "#3C403E",
+  brass = "#C49A48", iron = "#26282A", steel = "#8C918D", steelDark = "#4C504D",
   accent = "#8A3A2E", accent2 = "#C49A48", oxide = "#8A3A2E", oxideDark = "#5E2720",
   steam = "#E2E2DC", gauge = "#EDE4C8", black = "#26282A", coal = "#1B1C1D",
   cloth = "#B8A98A", leaf = "#5F8A55", pot = "#8A3A2E",
@@ -126,8 +126,8 @@ function engine.walls(t)
       S.box({ 0.16, 0.22, 24 }, { 11.94, 3.75, 0 }, 0.02),
       S.box({ 24, 0.22, 0.16 }, { 0, 3.75, -11.94 }, 0.02),
     }),
-    S.part("Seams", S.paint(c.steelDark, 0.5), seams),
-    S.part("Rivets", S.metal(c.steel, 0.6), heads),
+    S.part("Seams", S.paint(c.wallPattern, 0.5), seams),
+    S.part("Rivets", S.paint(c.wallPattern, 0.6), heads),
     S.part("Beams", S.paint(c.black, 0.4), beams),
   } })
 end
@@ -156,7 +156,7 @@ function engine.floor(t)
       S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
     S.part("Seams", S.paint(c.floorSeam, 0.4), seams),
     S.part("Studs", S.metal(c.steel, 0.5), studs),
-    S.part("Grating", S.paint(c.black, 0.5), S.append({
+    S.part("Grating", S.paint(c.steelDark, 0.5), S.append({
       S.box({ 7, 0.04, 9.2 }, { 0, 0.0, 4.5 }, 0) }, bars)),
   } })
 end
@@ -303,12 +303,12 @@ function engine.conduit(t)
   local c = pal(t)
   local clips = {}
   for a = t.from, t.to, 1.6 do
-    clips[#clips + 1] = S.box({ 0.12, 0.34, 0.2 }, { -a, 0, -0.1 }, 0.03)
+    clips[#clips + 1] = S.box({ 0.12, 0.34, 0.2 }, { -a, 0, 0 }, 0.03)
   end
   return S.prop({ wall = t.wall or "left", along = 0, height = t.height }, t.name or "Conduit",
                 0, {
     S.part("Tube", S.metal(c.brass, 0.65), {
-      S.cylinder(0.08, t.to - t.from, { -(t.from + t.to) / 2, 0, -0.14 }, 0.02,
+      S.cylinder(0.08, t.to - t.from, { -(t.from + t.to) / 2, 0, 0 }, 0.02,
                  { rotation = { 0, 0, 90 } }) }),
     S.part("Clips", S.paint(c.black, 0.5), clips),
   })
@@ -456,14 +456,14 @@ function engine.bunker(t)
     boards[#boards + 1] = S.box({ 5.4, 0.5, 0.14 }, { 0, 0.3 + i * 0.52, -2.4 }, 0.04)
   end
   return S.prop(t, "Bunker", 0, {
-    S.part("Boards", S.wood("#3A2C22"), S.append(boards, {
+    S.part("Boards", S.paint(c.oxideDark, 0.4), S.append(boards, {
       S.box({ 0.14, 2.8, 2.4 }, { -2.7, 1.4, -1.2 }, 0.04),
       S.box({ 0.14, 2.8, 2.4 }, { 2.7, 1.4, -1.2 }, 0.04) })),
     S.part("Rim", S.paint(c.black, 0.5), {
       S.box({ 5.7, 0.16, 0.22 }, { 0, 2.84, -2.42 }, 0.03),
       S.box({ 0.2, 2.9, 0.2 }, { -2.75, 1.45, -2.45 }, 0.03),
       S.box({ 0.2, 2.9, 0.2 }, { 2.75, 1.45, -2.45 }, 0.03) }),
-    S.part("Coal", S.paint(c.coal, 0.35), coal),
+    S.part("Coal", S.paint("#2A2B2E", 0.75), coal),
     S.part("Stencil", S.paint(c.steam, 0.4), S.digits("21", 0.5, { 0, 1.35, -2.48 }, 0.04)),
   })
 end
@@ -717,6 +717,109 @@ function engine.gimbalLamp(t)
         S.box({ 0.04, 0.8, 0.04 }, { 0, -0.15, 0.3 }, 0),
         S.box({ 0.04, 0.8, 0.04 }, { 0, -0.15, -0.3 }, 0) }),
     } }),
+  })
+end
+
+-- A long-spouted oil can standing on the deck: a squat brass body, a thumb pump, the spout.
+function engine.oilCan(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "OilCan", 0, {
+    S.part("Body", S.metal(c.brass, 0.75), {
+      S.lathe({ { 0, 0 }, { 0.42, 0 }, { 0.45, 0.1 }, { 0.45, 0.35 }, { 0.2, 0.62 }, { 0.1, 0.7 },
+                { 0, 0.7 } }, nil, 0.02, { segments = 32 }) }),
+    S.part("Spout", S.metal(c.steel, 0.7), {
+      S.tube({ { 0.05, 0.65, 0 }, { 0.35, 1.05, 0 }, { 0.95, 1.45, 0 } }, 0.035, { smooth = true }),
+      S.box({ 0.12, 0.3, 0.1 }, { -0.15, 0.82, 0 }, 0.02) }),
+  })
+end
+
+-- A row of fire buckets on hooks: red, white-lettered bands, sand to the brim.
+function engine.fireBuckets(t)
+  t = t or {}
+  local c = pal(t)
+  local bodies, bands, sand, hooks = {}, {}, {}, {}
+  for i = -1, 1 do
+    local x = i * 1.1
+    bodies[#bodies + 1] = S.lathe({ { 0, 0 }, { 0.34, 0 }, { 0.46, 0.9 }, { 0.42, 0.9 },
+                                    { 0.31, 0.06 }, { 0, 0.06 } }, { x, -0.9, -0.55 }, 0.02,
+                                  { segments = 28 })
+    bands[#bands + 1] = S.cylinder(0.43, 0.14, { x, -0.3, -0.55 }, 0.01, { segments = 28 })
+    sand[#sand + 1] = S.cylinder(0.4, 0.06, { x, -0.08, -0.55 }, 0.02, { segments = 28 })
+    hooks[#hooks + 1] = S.torus(0.46, 0.025, { x, 0.05, -0.55 }, { segments = 28 })
+  end
+  return S.prop(t, "Buckets", 0, {
+    S.part("Bodies", S.paint("#B8322A", 0.55), bodies),
+    S.part("Bands", S.paint(c.steam, 0.5), bands),
+    S.part("Sand", S.paint("#C8B48A", 0.2), sand),
+    S.part("Rail", S.paint(c.black, 0.5), S.append(hooks, {
+      S.box({ 3.6, 0.14, 0.14 }, { 0, 0.3, -0.07 }, 0.03) })),
+  })
+end
+
+-- The stoker's stool: a round seat on three splayed iron legs.
+function engine.stool(t)
+  t = t or {}
+  local c = pal(t)
+  local legs = {}
+  for i = 0, 2 do
+    local a = 2 * math.pi * i / 3
+    legs[#legs + 1] = S.tube({ { 0.15 * math.cos(a), 1.8, 0.15 * math.sin(a) },
+                               { 0.6 * math.cos(a), 0, 0.6 * math.sin(a) } }, 0.05)
+  end
+  return S.prop(t, "Stool", 0, {
+    S.part("Seat", S.wood(c.wood), {
+      S.cylinder(0.6, 0.16, { 0, 1.9, 0 }, 0.05, { segments = 32 }) }),
+    S.part("Legs", S.paint(c.black, 0.5), S.append(legs, {
+      S.torus(0.4, 0.03, { 0, 0.7, 0 }, { segments = 24 }) })),
+  })
+end
+
+-- The watch slate on a wall: a framed black slate chalked with the watch's figures.
+function engine.watchSlate(t)
+  t = t or {}
+  local c = pal(t)
+  local chalk = {}
+  for i = 0, 3 do
+    chalk[#chalk + 1] = S.box({ 1.1 + 0.2 * (i % 2), 0.05, 0.01 }, { -0.3, 0.6 - i * 0.36, -0.1 },
+                              0)
+    S.append(chalk, S.digits(({ "180", "175", "182", "180" })[i + 1], 0.2,
+                             { 0.75, 0.6 - i * 0.36, -0.1 }, 0.018))
+  end
+  return S.prop(t, "Slate", 0, {
+    S.part("Frame", S.wood(c.wood), { S.box({ 2.6, 2.0, 0.12 }, { 0, 0, -0.06 }, 0.03) }),
+    S.part("Slate", S.paint("#2C3230", 0.3), { S.box({ 2.3, 1.7, 0.04 }, { 0, 0, -0.12 }, 0) }),
+    S.part("Chalk", S.paint("#D8D8D0", 0.2), chalk),
+  })
+end
+
+-- An oil drum standing on the deck: ribbed, oxide or black, a bung and a stencilled band.
+function engine.drum(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "Drum", 0, {
+    S.part("Body", S.paint(t.color or c.oxide, 0.5), {
+      S.cylinder(0.9, 2.6, { 0, 1.3, 0 }, 0.06, { segments = 40 }) }),
+    S.part("Ribs", S.paint(c.black, 0.5), {
+      S.torus(0.91, 0.05, { 0, 0.9, 0 }, { segments = 40 }),
+      S.torus(0.91, 0.05, { 0, 1.75, 0 }, { segments = 40 }) }),
+    S.part("Bung", S.metal(c.brass, 0.7), { S.cylinder(0.12, 0.08, { 0.45, 2.62, 0.2 }, 0.02) }),
+  })
+end
+
+-- A steel toolbox on the deck, its lid ajar on a tray of spanners.
+function engine.toolbox(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "Toolbox", 0, {
+    S.part("Box", S.paint("#3F5A4E", 0.5), { S.box({ 2.0, 0.8, 0.9 }, { 0, 0.4, 0 }, 0.05) }),
+    S.part("Lid", S.paint("#4A6A5C", 0.5), {
+      S.box({ 2.0, 0.08, 0.9 }, { 0, 0.95, -0.25 }, 0.03, { rotation = { 35, 0, 0 } }) }),
+    S.part("Handle", S.metal(c.steel, 0.7), {
+      S.tube({ { -0.5, 0.8, 0 }, { -0.4, 1.05, 0 }, { 0.4, 1.05, 0 }, { 0.5, 0.8, 0 } }, 0.04) }),
+    S.part("Spanners", S.metal(c.steel, 0.7), {
+      S.box({ 1.2, 0.06, 0.12 }, { 0, 0.84, 0.15 }, 0.02, { rotation = { 0, 10, 0 } }),
+      S.box({ 1.0, 0.06, 0.12 }, { 0.1, 0.86, 0.3 }, 0.02, { rotation = { 0, -8, 0 } }) }),
   })
 end
 
