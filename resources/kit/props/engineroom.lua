@@ -485,24 +485,32 @@ function engine.shovel(t)
   })
 end
 
--- The rag: a crumpled square of cream cotton, oil-streaked. Parts: "Cloth".
+-- The rag: a square of cream cotton dropped in a heap, folds and a loose corner, oil-streaked.
+-- Parts: "Cloth".
 function engine.rag(t)
   t = t or {}
   local c = pal(t)
   local rand = S.random(t.seed or 3)
-  local folds = {}
-  for i = 0, 6 do
-    local a = 2 * math.pi * i / 7
-    folds[#folds + 1] = S.ellipsoid({ rand(0.28, 0.4), rand(0.08, 0.14), rand(0.2, 0.3) },
-                                    { 0.3 * math.cos(a), rand(0.06, 0.16), 0.3 * math.sin(a) },
-                                    { rotation = { rand(-20, 20), -math.deg(a), rand(-20, 20) } })
+  local folds = {
+    -- The heap's body, then ridges of cloth lying across it every which way.
+    S.ellipsoid({ 0.55, 0.14, 0.45 }, { 0, 0.1, 0 }, { rotation = { 0, 20, 0 } }),
+  }
+  for i = 1, 6 do
+    local a = rand(0, 180)
+    folds[#folds + 1] = S.capsule(rand(0.07, 0.11), rand(0.5, 0.8),
+                                  { rand(-0.25, 0.25), rand(0.16, 0.26), rand(-0.2, 0.2) },
+                                  { rotation = { 0, a, 90 + rand(-12, 12) } })
+    if i <= 2 then
+      folds[#folds + 1] = S.box({ 0.5, 0.03, 0.4 }, { 0.45 * (i * 2 - 3), 0.03, rand(-0.2, 0.3) },
+                                0.02, { rotation = { 0, rand(-30, 30), rand(-8, 8) } })
+    end
   end
   return S.prop(t, "Rag", 0, {
-    S.part("Cloth", S.cloth(c.cloth), S.append(folds, {
-      S.ellipsoid({ 0.42, 0.16, 0.36 }, { 0, 0.12, 0 }) })),
+    S.part("Cloth", S.cloth(c.cloth), folds),
     S.part("Oil", S.paint("#4A3A2A", 0.6), {
-      S.ellipsoid({ 0.16, 0.05, 0.1 }, { 0.12, 0.27, 0.08 }),
-      S.ellipsoid({ 0.1, 0.05, 0.14 }, { -0.2, 0.22, -0.12 }) }),
+      S.ellipsoid({ 0.16, 0.04, 0.1 }, { 0.12, 0.25, 0.08 }),
+      S.ellipsoid({ 0.12, 0.04, 0.08 }, { -0.55, 0.05, 0.05 }),
+      S.ellipsoid({ 0.1, 0.04, 0.14 }, { -0.2, 0.22, -0.12 }) }),
   })
 end
 
