@@ -64,7 +64,7 @@ class StageBaker {
  public:
   StageBaker(int stage, const fs::path& data, std::ostream& out, std::ostream& err)
       : stage_(stage),
-        game_(SolveGameConfig{data, kScreenWidth, kScreenHeight, 60, "en", false}),
+        game_(SolveGameConfig{data, kScreenWidth, kScreenHeight, 60, "en", false, true}),
         out_(out),
         err_(err) {}
 

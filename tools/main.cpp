@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
       ->add_option("--shots", solveOptions.shots,
                    "Write a picture of each half, zoom and close-up here")
       ->type_name("DIR");
+  solveCommand->add_flag("--taps", solveOptions.taps,
+                         "With --shots, also map where touches go over each picture");
   solveCommand
       ->add_option("--video", solveOptions.video,
                    "Record each stage's run, finger and all, as STAGE_<n>.mp4 here")

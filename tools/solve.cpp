@@ -18,6 +18,7 @@
 #include "room/TurnRoom.h"
 #include "tools/solve_game.h"
 #include "tools/solve_player.h"
+#include "tools/solve_taps.h"
 #include "tools/solve_video.h"
 #include "tools/solve_view.h"
 #include "tools/walkthrough.h"
@@ -99,6 +100,7 @@ class StageRun {
     config.fps = options_.fps;
     config.language = options_.language;
     config.draft = options_.shots.empty() && options_.video.empty();
+    config.everyFrame = !options_.video.empty();
     SolveGame game(config);
     std::string error;
     if (!game.boot(error) || !game.enterRoom(stage_, error)) return failed(error);
@@ -169,6 +171,11 @@ class StageRun {
     if (picture.empty()) return;
     std::string file = fmt::format("STAGE_{}_{:02}_{}.png", stage_, taken->second.step, name);
     hf::writePng((options_.shots / file).string(), picture);
+    if (options_.taps) {
+      SolveScreen screen(game.runtime(), game.screen());
+      file.insert(file.size() - 4, "_taps");
+      hf::writePng((options_.shots / file).string(), tapMap(picture, screen));
+    }
   }
 
   static bool narrationFading() {

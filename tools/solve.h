@@ -23,6 +23,7 @@ struct SolveOptions {
   int height = 960;
   int fps = 60;                 // 30 or 60 frames a second of stepped time
   std::filesystem::path shots;  // non-empty: a picture of each half, zoom and close-up goes here
+  bool taps = false;            // with shots: each picture also as a map of where touches go
   // Non-empty: every frame of each stage's run, with the finger drawn, goes to STAGE_<n>.mp4 here.
   std::filesystem::path video;
   std::filesystem::path resources;     // empty: the game's own

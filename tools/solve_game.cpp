@@ -44,9 +44,22 @@ bool SolveGame::boot(std::string& error) {
 void SolveGame::frame() {
   double dt = frameSeconds();
   seam_->advance(dt);
+  drawn_ = config_.everyFrame || frames_ % kDrawEvery == 0;
+  hf::RenderSystem::of(runtime()).setDrawing(drawn_);
   host_.frame(dt);
   ++frames_;
   if (afterFrame) afterFrame();
+}
+
+hf::Image SolveGame::picture() {
+  if (!drawn_) {
+    hf::RenderSystem& render = hf::RenderSystem::of(runtime());
+    render.setDrawing(true);
+    render.draw();
+    render.setDrawing(false);
+    drawn_ = true;
+  }
+  return host_.picture();
 }
 
 void SolveGame::run(double seconds) {

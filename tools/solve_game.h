@@ -11,6 +11,9 @@
 #include "core/clock.h"
 #include "tools/solve_finger.h"
 
+// Unless every frame is drawn, one frame in this many is, so that drawing still takes part.
+constexpr long kDrawEvery = 30;
+
 struct SolveGameConfig {
   std::filesystem::path data;  // the saves, preferences and log; must be given
   int width = 540;             // the game's screen in pixels
@@ -19,6 +22,10 @@ struct SolveGameConfig {
   std::string language = "en";  // stored before the boot, as the options screen does
   // Drawn coarsely and without shadows, which is faster and changes nothing that is played.
   bool draft = false;
+  // Every frame drawn (a recording). Otherwise only one frame in kDrawEvery is, and a picture
+  // asked for between them is drawn then: much faster, and nothing that is played changes,
+  // since the player finds things by rays, not by pixels.
+  bool everyFrame = false;
 };
 
 class SolveGame {
@@ -45,8 +52,8 @@ class SolveGame {
 
   hf::Runtime& runtime() { return host_.runtime(); }
   hf::Vec2 screen() const { return {float(config_.width), float(config_.height)}; }
-  // The last picture drawn, rows from the top.
-  hf::Image picture() const { return host_.picture(); }
+  // The picture of the frame just run, rows from the top (drawn now if that frame was not).
+  hf::Image picture();
   Finger& finger() { return finger_; }
 
   // Called after every frame (a recorder of hint videos, say); may be empty.
@@ -59,4 +66,5 @@ class SolveGame {
   hf::SteppedSeam* seam_ = nullptr;
   bool inputInstalled_ = false;
   long frames_ = 0;
+  bool drawn_ = false;  // the frame just run was drawn
 };
