@@ -8,10 +8,12 @@
 -- Two threads open from the start: the shovel, the steam and the carrier; the rag, the plate
 -- and the row. Shovel 2101, rag 2102. Tock perches on the flywheel's guard (back); the gold bag
 -- lies on the coal spilled at the bunker's foot (front).
+local S = require "kit.shape"
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local engine = require "kit.props.engineroom"
+local ship = require "kit.props.ship"
 local carrier = require "kit.puzzles_carrier"
 local seq = require "kit.puzzles_sequence"
 local selector = require("kit.puzzles_selector").selector
@@ -23,7 +25,8 @@ local say = {
   carrierDone = 2107, fireDoor = 2108, steam = 2109, fireRead = 2110, hatch = 2111,
   hatchOpens = 2112, cylinders = 2113, flywheel = 2114, gauges = 2115, tube = 2116, bench = 2117,
   page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
-  buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128,
+  buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128, porthole = 2129,
+  rope = 2130, lifeRing = 2131,
 }
 local tock = { perch = 2101 }
 
@@ -37,6 +40,14 @@ end
 local function dormant(o)
   o.components[1].isCollider = false
   return o
+end
+
+-- A prop with its own tap area (the ship's furniture) made to answer: its list goes on its root.
+local function answers(prop, steps)
+  local o = events.object { name = prop.name, steps = steps }
+  prop.components = S.append(o.components, prop.components)
+  prop.children = S.append(prop.children or {}, o.children)
+  return prop
 end
 
 -- A prop that only answers with a line and a small motion.
@@ -63,7 +74,13 @@ local platePos = { enginePos[1] + engine.plateAt[1], engine.plateAt[2],
                    enginePos[3] + engine.plateAt[3] }
 
 local back = {
-  engine.walls { palette = c },
+  engine.walls { palette = c, leftFrames = { -10.4, 9.2 }, rightFrames = { -9.4, -2.6, 8.6 } },
+  ship.seaLight(with { wall = "left", from = -11, to = 11 }),
+  ship.seaLight(with { wall = "right", from = -11, to = 11 }),
+  answers(ship.porthole(with { name = "PortholeL", wall = "left", along = 1.6, height = 13.6,
+                               radius = 1.0 }), { events.say(say.porthole) }),
+  answers(ship.porthole(with { name = "PortholeR", wall = "right", along = 3.6, height = 12.4,
+                               radius = 1.1 }), { events.say(say.porthole) }),
   engine.conduit(with { from = -9.6, to = 8.4, height = lineY }),
   engine.lockPlate(with { name = "CarrierPlate", wall = "left", along = carrierAt.along,
                           height = carrierAt.height, offset = 0.2, size = { 5.8, 5.4 } }),
@@ -181,11 +198,12 @@ local back = {
   reacts { name = "BucketsTap", wall = "left", along = 10.2, height = 4.2,
            size = { 4.0, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.buckets,
            motion = events.sway("Back/Buckets", 3, 0.15, "sfx_button_metal_normal") },
-  engine.gimbalLamp(with { name = "LampR", wall = "right", along = 4.2, height = 13.4 }),
-  engine.gimbalLamp(with { name = "LampL", wall = "left", along = 10.4, height = 13.4 }),
-  reacts { name = "LampTap", wall = "right", along = 4.2, height = 13.0, size = { 3.6, 3.6, 3 },
-           center = { 0, 0, -1.3 }, say = say.lamp,
-           motion = events.sway("Back/LampR/Gimbal", 14, 0.3, "sfx_button_plastic_light") },
+  answers(ship.gimbalLamp(with { name = "LampR", wall = "right", along = 8.6, height = 11.6 }),
+          { events.say(say.lamp) }),
+  answers(ship.gimbalLamp(with { name = "LampL", wall = "left", along = -2.8, height = 12.6 }),
+          { events.say(say.lamp) }),
+  answers(ship.ropeCoil(with { name = "Rope", position = { -6.2, 0, 4.6 } }),
+          { events.say(say.rope) }),
 }
 
 -- ---- the front half: the stokehold ---------------------------------------------------------
@@ -198,7 +216,13 @@ local ragPos = { -benchAlong - 1.6, 3.3, -10.9 }
 local telePos = { -0.6, 0, -8.4 }
 
 local front = {
-  engine.walls { palette = c },
+  engine.walls { palette = c, leftFrames = { -10.8, 7.6 }, rightFrames = { -10.2, 0.2, 9.8 } },
+  ship.seaLight(with { wall = "left", from = -11, to = 11 }),
+  ship.seaLight(with { wall = "right", from = -11, to = 11 }),
+  answers(ship.porthole(with { name = "Porthole", wall = "right", along = 5.4, height = 11.8,
+                               radius = 1.1 }), { events.say(say.porthole) }),
+  answers(ship.lifeRing(with { name = "LifeRing", wall = "right", along = -4.6, height = 9.6 }),
+          { events.say(say.lifeRing) }),
 
   -- The left wall: the boiler's face with its fire door, the coal bunker beside it.
   engine.boiler(with { name = "Boiler", wall = "left", along = 1.4, height = 0 }),
@@ -292,11 +316,14 @@ local front = {
                                    sfx = "sfx_scroll" } },
   engine.pipe(with { name = "Overhead", points = { { -11.8, 16.2, -11.2 }, { 11.2, 16.2, -11.2 },
                                                     { 11.2, 16.2, 11.8 } } }),
-  engine.gimbalLamp(with { name = "LampR", wall = "right", along = 1.4, height = 12.6 }),
-  engine.gimbalLamp(with { name = "LampL", wall = "left", along = -8.0, height = 12.6 }),
+  answers(ship.gimbalLamp(with { name = "LampR", wall = "right", along = 1.4, height = 13.2 }),
+          { events.say(say.lamp) }),
+  answers(ship.gimbalLamp(with { name = "LampL", wall = "left", along = -8.0, height = 12.6 }),
+          { events.say(say.lamp) }),
   reacts { name = "PipesTap", wall = "left", along = 7.6, height = 12.0, size = { 3.6, 3.6, 2 },
            center = { 0, 0, -1.0 }, say = say.pipes,
-           motion = events.sway("Front/LampL/Gimbal", 14, 0.3, "sfx_swoosh") },
+           motion = events.shake { target = "Front/Overhead", by = { 0, 0.03, 0 },
+                                   position = true, seconds = 0.05, sfx = "sfx_swoosh" } },
 }
 
 -- ---- always shown: the deck, the flags and their shows ---------------------------------------

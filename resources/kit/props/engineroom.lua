@@ -15,6 +15,7 @@
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 local selector = require "kit.puzzles_selector"
+local ship = require "kit.props.ship"
 
 local engine = {}
 
@@ -28,6 +29,14 @@ engine.palette = S.with(palettes.hall, {
   steam = "#E2E2DC", gauge = "#EDE4C8", black = "#26282A", coal = "#1B1C1D",
   cloth = "#B8A98A", leaf = "#5F8A55", pot = "#8A3A2E",
   rugInner = "#8A3A2E", rugOuter = "#26282A", rugMotif = "#C49A48",
+  -- The ship's shell in the engine room's paint: steam-white plates, oxide frames.
+  plate = "#CFCABA", plateDark = "#C2BDAD", seam = "#8E8A7E", rivet = "#A8A497",
+  frame = "#7A3428", beam = "#3A3C3A", plank = "#6A5139", plankDark = "#4E3A28",
+  deck = "#A0825C", deckDark = "#8A6E4C", deckSeam = "#2B2119",
+  sea = "#1E4A55", seaDeep = "#10303A", sky = "#2A3F5C", skyLow = "#3F5A74",
+  moon = "#E8E6D8", glass = { 0.8, 0.92, 0.95, 0.08 }, ring = "#D8D2C4", ringBand = "#B23E36",
+  rope = "#B09A6C", ropeDark = "#8A7650",
+  seaGlow = { 0.03, 0.1, 0.095 }, lampGlow = { 0.32, 0.2, 0.08 },
 })
 
 local function pal(t)
@@ -88,47 +97,23 @@ end
 
 -- ---- the shell ------------------------------------------------------------------------------
 
--- The two walls of one half, in riveted steel plate: plates with seams and rivet rows, an oxide
--- red band low down under a cream stripe, and deckhead beams across the top.
+-- The two walls of one half: the ship's riveted plating in the engine room's paint, with an
+-- oxide red band low down under a steam-white stripe. leftFrames, rightFrames: where the ship's
+-- frames stand (along each wall), clear of what hangs there.
 function engine.walls(t)
   t = t or {}
   local c = pal(t)
-  local h = 19.4
-  local seams, heads, beams = {}, {}, {}
-  for k = -8, 8, 4 do
-    seams[#seams + 1] = S.box({ 0.12, h - 4, 0.16 }, { 11.98, h / 2 + 1.6, k }, 0.03)
-    seams[#seams + 1] = S.box({ 0.16, h - 4, 0.12 }, { k, h / 2 + 1.6, -11.98 }, 0.03)
-    S.append(heads, rivets({ 11.9, 4.2, k - 0.22 }, { 11.9, 17.4, k - 0.22 }, 12, 0.06))
-    S.append(heads, rivets({ k + 0.22, 4.2, -11.9 }, { k + 0.22, 17.4, -11.9 }, 12, 0.06))
-  end
-  for _, y in ipairs({ 4.0, 10.8 }) do
-    seams[#seams + 1] = S.box({ 0.16, 0.12, 24 }, { 11.98, y, 0 }, 0.03)
-    seams[#seams + 1] = S.box({ 24, 0.12, 0.16 }, { 0, y, -11.98 }, 0.03)
-  end
-  for k = -10, 10, 5 do
-    beams[#beams + 1] = S.box({ 0.9, 1.1, 0.7 }, { 11.6, 17.8, k }, 0.05)
-    beams[#beams + 1] = S.box({ 0.7, 1.1, 0.9 }, { k, 17.8, -11.6 }, 0.05)
-  end
-  beams[#beams + 1] = S.box({ 0.7, 0.9, 24 }, { 11.6, 18.6, 0 }, 0.05)
-  beams[#beams + 1] = S.box({ 24, 0.9, 0.7 }, { 0, 18.6, -11.6 }, 0.05)
   return S.node(t.name or "Walls", { children = {
-    S.part("LeftWall", S.paint(c.wall, 0.35), {
-      S.box({ 0.6, h, 24.6 }, { 12.3, h / 2 - 0.4, 0.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-    S.part("RightWall", S.paint(c.wall, 0.35), {
-      S.box({ 25.2, h, 0.6 }, { 0, h / 2 - 0.4, -12.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
+    ship.walls { palette = c, kind = "plate", color = c.plate, leftFrames = t.leftFrames,
+                 rightFrames = t.rightFrames },
     S.part("Band", S.paint(c.oxide, 0.4), {
-      S.box({ 0.14, 3.6, 24 }, { 11.95, 1.8, 0 }, 0.03),
-      S.box({ 24, 3.6, 0.14 }, { 0, 1.8, -11.95 }, 0.03),
+      S.box({ 0.14, 3.6, 24 }, { 11.9, 1.8, 0 }, 0.03),
+      S.box({ 24, 3.6, 0.14 }, { 0, 1.8, -11.9 }, 0.03),
     }),
     S.part("Stripe", S.paint(c.steam, 0.4), {
-      S.box({ 0.16, 0.22, 24 }, { 11.94, 3.75, 0 }, 0.02),
-      S.box({ 24, 0.22, 0.16 }, { 0, 3.75, -11.94 }, 0.02),
+      S.box({ 0.16, 0.22, 24 }, { 11.89, 3.75, 0 }, 0.02),
+      S.box({ 24, 0.22, 0.16 }, { 0, 3.75, -11.89 }, 0.02),
     }),
-    S.part("Seams", S.paint(c.wallPattern, 0.5), seams),
-    S.part("Rivets", S.paint(c.wallPattern, 0.6), heads),
-    S.part("Beams", S.paint(c.black, 0.4), beams),
   } })
 end
 
@@ -699,32 +684,6 @@ function engine.notePage(t)
       S.torus(0.16, 0.015, { -0.05, -0.25, -0.02 }, { rotation = { 90, 0, 0 } }) })),
     S.part("Pin", S.paint("#B8322A", 0.6), { S.sphere(0.06, { 0, 0.44, -0.05 }) }),
     marks.makersMark { position = { 0.45, -0.3, -0.03 }, size = 0.22, palette = c },
-  })
-end
-
--- A lamp in its gimbal on a wall: a brass ring on a bracket, the caged glass hanging level in it.
--- Parts: "Gimbal" (sways), "Gimbal/Glass" (lit).
-function engine.gimbalLamp(t)
-  t = t or {}
-  local c = pal(t)
-  return S.prop(t, "Lamp", 0.1, {
-    S.part("Bracket", S.metal(c.brass, 0.7), {
-      S.box({ 0.16, 0.16, 1.3 }, { 0, 0, -0.65 }, 0.03),
-      S.box({ 0.5, 0.6, 0.1 }, { 0, 0, -0.05 }, 0.03) }),
-    S.node("Gimbal", { position = { 0, 0, -1.3 }, children = {
-      S.part("Ring", S.with(S.metal(c.brass, 0.75), { bake = false }), {
-        S.torus(0.45, 0.05, { 0, 0, 0 }, { segments = 36 }),
-        S.cylinder(0.1, 0.3, { 0, 0.35, 0 }, 0.02) }),
-      S.part("Glass", S.with(S.glow("#FFE2A8", { 2.6, 1.9, 1.0 }), { bake = false }), {
-        S.lathe({ { 0, -0.5 }, { 0.25, -0.45 }, { 0.32, -0.1 }, { 0.22, 0.25 }, { 0, 0.3 } }, nil,
-                0.02) }),
-      S.part("Cage", S.with(S.paint(c.black, 0.5), { bake = false }), {
-        S.torus(0.33, 0.03, { 0, -0.1, 0 }, { segments = 28 }),
-        S.box({ 0.04, 0.8, 0.04 }, { 0.3, -0.15, 0 }, 0),
-        S.box({ 0.04, 0.8, 0.04 }, { -0.3, -0.15, 0 }, 0),
-        S.box({ 0.04, 0.8, 0.04 }, { 0, -0.15, 0.3 }, 0),
-        S.box({ 0.04, 0.8, 0.04 }, { 0, -0.15, -0.3 }, 0) }),
-    } }),
   })
 end
 
