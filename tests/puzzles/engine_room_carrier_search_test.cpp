@@ -12,7 +12,6 @@
 #include "puzzles/Stage_021/Puzzle_S21_Locker_CheckPos.h"
 #include "puzzles/Stage_021/Puzzle_S21_Locker_Manager.h"
 #include "puzzles/Stage_021/Puzzle_S21_Locker_MiddlePos.h"
-#include "scene/template.h"
 #include "turning_fixture.h"
 
 namespace hf::test {
@@ -57,15 +56,7 @@ class EngineRoomCarrier : public TurningRoom {
  protected:
   void SetUp() override {
     TurningRoom::SetUp();
-    std::string file = resourcesRoot() + "/Prefabs/rooms/STAGE_21.lua";
-    std::vector<TemplateError> errors;
-    Json tree = Templates::evaluate(file, resourcesRoot(), errors);
-    for (auto& e : errors)
-      ADD_FAILURE() << e.text();
-    ASSERT_TRUE(errors.empty());
-    room = instantiate(runtime, tree, runtime.find("Room"), file, &errors);
-    ASSERT_NE(room, nullptr);
-    frames(2);
+    ASSERT_NE(loadStage(21), nullptr);
     handOver();
     for (int i = 0; i < kSlots; ++i) {
       Object& slot = at(slotPath(i));

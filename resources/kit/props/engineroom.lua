@@ -1,9 +1,11 @@
--- The engine room's own props: its riveted plating and chequered deck, the engine of four
--- cylinders with its flywheel and the firing-order plate under soot, the gauge board, the
--- boiler's face with the fire door and its steam gauge, the coal bunker and its shovel, the
--- engine telegraph, the speaking tube, the workbench with its rag and spare parts, the hatch up
--- to the deck, the conduit that carries the line of lights, and the seven engine marks the
--- carrier's tokens wear.
+-- The engine room's own props: its walls (the ship's plating in its paint, an oxide band low
+-- down) and chequered deck, the engine of four cylinders with its flywheel and the firing-order
+-- plate under soot, the gauge board, the plates behind the locks and the conduit that carries
+-- the line of lights, the steam cock over the carrier's levers, the shutter over a lock, the
+-- boiler's face with the fire door and its steam gauge, the coal bunker, the shovel and the rag,
+-- the engine telegraph, the speaking tube, the workbench, the hatch up to the deck, her notebook
+-- page, oil can, drums, toolbox, fire buckets, the stoker's stool, the watch slate, and the
+-- seven engine marks the carrier's tokens wear.
 --
 --   local engine = require "kit.props.engineroom"
 --   engine.engine { name = "Engine", position = { -1.5, 0, -8 } }
