@@ -81,6 +81,8 @@ local back = {
                                radius = 1.0 }), { events.say(say.porthole) }),
   answers(ship.porthole(with { name = "PortholeR", wall = "right", along = 3.6, height = 12.4,
                                radius = 1.1 }), { events.say(say.porthole) }),
+  answers(ship.porthole(with { name = "PortholeL2", wall = "left", along = -6.2, height = 13.6,
+                               radius = 1.0 }), { events.say(say.porthole) }),
   engine.conduit(with { from = -9.6, to = 8.4, height = lineY }),
   engine.lockPlate(with { name = "CarrierPlate", wall = "left", along = carrierAt.along,
                           height = carrierAt.height, offset = 0.2, size = { 5.8, 5.4 } }),
@@ -221,6 +223,8 @@ local front = {
   ship.seaLight(with { wall = "right", from = -11, to = 11 }),
   answers(ship.porthole(with { name = "Porthole", wall = "right", along = 5.4, height = 11.8,
                                radius = 1.1 }), { events.say(say.porthole) }),
+  answers(ship.porthole(with { name = "PortholeL", wall = "left", along = -3.8, height = 12.2,
+                               radius = 1.0 }), { events.say(say.porthole) }),
   answers(ship.lifeRing(with { name = "LifeRing", wall = "right", along = -4.6, height = 9.6 }),
           { events.say(say.lifeRing) }),
 
