@@ -13,6 +13,12 @@
 -- the token staying in it; seven in place light the chain of three lamps, remove the bolt
 -- (`door`: a path of the room's instead, to hide something else) and play the steps.
 --
+-- marks (optional) gives the room's own seven in place of the enamelled shapes: a list of
+-- { name, outline(r), colour } in slot order, outline(r) an outline reaching r from its middle;
+-- each slot's plaque shows its mark, and the token that belongs there carries the same.
+--
+-- plaque (optional, default 0.19) is the plaques' radius, up to 0.27 before they touch a token.
+--
 -- Other fields: name, wall, along, height (or position and rotation), offset, hint.
 local S = require "kit.shape"
 local P = require "kit.puzzles"
@@ -68,8 +74,8 @@ local marks = {
   { "Hexagon", function(r) return S.polygon(poly(6, r), 0.03) end, "#8A5AB0" },
 }
 
-local function token(n, x, y)
-  local m = marks[n]
+local function token(ms, n, x, y)
+  local m = ms[n]
   return {
     name = m[1], position = { x, y, tokenZ },
     components = {
@@ -123,15 +129,15 @@ local function lamp(name, x, shapes)
                             emission = lampRed, bake = false, shape = shapes } } }
 end
 
-local function body(width, height)
+local function body(width, height, ms, plaque)
   local plaques = {}
   for i, s in ipairs(slots) do
     local px, py = s[1] + plaqueAt[i][1], s[2] + plaqueAt[i][2]
     plaques[#plaques + 1] = S.part("Plaque" .. i, P.materials.slate, {
-      S.cylinder(0.19, 0.03, { px, py, plaqueZ }, 0.01, { rotation = { 90, 0, 0 } }),
-    }, { children = { S.part("Mark", S.paint(marks[i][3], 0.5),
-                             { S.extrude(marks[i][2](0.13), 0.02, { px, py, plaqueZ - 0.025 },
-                                         0.004) }) } })
+      S.cylinder(plaque, 0.03, { px, py, plaqueZ }, 0.01, { rotation = { 90, 0, 0 } }),
+    }, { children = { S.part("Mark", S.paint(ms[i][3], 0.5),
+                             { S.extrude(ms[i][2](plaque * 0.68), 0.02,
+                                         { px, py, plaqueZ - 0.025 }, 0.004) }) } })
   end
   return Parts.board(width, height, {
     S.box({ 2.6, 0.06, 0.04 }, { 0, 2.0, -0.18 }, 0.01),
@@ -152,11 +158,13 @@ function M.wheels(t)
     solvedAlready = solvedAlready and n == i
   end
   assert(not solvedAlready, "the tokens must not start in their own slots")
+  local ms = t.marks or marks
+  assert(#ms == M.slotCount, "the wheels' marks are seven: { name, outline, colour } each")
 
   local wheels = { A = wheel("WheelA", -d), B = wheel("WheelB", d) }
   local tokens = {}
   for i, n in ipairs(start) do
-    tokens[n] = { slot = i, object = token(n, slots[i][1], slots[i][2]) }
+    tokens[n] = { slot = i, object = token(ms, n, slots[i][1], slots[i][2]) }
   end
   -- Each token rides the wheel of the slot it starts in (the middle one rides the left wheel),
   -- placed in the wheel's frame.
@@ -173,7 +181,7 @@ function M.wheels(t)
 
   local function tokenPath(n)
     local tk = tokens[n]
-    return events.own((wheelOf[tk.slot] or "WheelA") .. "/" .. marks[n][1], "Transform")
+    return events.own((wheelOf[tk.slot] or "WheelA") .. "/" .. ms[n][1], "Transform")
   end
   local slotObjects = {}
   for i, s in ipairs(slots) do
@@ -193,7 +201,7 @@ function M.wheels(t)
 
   local door = t.door and events.ref(t.door, "Transform") or events.own("Bolt", "Transform")
   local children = {
-    body(5.2, 4.6),
+    body(5.2, 4.6, ms, t.plaque or 0.19),
     wheels.A, wheels.B,
     lamp("Lamp1", -1.3, { S.sphere(0.13, { 0, 0, 0 }) }),
     lamp("Line", 0, { S.box({ 2.2, 0.07, 0.07 }, { 0, 0, -0.02 }, 0.02) }),

@@ -16,7 +16,6 @@
 #include "physics/box_compound_collider.h"
 #include "physics/rigidbody.h"
 #include "puzzles/Stage_017/Puzzle_S17_Locker_Puzzle_Re.h"
-#include "scene/template.h"
 #include "turning_fixture.h"
 
 namespace hf::test {
@@ -54,15 +53,7 @@ class PlanetsMazeSearch : public TurningRoom {
  protected:
   void SetUp() override {
     TurningRoom::SetUp();
-    std::string file = resourcesRoot() + "/Prefabs/rooms/STAGE_17.lua";
-    std::vector<TemplateError> errors;
-    Json tree = Templates::evaluate(file, resourcesRoot(), errors);
-    for (auto& e : errors)
-      ADD_FAILURE() << e.text();
-    ASSERT_TRUE(errors.empty());
-    room = instantiate(runtime, tree, runtime.find("Room"), file, &errors);
-    ASSERT_NE(room, nullptr);
-    frames(2);
+    ASSERT_NE(loadStage(17), nullptr);
     handOver();
     zoomInto("Back/Orrery");
     for (int i = 0; i < kOrbits; ++i)

@@ -57,6 +57,19 @@ class PuzzleRoom : public PlayScene {
     return room;
   }
 
+  // The game's own room of `stage`, from its template among the resources.
+  Object* loadStage(int stage) {
+    std::string file = resourcesRoot() + "/Prefabs/rooms/STAGE_" + std::to_string(stage) + ".lua";
+    std::vector<TemplateError> errors;
+    Json tree = Templates::evaluate(file, resourcesRoot(), errors);
+    if (errors.empty()) room = instantiate(runtime, tree, runtime.find("Room"), file, &errors);
+    for (auto& e : errors)
+      ADD_FAILURE() << e.text();
+    if (!errors.empty()) return nullptr;
+    frames(2);
+    return room;
+  }
+
   // A room of `stage` whose back half holds `back`: Lua table entries that reach the kit
   // module `module` as `kit` and the stage's number as `stage`.
   Object* loadBackHalf(int stage, const std::string& module, const std::string& back) {
