@@ -19,7 +19,7 @@ local palettes = require "kit.palettes"
 local cabin = {}
 
 cabin.palette = S.with(palettes.study, {
-  wall = "#233449", wallPattern = "#2C3F57", wainscot = "#5A2E24", cap = "#42211A",
+  wall = "#2C4360", wallPattern = "#34506E", wainscot = "#5A2E24", cap = "#42211A",
   floor = "#B08A5E", floorSeam = "#5E4630",
   wood = "#5A2E24", woodDark = "#3E1F18", trim = "#E6DEC8",
   cream = "#E6DEC8", paper = "#EFE6CF", ink = "#241C18",
@@ -131,8 +131,6 @@ function cabin.porthole(t)
     S.part("Glint", S.light({ 0.18, 0.22, 0.24 }), {
       S.extrude(S.polygon({ { -0.5 * r, 0.3 * r }, { -0.1 * r, 0.75 * r }, { 0.05 * r, 0.62 * r },
                             { -0.35 * r, 0.18 * r } }, 0.02), 0.01, { 0, 0, -0.1 }, 0) }),
-    S.part("SeaLight", S.light({ 0.035, 0.075, 0.07 }), {
-      S.box({ r * 3.2, 2.4, 0.01 }, { 0, -r - 2.6, -0.02 }, 0.6) }),
   })
 end
 
@@ -189,6 +187,8 @@ function cabin.seaChest(t)
         S.box({ w + 0.2, cabin.lidDepth, d + 0.2 }, { 0, cabin.lidDepth / 2, -d / 2 }, 0.1) }),
       S.part("Moulding", S.wood(c.woodDark), {
         S.box({ w + 0.3, 0.14, d + 0.3 }, { 0, 0.07, -d / 2 }, 0.05) }),
+      S.part("Lining", S.cloth(c.sail), {
+        S.box({ w - 0.4, 0.04, d - 0.4 }, { 0, -0.01, -d / 2 }, 0.02) }),
       S.part("Plate", S.metal(c.brass, 0.55), {
         S.box({ 2.5, 0.06, 1.5 }, { 0, cabin.lidDepth + 0.02, -d / 2 }, 0.04) }),
     },
@@ -787,6 +787,199 @@ function cabin.fiddleShelf(t)
     }),
     S.part("Fiddle", S.metal(c.brass, 0.6), S.append(posts, {
       S.cylinder(0.05, w - 0.3, { 0, 0.52, -1.05 }, 0, { rotation = { 0, 0, 90 } }) })),
+  })
+end
+
+-- A sea chart pinned in a narrow frame: pale paper, two coasts, soundings, the course pencilled
+-- in dots from one to the other, a compass rose and the lighthouse on the far cape. size.
+function cabin.seaChart(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h = S.size(t, { 5.4, 3.8, 0 })
+  local fw = 0.22
+  local dots = {}
+  for i = 0, 11 do
+    local f = i / 11
+    dots[#dots + 1] = S.sphere(0.05, { -w * 0.3 + f * w * 0.55, -h * 0.22 + math.sin(f * 3.0) *
+                                       h * 0.22 + f * h * 0.18, -0.1 })
+  end
+  return S.prop(t, "SeaChart", 0, {
+    S.part("Frame", S.wood(t.frameColor or c.woodDark), {
+      S.extrude(S.ring(S.rectPoints(w, h), S.rectPoints(w - 2 * fw, h - 2 * fw), 0.04), 0.16,
+                { 0, 0, -0.08 }, 0.04) }),
+    S.part("Paper", S.paint("#E3D7B6", 0.3), {
+      S.box({ w - 2 * fw, h - 2 * fw, 0.04 }, { 0, 0, -0.04 }, 0) }),
+    S.part("Land", S.paint("#B9A67A", 0.3), {
+      S.extrude(S.polygon({ { -w / 2 + fw, -h / 2 + fw }, { -w * 0.18, -h / 2 + fw },
+                            { -w * 0.24, -h * 0.2 }, { -w * 0.36, -h * 0.05 },
+                            { -w / 2 + fw, h * 0.1 } }, 0.05), 0.02, { 0, 0, -0.07 }, 0),
+      S.extrude(S.polygon({ { w * 0.2, h / 2 - fw }, { w * 0.28, h * 0.15 }, { w * 0.4, h * 0.05 },
+                            { w / 2 - fw, h * 0.02 }, { w / 2 - fw, h / 2 - fw } }, 0.05), 0.02,
+                { 0, 0, -0.07 }, 0),
+    }),
+    S.part("Course", S.paint("#3A3028", 0.3), dots),
+    S.part("Rose", S.paint("#7A2F2A", 0.3), {
+      S.extrude(S.star(8, 0.55, 0.16, 0.01), 0.02, { -w * 0.05, h * 0.2, -0.08 }, 0) }),
+    S.part("Light", S.glow("#F2D58A", { 0.6, 0.45, 0.15 }), {
+      S.box({ 0.14, 0.34, 0.04 }, { w * 0.27, h * 0.16, -0.09 }, 0.02) }),
+  }, nil, 0)
+end
+
+-- A life ring on the bulkhead: a white ring with four red quarters, its line looped round it.
+function cabin.lifeRing(t)
+  t = t or {}
+  local c = pal(t)
+  local r = t.radius or 1.4
+  local quarters = {}
+  for i = 0, 3 do
+    local a = math.rad(90 * i + 45)
+    quarters[#quarters + 1] = S.cylinder(0.33, 0.55, { r * math.cos(a), r * math.sin(a), -0.34 },
+                                         0.12, { rotation = { 0, 0, 90 * i + 45 } })
+  end
+  local line = {}
+  for i = 0, 24 do
+    local a = 2 * math.pi * i / 24
+    line[#line + 1] = { (r + 0.05) * math.cos(a), (r + 0.05) * math.sin(a),
+                        -0.34 + 0.3 * math.sin(a * 4) }
+  end
+  return S.prop(t, "LifeRing", 0, {
+    S.part("Ring", S.paint("#ECE6D8", 0.4), {
+      S.torus(r, 0.3, { 0, 0, -0.34 }, { rotation = { 90, 0, 0 } }) }),
+    S.part("Quarters", S.paint("#A83A2E", 0.4), quarters),
+    S.part("Line", S.cloth(c.rope), { S.tube(line, 0.05, { smooth = true }) }),
+    S.part("Peg", S.wood(c.woodDark), {
+      S.cylinder(0.12, 0.5, { 0, r + 0.15, -0.25 }, 0.03, { rotation = { 90, 0, 0 } }) }),
+  }, nil, 0)
+end
+
+-- A brass telescope resting on two wall hooks.
+function cabin.telescope(t)
+  t = t or {}
+  local c = pal(t)
+  return S.prop(t, "Telescope", 0, {
+    S.part("Tube", S.metal(c.brass, 0.8), {
+      S.cylinder(0.22, 1.6, { -1.2, 0, -0.4 }, 0.03, { rotation = { 0, 0, 90 } }),
+      S.cylinder(0.18, 1.4, { 0.2, 0, -0.4 }, 0.03, { rotation = { 0, 0, 90 } }),
+      S.cylinder(0.14, 1.2, { 1.4, 0, -0.4 }, 0.03, { rotation = { 0, 0, 90 } }),
+      S.torus(0.23, 0.04, { -0.4, 0, -0.4 }, { rotation = { 0, 0, 90 } }),
+    }),
+    S.part("Leather", S.paint("#3A2520", 0.4), {
+      S.cylinder(0.24, 0.9, { -1.3, 0, -0.4 }, 0.05, { rotation = { 0, 0, 90 } }) }),
+    S.part("Hooks", S.metal(c.iron, 0.5), {
+      S.tube({ { -1.0, 0.3, 0 }, { -1.0, -0.3, -0.1 }, { -1.0, -0.3, -0.7 }, { -1.0, 0, -0.75 } },
+             0.05, { smooth = true }),
+      S.tube({ { 1.0, 0.3, 0 }, { 1.0, -0.3, -0.1 }, { 1.0, -0.3, -0.7 }, { 1.0, 0, -0.75 } },
+             0.05, { smooth = true }),
+    }),
+  }, nil, 0)
+end
+
+-- A painting of the captain's ship under sail: a gilt frame round a sky and a sea, the ship
+-- itself in low relief. size {width, height}.
+function cabin.shipPicture(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h = S.size(t, { 4.2, 3.2, 0 })
+  local fw = 0.3
+  return S.prop(t, "ShipPicture", 0, {
+    S.part("Frame", S.metal("#B8904A", 0.55), {
+      S.extrude(S.ring(S.rectPoints(w, h), S.rectPoints(w - 2 * fw, h - 2 * fw), 0.05), 0.2,
+                { 0, 0, -0.1 }, 0.06) }),
+    S.part("Sky", S.paint("#C9B88E", 0.3), {
+      S.box({ w - 2 * fw, h - 2 * fw, 0.04 }, { 0, 0, -0.04 }, 0) }),
+    S.part("Sea", S.paint("#3E6468", 0.3), {
+      S.box({ w - 2 * fw, (h - 2 * fw) * 0.35, 0.04 }, { 0, -(h - 2 * fw) * 0.325, -0.06 }, 0) }),
+    cabin.shipModel({ palette = c, name = "Ship", position = { 0, -h * 0.28, -0.1 },
+                      scale = { 0.8, 0.8, 0.08 }, rotation = { 0, 180, 0 } }),
+  }, nil, 0)
+end
+
+-- The captain's chart table, fixed to the deck in the middle of the cabin: a mahogany top with a
+-- raised rim on a heavy pedestal, a chart held down by brass weights, dividers and a mug.
+function cabin.chartTable(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 5.2, 3.4, 3.6 })
+  return S.prop(t, "ChartTable", 0, {
+    S.part("Top", S.wood(c.wood), {
+      S.box({ w, 0.25, d }, { 0, h - 0.12, 0 }, 0.08),
+      S.box({ w + 0.1, 0.22, 0.16 }, { 0, h + 0.08, -d / 2 }, 0.06),
+      S.box({ w + 0.1, 0.22, 0.16 }, { 0, h + 0.08, d / 2 }, 0.06),
+      S.box({ 0.16, 0.22, d }, { -w / 2, h + 0.08, 0 }, 0.06),
+      S.box({ 0.16, 0.22, d }, { w / 2, h + 0.08, 0 }, 0.06),
+    }),
+    S.part("Pedestal", S.wood(c.woodDark), {
+      S.lathe({ { 0, 0 }, { 1.4, 0 }, { 1.4, 0.25 }, { 0.6, 0.5 }, { 0.42, 1.0 }, { 0.5, h - 0.6 },
+                { 0.9, h - 0.25 }, { 0, h - 0.25 } }, { 0, 0, 0 }, 0.05),
+    }),
+    S.part("Chart", S.paint("#E3D7B6", 0.3), {
+      S.box({ w * 0.72, 0.03, d * 0.66 }, { -0.2, h + 0.01, 0.1 }, 0.01, { rotation = { 0, 6, 0 } })
+    }),
+    S.part("Coast", S.paint("#B9A67A", 0.3), {
+      S.box({ w * 0.3, 0.035, d * 0.25 }, { -1.1, h + 0.015, 0.6 }, 0.01, { rotation = { 0, 20, 0 } })
+    }),
+    S.part("Weights", S.metal(c.brass, 0.7), {
+      S.cylinder(0.2, 0.2, { -1.9, h + 0.1, -0.9 }, 0.04),
+      S.cylinder(0.2, 0.2, { 1.4, h + 0.1, 1.1 }, 0.04),
+      S.tube({ { 0.2, h + 0.05, -0.2 }, { 0.9, h + 0.35, -0.5 }, { 1.5, h + 0.05, -0.7 } }, 0.03),
+    }),
+    S.part("Mug", S.ceramic("#E9E2D4"), {
+      S.lathe({ { 0, 0 }, { 0.28, 0 }, { 0.3, 0.55 }, { 0.24, 0.55 }, { 0.22, 0.08 }, { 0, 0.08 } },
+              { 1.8, h, -0.9 }, 0.02),
+      S.torus(0.16, 0.04, { 2.1, h + 0.28, -0.9 }, { rotation = { 90, 0, 0 } }),
+    }),
+  })
+end
+
+-- A settee built in under the portholes: a mahogany frame, a buttoned navy seat and back
+-- cushions, a rolled bolster at each end and a folded rug over one arm. size.
+function cabin.settee(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 7.4, 2.0, 2.8 })
+  local buttons = {}
+  for i = 1, 5 do
+    buttons[#buttons + 1] = S.sphere(0.07, { -w / 2 + i * w / 6, h + 1.25, d / 2 - 0.62 })
+  end
+  return S.prop(t, "Settee", d / 2, {
+    S.part("Frame", S.wood(c.wood), {
+      S.box({ w, h, d }, { 0, h / 2, 0 }, S.bevel.furniture),
+      S.box({ w, 2.4, 0.4 }, { 0, h + 1.0, d / 2 - 0.2 }, 0.1),
+      S.box({ 0.35, 1.2, d }, { -w / 2 + 0.18, h + 0.4, 0 }, 0.1),
+      S.box({ 0.35, 1.2, d }, { w / 2 - 0.18, h + 0.4, 0 }, 0.1),
+    }),
+    S.part("Kick", S.wood(c.woodDark), { S.box({ w - 0.4, 1.2, 0.1 }, { 0, 0.9, -d / 2 - 0.03 },
+                                               0.04) }),
+    S.part("Cushions", S.cloth(c.cloth), {
+      S.box({ w - 0.8, 0.55, d - 0.5 }, { 0, h + 0.25, -0.15 }, 0.25),
+      S.box({ w - 0.8, 1.6, 0.45 }, { 0, h + 1.15, d / 2 - 0.6 }, 0.22, { rotation = { -8, 0, 0 } }),
+    }),
+    S.part("Buttons", S.cloth("#22364E"), buttons),
+    S.part("Bolsters", S.cloth(c.cream), {
+      S.cylinder(0.38, 1.6, { -w / 2 + 0.75, h + 0.72, -0.1 }, 0.2, { rotation = { 90, 0, 0 } }),
+      S.cylinder(0.38, 1.6, { w / 2 - 0.75, h + 0.72, -0.1 }, 0.2, { rotation = { 90, 0, 0 } }),
+    }),
+    S.part("Rug", S.cloth("#7A3A2C"), {
+      S.box({ 0.9, 0.3, d + 0.1 }, { w / 2 - 0.2, h + 1.05, 0 }, 0.12),
+      S.box({ 0.2, 1.0, d - 0.2 }, { w / 2 + 0.05, h + 0.4, 0 }, 0.08),
+    }),
+  })
+end
+
+-- The captain's sea boots, one standing, one fallen on its side.
+function cabin.boots(t)
+  t = t or {}
+  local leather = S.paint("#231A16", 0.5)
+  return S.prop(t, "Boots", 0, {
+    S.part("Boot", leather, {
+      S.cylinder(0.4, 2.4, { 0, 1.3, 0 }, 0.15),
+      S.box({ 0.8, 0.5, 1.4 }, { 0, 0.25, -0.35 }, 0.22),
+      S.cylinder(0.4, 2.2, { 1.2, 0.42, -0.6 }, 0.15, { rotation = { 90, 30, 0 } }),
+      S.box({ 0.8, 1.3, 0.5 }, { 1.55, 0.42, -1.65 }, 0.22, { rotation = { 0, 30, 0 } }),
+    }),
+    S.part("Tops", S.paint("#4A3428", 0.4), {
+      S.torus(0.4, 0.07, { 0, 2.5, 0 }),
+    }),
   })
 end
 
