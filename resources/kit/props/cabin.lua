@@ -913,10 +913,12 @@ function cabin.chartTable(t)
                 { 0.9, h - 0.25 }, { 0, h - 0.25 } }, { 0, 0, 0 }, 0.05),
     }),
     S.part("Chart", S.paint("#E3D7B6", 0.3), {
-      S.box({ w * 0.72, 0.03, d * 0.66 }, { -0.2, h + 0.01, 0.1 }, 0.01, { rotation = { 0, 6, 0 } })
+      S.box({ w * 0.72, 0.03, d * 0.66 }, { -0.2, h + 0.01, 0.1 }, 0.01,
+            { rotation = { 0, 6, 0 } })
     }),
     S.part("Coast", S.paint("#B9A67A", 0.3), {
-      S.box({ w * 0.3, 0.035, d * 0.25 }, { -1.1, h + 0.015, 0.6 }, 0.01, { rotation = { 0, 20, 0 } })
+      S.box({ w * 0.3, 0.035, d * 0.25 }, { -1.1, h + 0.015, 0.6 }, 0.01,
+            { rotation = { 0, 20, 0 } })
     }),
     S.part("Weights", S.metal(c.brass, 0.7), {
       S.cylinder(0.2, 0.2, { -1.9, h + 0.1, -0.9 }, 0.04),
@@ -952,7 +954,8 @@ function cabin.settee(t)
                                                0.04) }),
     S.part("Cushions", S.cloth(c.cloth), {
       S.box({ w - 0.8, 0.55, d - 0.5 }, { 0, h + 0.25, -0.15 }, 0.25),
-      S.box({ w - 0.8, 1.6, 0.45 }, { 0, h + 1.15, d / 2 - 0.6 }, 0.22, { rotation = { -8, 0, 0 } }),
+      S.box({ w - 0.8, 1.6, 0.45 }, { 0, h + 1.15, d / 2 - 0.6 }, 0.22,
+            { rotation = { -8, 0, 0 } }),
     }),
     S.part("Buttons", S.cloth("#22364E"), buttons),
     S.part("Bolsters", S.cloth(c.cream), {
