@@ -28,7 +28,7 @@ cabin.palette = S.with(palettes.study, {
   cloth = "#3B5573", leaf = "#5F8A55", pot = "#A88E62",
   rugInner = "#7A3A2C", rugOuter = "#233449", rugMotif = "#E6DEC8",
   sky = "#9FB8C4", skyLow = "#D9C9A8", sun = "#F2E4C2",
-  rope = "#A88E62", sail = "#E6DEC8", sea = "#2F5E66", seaDeep = "#173A44", wax = "#9A2A22",
+  rope = "#A88E62", sail = "#E6DEC8", sea = "#2F5E66", seaDeep = "#173A44", wax = "#7A2420",
   steel = "#B8BEC2", glass = "#C9D8DA",
 })
 
@@ -372,9 +372,9 @@ local function shipShapes(t)
     })
     -- Two sails a mast, bellied a little toward the painted side; the lower one bears the mark.
     local lowY, highY = 0.92 + (mastHeights[i] - 1.55) * 0.3, top - 0.78
-    shapes.sails[#shapes.sails + 1] = S.box({ 0.82, 0.62, 0.035 }, { x, lowY, -0.05 }, 0.015,
+    shapes.sails[#shapes.sails + 1] = S.box({ 0.7, 0.62, 0.035 }, { x, lowY, -0.05 }, 0.015,
                                             { rotation = { 0, 0, 0 } })
-    shapes.sails[#shapes.sails + 1] = S.box({ 0.68, 0.42, 0.035 }, { x, highY, -0.05 }, 0.015)
+    shapes.sails[#shapes.sails + 1] = S.box({ 0.58, 0.42, 0.035 }, { x, highY, -0.05 }, 0.015)
     local cl, bd = cabin.pennantShapes(0.46, 0.1, i, 1, 0, 0.02)
     for _, s in ipairs(cl) do
       s.position = { x + 0.02, top - 0.06, 0 }
