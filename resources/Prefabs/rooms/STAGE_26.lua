@@ -8,9 +8,11 @@
 -- Two threads open from the start: the penknife and the seal, the mirror and the bottle.
 -- Penknife 2601, deck key 2602. Tock perches on the bunk's post (back); the gold bag peeks from
 -- the sea coat's pocket (front).
+local S = require "kit.shape"
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
+local ship = require "kit.props.ship"
 local cabin = require "kit.props.cabin"
 local dial = require "kit.puzzles_dial"
 
@@ -21,7 +23,7 @@ local say = {
   reflection = 2608, chestOpens = 2609, doorOpens = 2610, backwards = 2612, bunk = 2613,
   cutlass = 2614, logbook = 2615, lamp = 2616, porthole = 2617, barometer = 2618, coat = 2619,
   washstand = 2620, chart = 2621, plate = 2624, lifeRing = 2625,
-  chartTable = 2626, picture = 2627, settee = 2628, boots = 2629,
+  chartTable = 2626, picture = 2627, gimbal = 2635, settee = 2628, boots = 2629,
   telescope = 2630, books = 2631, locker = 2632, clock = 2633, desk = 2634,
 }
 local tock = { perch = 2601 }
@@ -43,12 +45,36 @@ local function dormant(o)
   return o
 end
 
+-- A prop without its own tap area, for an object over it to answer in its place.
+local function quiet(prop)
+  local kept = {}
+  for _, component in ipairs(prop.components or {}) do
+    if component.type ~= "BoxCollider" then kept[#kept + 1] = component end
+  end
+  prop.components = kept
+  return prop
+end
+
 -- A prop that only answers with a line and a small motion.
 local function reacts(t)
   return events.object {
     name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
     size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
+  }
+end
+
+-- An oil lamp in its gimbals on a wall, its warm light, and a knock that sets it swinging.
+local function lamp(t)
+  local at = { wall = t.wall, along = t.along, height = t.height }
+  return {
+    quiet(ship.gimbalLamp(with { name = t.name, wall = t.wall, along = t.along,
+                                 height = t.height })),
+    cabin.lampLight(at),
+    reacts { name = t.name .. "Tap", wall = t.wall, along = t.along, height = t.height + 0.2,
+             size = { 3.6, 3.6, 2.2 }, center = { 0, 0, -1.1 }, say = say.gimbal,
+             motion = events.shake { target = t.half .. "/" .. t.name .. "/Swing",
+                                     by = { 0, 0, 12 }, seconds = 0.3, sfx = "sfx_swoosh" } },
   }
 end
 
@@ -64,7 +90,7 @@ local bunkAlong = -6.2
 local desk = { along = -1.2, top = 4.4 }
 
 local back = {
-  cabin.walls { palette = c },
+  ship.walls { palette = c, leftFrames = { -10.8, -1.4, 8.6 }, rightFrames = { -5.6, 2.2, 11.0 } },
   props.dressing(with { wall = "left", pattern = "none", wainscot = 4.4 }),
   props.dressing(with { wall = "right", pattern = "none", wainscot = 4.4,
                         gaps = { { from = 4.2, to = 10.2 } } }),
@@ -135,7 +161,9 @@ local back = {
            size = { 5.4, 3.8, 1.2 }, center = { 0, 0, -0.6 }, say = say.chart,
            motion = events.shake { target = "Back/Chart", by = { 0, 0, 2 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
-  cabin.porthole(with { name = "PortholeL", wall = "left", along = bunkAlong, height = 11.6 }),
+  quiet(ship.porthole(with { name = "PortholeL", wall = "left", along = bunkAlong,
+                            height = 11.6 })),
+  ship.seaLight(with { wall = "left", from = bunkAlong - 4, to = bunkAlong + 4 }),
   reacts { name = "PortholeLTap", wall = "left", along = bunkAlong, height = 11.6,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
            motion = events.hold("Back/PortholeL", 0.3) },
@@ -160,8 +188,8 @@ local back = {
     children = { cabin.penknife(with { name = "Model", turn = -30, size = 1.3 }) },
     steps = { events.get_item(penknife) },
   },
-  props.tableLamp(with { name = "Lamp", position = { -desk.along - 3.0, desk.top, -10.6 },
-                         size = 2.8 }),
+  quiet(props.tableLamp(with { name = "Lamp", position = { -desk.along - 3.0, desk.top, -10.6 },
+                               size = 2.8 })),
   reacts { name = "LampTap", position = { -desk.along - 3.0, desk.top + 1.6, -10.6 },
            size = { 2.2, 3.2, 2.2 }, say = say.lamp,
            motion = events.shake { target = "Back/Lamp", by = { 0, 0, 4 }, seconds = 0.15,
@@ -187,8 +215,7 @@ local back = {
       events.rattle("Back/Door/Model/Leaf"),
     },
   },
-  props.wallLamp(with { wall = "right", along = 3.2, height = 11 }),
-  cabin.lifeRing(with { name = "LifeRing", wall = "left", along = 10.0, height = 8.2 }),
+  quiet(ship.lifeRing(with { name = "LifeRing", wall = "left", along = 10.0, height = 8.2 })),
   reacts { name = "LifeRingTap", wall = "left", along = 10.0, height = 8.2,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.lifeRing,
            motion = events.sway("Back/LifeRing", 6, 0.2, "sfx_cloth") },
@@ -197,8 +224,11 @@ local back = {
            size = { 4.4, 1.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.telescope,
            motion = events.shake { target = "Back/Telescope", by = { 0, 0, 3 }, seconds = 0.1,
                                    sfx = "sfx_button_metal_normal" } },
-  props.wallLamp(with { wall = "left", along = -0.4, height = 11.4 }),
-  cabin.porthole(with { name = "PortholeR", wall = "right", along = -8.6, height = 11 }),
+  quiet(ship.porthole(with { name = "PortholeR", wall = "right", along = -8.6, height = 11.6 })),
+  ship.seaLight(with { wall = "right", from = -11.6, to = -4.6 }),
+  reacts { name = "PortholeRTap", wall = "right", along = -8.6, height = 11.6,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
+           motion = events.hold("Back/PortholeR", 0.3) },
   cabin.fiddleShelf(with { name = "BookShelf", wall = "right", along = -1.2, height = 13.6,
                            width = 6.4 }),
   props.books(with { name = "Books", position = { 1.2, 13.6, -11.1 }, size = { 5.6, 1.9, 1.1 },
@@ -214,6 +244,9 @@ local back = {
                                    sfx = "sfx_interactive" } },
 }
 
+S.append(back, lamp { name = "LampL", half = "Back", wall = "left", along = -0.6, height = 10.6 },
+         lamp { name = "LampR", half = "Back", wall = "right", along = 3.2, height = 10.6 })
+
 -- ---- the front half: the washstand and its mirror, the bottle ship, the coat and the glass ----
 
 local mirror = { along = -4.2, height = 9.4 }
@@ -224,9 +257,9 @@ local mirrorPath = "Front/Mirror/Model/Arm/Head"
 -- What the mirror shows turned toward the shelf: the bottle ship as a mirror gives it back, first
 -- its bare side, then, once the stand is turned, the painted side with its digits come right.
 local function reflection(painted)
-  local ship = cabin.shipModel(with { name = "Ship", position = { 0.14, 0.42, 0 }, mirror = true,
-                                      digits = sails, painted = painted, dim = 0.85 })
-  local parts = { ship }
+  local parts = { cabin.shipModel(with { name = "Ship", position = { 0.14, 0.42, 0 },
+                                         mirror = true, digits = sails, painted = painted,
+                                         dim = 0.85 }) }
   for _, part in ipairs(cabin.bottleParts(c, true)) do
     part.position = { 0, 0.2, 0 }
     parts[#parts + 1] = part
@@ -236,7 +269,7 @@ local function reflection(painted)
 end
 
 local front = {
-  cabin.walls { palette = c },
+  ship.walls { palette = c, leftFrames = { -9.4, 0.2, 6.2 }, rightFrames = { -7.2, -1.4, 8.6 } },
   props.dressing(with { wall = "left", pattern = "none", wainscot = 4.4,
                         gaps = { { from = -7, to = -1.4, top = 4.4 } } }),
   props.dressing(with { wall = "right", pattern = "none", wainscot = 4.4 }),
@@ -314,15 +347,15 @@ local front = {
                        turn = 60, size = 0.42 }),
   room.gold { position = { 11.1, 4.6 + cabin.coatPocket[2] + 0.2, -coatAlong - 0.55 },
               size = { 3.0, 3.0, 3.0 } },
-  props.wallLamp(with { wall = "left", along = -0.2, height = 11.4 }),
 
   -- The right wall: two portholes on the sea, the barometer between them, the captain's boots.
-  cabin.porthole(with { name = "Porthole", wall = "right", along = -4.4, height = 10.6 }),
+  quiet(ship.porthole(with { name = "Porthole", wall = "right", along = -4.4, height = 10.6 })),
+  ship.seaLight(with { wall = "right", from = -11.8, to = -1.2 }),
   reacts { name = "PortholeTap", wall = "right", along = -4.4, height = 10.6,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
            motion = events.hold("Front/Porthole", 0.3) },
-  cabin.porthole(with { name = "Porthole2", wall = "right", along = -9.4, height = 10.6,
-                        radius = 1.0 }),
+  quiet(ship.porthole(with { name = "Porthole2", wall = "right", along = -9.4, height = 10.6,
+                            radius = 1.0 })),
   cabin.barometer(with { name = "Barometer", wall = "right", along = 0.6, height = 12.4 }),
   reacts { name = "BarometerTap", wall = "right", along = 0.6, height = 10.4,
            size = { 3.6, 6.4, 1.2 }, center = { 0, 0, -0.6 }, say = say.barometer,
@@ -336,8 +369,9 @@ local front = {
   props.cabinet(with { name = "Locker", wall = "right", along = 5.6, size = { 4.6, 6.4, 2.2 },
                        drawers = 4, pullKind = "knob" }),
   props.bookStack(with { position = { -4.6, 6.4, -10.8 }, count = 3 }),
-  props.wallClock(with { name = "Clock", wall = "right", along = 5.6, height = 12.6, radius = 1.1,
-                         gears = false, pendulum = false, time = { 4, 40 }, metal = c.brass }),
+  quiet(props.wallClock(with { name = "Clock", wall = "right", along = 5.6, height = 12.6,
+                               radius = 1.1, gears = false, pendulum = false, time = { 4, 40 },
+                               metal = c.brass })),
   reacts { name = "ClockTap", wall = "right", along = 5.6, height = 12.6,
            size = { 3.0, 3.0, 1.2 }, center = { 0, 0, -0.6 }, say = say.clock,
            motion = events.shake { target = "Front/Clock", by = { 0, 0, 4 }, seconds = 0.1,
@@ -352,10 +386,13 @@ local front = {
                                    sfx = "sfx_cloth" } },
 }
 
+S.append(front, lamp { name = "LampL", half = "Front", wall = "left", along = -0.4, height = 11 },
+         lamp { name = "LampR", half = "Front", wall = "right", along = 3.0, height = 11 })
+
 -- ---- always shown: the floor, the rug, the flags and their shows ------------------------------
 
 local shared = {
-  cabin.floor { palette = c },
+  ship.deck { palette = c },
   props.rug(with { position = { -0.6, 0, -0.6 }, size = { 10, 7 } }),
   cabin.chartTable(with { name = "ChartTable", position = { -1.2, 0, -1.2 } }),
   reacts { name = "ChartTableTap", position = { -1.2, 3.2, -1.2 }, size = { 4.4, 3.6, 4.4 },

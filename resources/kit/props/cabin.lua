@@ -1,8 +1,9 @@
--- The captain's cabin: its navy planked shell over mahogany panelling, the deck floor, the sea
--- chest with its sealed brass plate and the pennants over its dials, the bunk, the captain's
--- logbook, a cutlass, the washstand with its shaving mirror on a swinging arm, the ship in a
--- bottle on its turning stand (and that ship as the mirror shows it), a stick barometer, his sea
--- coat, the penknife and the deck key.
+-- The captain's cabin's own furniture, beside the ship's (kit/props/ship.lua): the sea chest
+-- with its sealed brass plate and the pennants over its dials, the bunk, the captain's logbook,
+-- a cutlass, the washstand with its shaving mirror on a swinging arm, the ship in a bottle on its
+-- turning stand (and that ship as the mirror shows it), a stick barometer, his sea coat, a sea
+-- chart, a painting of the ship, the chart table, a settee, a telescope, boots, the penknife and
+-- the deck key.
 --
 --   local cabin = require "kit.props.cabin"
 --   cabin.seaChest { wall = "left", along = 2 }
@@ -14,12 +15,16 @@
 -- two digits under the chest's wax. Every prop takes `palette` (default cabin.palette) and
 -- stands as the kit's props do (kit/shape.lua).
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local ship = require "kit.props.ship"
 
 local cabin = {}
 
-cabin.palette = S.with(palettes.study, {
+-- Navy planking on mahogany frames, a scrubbed deck, brass, sailcloth and rope: the ship's keys
+-- (kit/props/ship.lua) in the cabin's colours.
+cabin.palette = S.with(ship.palette, {
   wall = "#2C4360", wallPattern = "#34506E", wainscot = "#5A2E24", cap = "#42211A",
+  plank = "#2E4662", plankDark = "#283E58", seam = "#151F30", frame = "#4A261E", beam = "#3E1F18",
+  deck = "#B89266", deckDark = "#A38058", deckSeam = "#3A2A1E",
   floor = "#B08A5E", floorSeam = "#5E4630",
   wood = "#5A2E24", woodDark = "#3E1F18", trim = "#E6DEC8",
   cream = "#E6DEC8", paper = "#EFE6CF", ink = "#241C18",
@@ -27,111 +32,12 @@ cabin.palette = S.with(palettes.study, {
   accent = "#233449", accent2 = "#A88E62",
   cloth = "#3B5573", leaf = "#5F8A55", pot = "#A88E62",
   rugInner = "#7A3A2C", rugOuter = "#233449", rugMotif = "#E6DEC8",
-  sky = "#9FB8C4", skyLow = "#D9C9A8", sun = "#F2E4C2",
-  rope = "#A88E62", sail = "#E6DEC8", sea = "#2F5E66", seaDeep = "#173A44", wax = "#7A2420",
-  steel = "#B8BEC2", glass = "#C9D8DA",
+  rope = "#A88E62", sail = "#E6DEC8", wax = "#7A2420",
+  steel = "#B8BEC2",
 })
 
 local function pal(t)
   return t.palette or cabin.palette
-end
-
--- ---- the shell ------------------------------------------------------------------------------
-
--- The two walls of one half: navy planks run along each wall above a mahogany wainscot (the
--- kit's dressing), with iron frames riveted up the planking and a beam under the deckhead.
-function cabin.walls(t)
-  t = t or {}
-  local c = pal(t)
-  local h = 19.4
-  local seams, ribs, rivets, beams = {}, {}, {}, {}
-  -- Plank seams: thin dark lines every 0.9 above the wainscot.
-  for y = 5.2, 18.2, 0.9 do
-    seams[#seams + 1] = S.box({ 0.04, 0.05, 24.4 }, { 11.99, y, 0.2 }, 0)
-    seams[#seams + 1] = S.box({ 24.4, 0.05, 0.04 }, { -0.2, y, -11.99 }, 0)
-  end
-  -- Frames every six units, each with a column of rivets.
-  for _, a in ipairs({ -9, -3, 3, 9 }) do
-    ribs[#ribs + 1] = S.box({ 0.18, 14.2, 0.7 }, { 11.91, 11.6, -a }, 0.06)
-    ribs[#ribs + 1] = S.box({ 0.7, 14.2, 0.18 }, { a, 11.6, -11.91 }, 0.06)
-    for y = 5.2, 18.2, 0.75 do
-      rivets[#rivets + 1] = S.sphere(0.07, { 11.8, y, -a - 0.2 })
-      rivets[#rivets + 1] = S.sphere(0.07, { 11.8, y, -a + 0.2 })
-      rivets[#rivets + 1] = S.sphere(0.07, { a - 0.2, y, -11.8 })
-      rivets[#rivets + 1] = S.sphere(0.07, { a + 0.2, y, -11.8 })
-    end
-  end
-  beams[1] = S.box({ 1.0, 0.9, 24.4 }, { 11.5, 18.7, 0.2 }, 0.1)
-  beams[2] = S.box({ 24.4, 0.9, 1.0 }, { -0.2, 18.7, -11.5 }, 0.1)
-  return S.node(t.name or "Walls", { children = {
-    S.part("LeftWall", S.paint(c.wall, 0.25), {
-      S.box({ 0.6, h, 24.6 }, { 12.3, h / 2 - 0.4, 0.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-    S.part("RightWall", S.paint(c.wall, 0.25), {
-      S.box({ 25.2, h, 0.6 }, { 0, h / 2 - 0.4, -12.3 }, 0.12,
-            { subdivide = 0.55, sharp = { "bottom" } }) }),
-    S.part("Seams", S.paint("#18243A", 0.2), seams),
-    S.part("Frames", S.paint("#2B3E58", 0.35), ribs),
-    S.part("Rivets", S.metal("#8C9296", 0.6), rivets),
-    S.part("Beams", S.wood(c.woodDark), beams),
-  } })
-end
-
--- The deck: long pale planks with dark caulking between them, running corner to corner, and a
--- brass strip round the edge.
-function cabin.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local rand = S.random(t.seed or 11)
-  local planks, seams = {}, {}
-  local width = 1.2
-  for i = 0, 19 do
-    local z = -12 + width * (i + 0.5)
-    local cut = rand(-8, 8)
-    planks[#planks + 1] = S.box({ cut + 12 - 0.06, 0.05, width - 0.08 },
-                                { (-12 + cut) / 2, 0, z }, 0.02, { sharp = { "bottom" } })
-    planks[#planks + 1] = S.box({ 12 - cut - 0.06, 0.05, width - 0.08 }, { (12 + cut) / 2, 0, z },
-                                0.02, { sharp = { "bottom" } })
-    seams[#seams + 1] = S.box({ 24, 0.045, 0.05 }, { 0, 0, -12 + width * i }, 0)
-    seams[#seams + 1] = S.box({ 0.05, 0.055, width }, { cut, 0, z }, 0)
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.wood(c.woodDark), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Planks", S.wood(c.floor), planks),
-    S.part("Seams", S.paint(c.floorSeam, 0.2), seams),
-  } })
-end
-
--- A porthole on a wall: a brass ring with its dogs round a round glass on the sea and the sky,
--- and the cool light it throws low on the wall under it. radius (default 1.3).
-function cabin.porthole(t)
-  t = t or {}
-  local c = pal(t)
-  local r = t.radius or 1.3
-  local dogs = {}
-  for i = 0, 5 do
-    local a = math.rad(60 * i + 30)
-    dogs[#dogs + 1] = S.box({ 0.22, 0.5, 0.22 }, { (r + 0.35) * math.cos(a),
-                                                   (r + 0.35) * math.sin(a), -0.25 }, 0.06,
-                            { rotation = { 0, 0, 60 * i + 30 - 90 } })
-  end
-  return S.prop(t, "Porthole", 0, {
-    S.part("Ring", S.metal(c.brass, 0.7), {
-      S.torus(r + 0.12, 0.2, { 0, 0, -0.15 }, { rotation = { 90, 0, 0 } }),
-      S.torus(r + 0.4, 0.09, { 0, 0, -0.06 }, { rotation = { 90, 0, 0 } }),
-    }),
-    S.part("Dogs", S.metal(c.brass, 0.6), dogs),
-    S.part("Sky", { color = c.sky, unlit = true }, {
-      S.cylinder(r, 0.04, { 0, 0, -0.02 }, 0, { rotation = { 90, 0, 0 }, segments = 40 }) }),
-    S.part("Sea", { color = c.sea, unlit = true }, {
-      S.extrude(S.polygon({ { -r * 0.98, -0.05 }, { r * 0.98, 0.15 }, { r * 0.8, -r * 0.6 },
-                            { 0, -r * 0.98 }, { -r * 0.8, -r * 0.6 } }, 0.02),
-                0.02, { 0, 0, -0.06 }, 0) }),
-    S.part("Glint", S.light({ 0.18, 0.22, 0.24 }), {
-      S.extrude(S.polygon({ { -0.5 * r, 0.3 * r }, { -0.1 * r, 0.75 * r }, { 0.05 * r, 0.62 * r },
-                            { -0.35 * r, 0.18 * r } }, 0.02), 0.01, { 0, 0, -0.1 }, 0) }),
-  })
 end
 
 -- ---- the sea chest --------------------------------------------------------------------------
@@ -825,33 +731,6 @@ function cabin.seaChart(t)
   }, nil, 0)
 end
 
--- A life ring on the bulkhead: a white ring with four red quarters, its line looped round it.
-function cabin.lifeRing(t)
-  t = t or {}
-  local c = pal(t)
-  local r = t.radius or 1.4
-  local quarters = {}
-  for i = 0, 3 do
-    local a = math.rad(90 * i + 45)
-    quarters[#quarters + 1] = S.cylinder(0.33, 0.55, { r * math.cos(a), r * math.sin(a), -0.34 },
-                                         0.12, { rotation = { 0, 0, 90 * i + 45 } })
-  end
-  local line = {}
-  for i = 0, 24 do
-    local a = 2 * math.pi * i / 24
-    line[#line + 1] = { (r + 0.05) * math.cos(a), (r + 0.05) * math.sin(a),
-                        -0.34 + 0.3 * math.sin(a * 4) }
-  end
-  return S.prop(t, "LifeRing", 0, {
-    S.part("Ring", S.paint("#ECE6D8", 0.4), {
-      S.torus(r, 0.3, { 0, 0, -0.34 }, { rotation = { 90, 0, 0 } }) }),
-    S.part("Quarters", S.paint("#A83A2E", 0.4), quarters),
-    S.part("Line", S.cloth(c.rope), { S.tube(line, 0.05, { smooth = true }) }),
-    S.part("Peg", S.wood(c.woodDark), {
-      S.cylinder(0.12, 0.5, { 0, r + 0.15, -0.25 }, 0.03, { rotation = { 90, 0, 0 } }) }),
-  }, nil, 0)
-end
-
 -- A brass telescope resting on two wall hooks.
 function cabin.telescope(t)
   t = t or {}
@@ -984,6 +863,17 @@ function cabin.boots(t)
       S.torus(0.4, 0.07, { 0, 2.5, 0 }),
     }),
   })
+end
+
+-- The warm light of an oil lamp hung on a wall (where ship.gimbalLamp hangs it), for the lamps
+-- to throw on the room: intensity (default 38).
+function cabin.lampLight(t)
+  t = t or {}
+  return S.prop(t, "LampLight", 0, {
+    { name = "Light", position = { 0, 0.3, -1.3 },
+      components = { { type = "Light", kind = 1, color = { 1, 0.5, 0.2 },
+                       intensity = t.intensity or 55, range = 22 } } },
+  }, nil, 0)
 end
 
 -- ---- items ----------------------------------------------------------------------------------
