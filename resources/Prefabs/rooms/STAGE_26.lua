@@ -344,7 +344,7 @@ local front = {
            size = { 3.6, 4.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.coat,
            motion = events.sway("Front/Coat/Coat", 4, 0.25, "sfx_cloth") },
   props.goldBag(with { position = { 11.1, 4.6 + cabin.coatPocket[2] - 0.05, -coatAlong - 0.55 },
-                       turn = 60, size = 0.42 }),
+                       turn = 60, size = 0.55 }),
   room.gold { position = { 11.1, 4.6 + cabin.coatPocket[2] + 0.2, -coatAlong - 0.55 },
               size = { 3.0, 3.0, 3.0 } },
 

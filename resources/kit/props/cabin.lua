@@ -635,7 +635,7 @@ function cabin.barometer(t)
   })
 end
 
--- The captain's sea coat hung on a hook rail by its collar: navy wool, brass buttons, a pocket
+-- The captain's oilskin hung on a hook rail by its collar: yellow oilcloth, horn buttons, a pocket
 -- (its flap's middle is `pocket`, for what peeks from it), a peaked cap on the next hook.
 cabin.coatPocket = { 0.55, 3.2, -0.55 }
 function cabin.seaCoat(t)
@@ -654,18 +654,18 @@ function cabin.seaCoat(t)
              { smooth = true }),
     }),
     S.node("Coat", { children = {
-      S.part("Wool", S.cloth("#1E2B3D"), {
+      S.part("Oilskin", S.paint("#C49A3A", 0.45), {
         S.box({ 2.0, 4.8, 0.7 }, { 0, 3.7, -0.3 }, 0.3, { subdivide = 0.5 }),
         S.box({ 2.6, 0.9, 0.75 }, { 0, 5.9, -0.3 }, 0.35),
         S.box({ 0.55, 3.6, 0.6 }, { -1.25, 4.2, -0.25 }, 0.25, { rotation = { 0, 0, -4 } }),
         S.box({ 0.55, 3.6, 0.6 }, { 1.25, 4.2, -0.25 }, 0.25, { rotation = { 0, 0, 4 } }),
       }),
-      S.part("Collar", S.cloth("#2C3D55"), {
+      S.part("Collar", S.paint("#A8822E", 0.4), {
         S.box({ 1.4, 0.6, 0.2 }, { 0, 6.2, -0.68 }, 0.1) }),
-      S.part("Flap", S.cloth("#2C3D55"), {
+      S.part("Flap", S.paint("#A8822E", 0.4), {
         S.box({ 0.8, 0.3, 0.1 }, { cabin.coatPocket[1], cabin.coatPocket[2] + 0.2, -0.68 },
               0.05) }),
-      S.part("Buttons", S.metal(c.brass, 0.7), buttons),
+      S.part("Buttons", S.paint("#3A2A1E", 0.5), buttons),
     } }),
     S.part("Cap", S.cloth("#1E2B3D"), {
       S.cylinder(0.62, 0.45, { 2.2, 6.65, -0.6 }, 0.15, { segments = 28 }),
