@@ -151,7 +151,7 @@ local back = {
   dormant(events.object {
     name = "Key", position = { chestX - 0.4, h - 0.15, -chestAlong + 0.6 }, cursor = "get",
     size = { 3.6, 2.4, 3.6 }, center = { 0, 0.4, 0 }, hint = { "Back/Key" },
-    children = { cabin.deckKey(with { name = "Model", turn = 100, size = 1.3 }) },
+    children = { cabin.deckKey(with { name = "Model", turn = 100, size = 1.6 }) },
     steps = { events.get_item(deckKey) },
   }),
   cabin.letter(with { name = "Letter", position = { chestX + 0.3, h - 0.24, -chestAlong - 0.9 },
@@ -185,7 +185,7 @@ local back = {
   events.object {
     name = "Penknife", position = { -desk.along + 2.2, desk.top + 0.02, -9.6 }, cursor = "get",
     size = { 3.6, 3.0, 3.6 }, center = { 0, 0.6, 0 }, hint = { "Back/Penknife/Model" },
-    children = { cabin.penknife(with { name = "Model", turn = -30, size = 1.3 }) },
+    children = { cabin.penknife(with { name = "Model", turn = -30, size = 1.6 }) },
     steps = { events.get_item(penknife) },
   },
   quiet(props.tableLamp(with { name = "Lamp", position = { -desk.along - 3.0, desk.top, -10.6 },
