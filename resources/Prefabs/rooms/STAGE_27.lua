@@ -15,6 +15,7 @@ local lighthouse = require "kit.props.lighthouse"
 local rows = require "kit.puzzles_rows"
 local dial = require "kit.puzzles_dial"
 
+local ship = lighthouse.ship
 local c = lighthouse.palette
 local emptyCan, matches, fullCan = 2701, 2702, 2703
 local say = {
@@ -22,7 +23,8 @@ local say = {
   beam = 2708, doorOpens = 2709, rail = 2710, tankNoCan = 2711, canFilled = 2712,
   drawer = 2713, logbook = 2714, foghorn = 2715, barometer = 2716, telescope = 2717,
   clockwork = 2718, window = 2719, ending = 2720, ladder = 2721, curtain = 2722, bucket = 2723,
-  stove = 2724, chair = 2725, clock = 2726, almanacs = 2727, hatchOpens = 2730,
+  stove = 2724, chair = 2725, clock = 2726, almanacs = 2727, hatchOpens = 2730, rope = 2731,
+  lifeRing = 2732, lamp = 2733, porthole = 2734,
 }
 local tock = { perch = 2701 }
 
@@ -59,6 +61,12 @@ local function reacts(t)
     offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
   }
+end
+
+-- Ship furniture without its own tap area: the room's objects over it answer instead.
+local function quiet(o)
+  o.components = {}
+  return o
 end
 
 local function shake(target, by, sound, seconds)
@@ -167,18 +175,23 @@ local back = {
   },
 
   -- The left wall: a lantern window with its curtain, the ladder to the roof.
-  lighthouse.window(with { name = "WindowL", wall = "left", along = -5.2, height = 5.2,
-                           digit = figures[1], seed = 3 }),
-  reacts { name = "WindowLTap", wall = "left", along = -5.2, height = 9.2, offset = 0.3,
-           size = { 5.2, 7.6, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
-  lighthouse.curtain(with { name = "Curtain", wall = "left", along = -9.4, height = 5.0,
-                            offset = 0.2 }),
-  reacts { name = "CurtainTap", wall = "left", along = -9.4, height = 9.5, offset = 0.2,
-           size = { 3.6, 8.0, 1.2 }, center = { 0, 0, -0.6 }, say = say.curtain,
+  lighthouse.window(with { name = "WindowL", wall = "left", along = -6.4, height = 3.4,
+                           size = { 5.6, 9.6 }, digit = figures[1], seed = 3 }),
+  reacts { name = "WindowLTap", wall = "left", along = -6.4, height = 8.2, offset = 0.3,
+           size = { 5.6, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  lighthouse.window(with { name = "WindowL2", wall = "left", along = -0.4, height = 3.4,
+                           size = { 5.2, 9.6 }, seed = 5 }),
+  reacts { name = "WindowL2Tap", wall = "left", along = -0.4, height = 8.2, offset = 0.3,
+           size = { 5.2, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  ship.seaLight(with { wall = "left", from = -11, to = 3 }),
+  lighthouse.curtain(with { name = "Curtain", wall = "left", along = -10.5, height = 3.2,
+                            offset = 0.2, drop = 11 }),
+  reacts { name = "CurtainTap", wall = "left", along = -10.5, height = 8.6, offset = 0.2,
+           size = { 3.6, 9.0, 1.2 }, center = { 0, 0, -0.6 }, say = say.curtain,
            motion = events.sway("Back/Curtain", 6, 0.4, "sfx_cloth") },
-  lighthouse.ladder(with { name = "Ladder", wall = "left", along = 0.8, height = 0,
+  lighthouse.ladder(with { name = "Ladder", wall = "left", along = 5.0, height = 0,
                            offset = 0.3 }),
-  reacts { name = "LadderTap", wall = "left", along = 0.8, height = 5.5, offset = 0.3,
+  reacts { name = "LadderTap", wall = "left", along = 5.0, height = 5.5, offset = 0.3,
            size = { 3.6, 9.0, 1.4 }, center = { 0, 0, -0.7 }, say = say.ladder,
            motion = shake("Back/Ladder", { 0, 0, 1.5 }, "sfx_button_metal_heavy") },
   lighthouse.fireBucket(with { name = "Bucket", wall = "left", along = -10.8, height = 0.1 }),
@@ -187,10 +200,19 @@ local back = {
            motion = shake("Back/Bucket", { 0, 8, 0 }, "sfx_button_metal_normal") },
 
   -- The right wall: the second window, the clockwork that turns the lens.
-  lighthouse.window(with { name = "WindowR", wall = "right", along = 4.2, height = 5.2,
-                           digit = figures[2], seed = 9 }),
-  reacts { name = "WindowRTap", wall = "right", along = 4.2, height = 9.2, offset = 0.3,
-           size = { 5.2, 7.6, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  lighthouse.window(with { name = "WindowR", wall = "right", along = 3.4, height = 3.4,
+                           size = { 5.6, 9.6 }, digit = figures[2], seed = 9 }),
+  reacts { name = "WindowRTap", wall = "right", along = 3.4, height = 8.2, offset = 0.3,
+           size = { 5.6, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  ship.seaLight(with { wall = "right", from = -2, to = 11 }),
+  quiet(ship.gimbalLamp(with { name = "Lamp", wall = "right", along = 7.2, height = 11.2,
+                               still = true })),
+  reacts { name = "LampTap", wall = "right", along = 7.2, height = 10.4, offset = 0.6,
+           size = { 3.6, 3.6, 2.0 }, say = say.lamp,
+           motion = events.sway("Back/Lamp/Swing/Pivot", 12, 0.4, "sfx_button_metal_normal") },
+  quiet(ship.ropeCoil(with { name = "Rope", position = { -0.4, 0, 8.6 }, turn = 30 })),
+  reacts { name = "RopeTap", position = { -0.4, 0.6, 8.6 }, size = { 3.6, 1.6, 3.6 },
+           say = say.rope, motion = shake("Back/Rope", { 0, 10, 0 }, "sfx_cloth") },
   lighthouse.clockwork(with { name = "Clockwork", wall = "right", along = 9.4, height = 6.2 }),
   reacts { name = "ClockworkTap", wall = "right", along = 9.4, height = 7.8, offset = 0.3,
            size = { 3.6, 3.6, 1.4 }, center = { 0, 0, -0.7 }, say = say.clockwork,
@@ -306,11 +328,32 @@ local front = {
                            size = { 4.6, 6.4 }, digit = figures[3], seed = 17 }),
   reacts { name = "WindowFLTap", wall = "left", along = -3.6, height = 10.8, offset = 0.3,
            size = { 4.6, 6.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
-  lighthouse.barometer(with { name = "Barometer", wall = "left", along = 3.2, height = 11.0 }),
-  reacts { name = "BarometerTap", wall = "left", along = 3.2, height = 10.6, offset = 0.3,
+  lighthouse.barometer(with { name = "Barometer", wall = "left", along = 4.2, height = 9.4 }),
+  reacts { name = "BarometerTap", wall = "left", along = 4.2, height = 9.0, offset = 0.3,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.barometer,
            motion = events.turn { target = "Front/Barometer/Needle", by = { 0, 0, 10 },
                                   seconds = 0.3, sfx = "sfx_interactive" } },
+
+  quiet(ship.porthole(with { name = "Porthole", wall = "left", along = 1.2, height = 12.6,
+                             view = "harbour", radius = 1.0 })),
+  reacts { name = "PortholeTap", wall = "left", along = 1.2, height = 12.6, offset = 0.3,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole },
+  quiet(ship.lifeRing(with { name = "LifeRing", wall = "left", along = -10.2, height = 8.4 })),
+  reacts { name = "LifeRingTap", wall = "left", along = -10.2, height = 8.4, offset = 0.3,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.lifeRing,
+           motion = events.sway("Front/LifeRing", 8, 0.4, "sfx_cloth") },
+  quiet(ship.gimbalLamp(with { name = "Lamp", wall = "right", along = -5.4, height = 10.6,
+                               still = true })),
+  reacts { name = "LampTap", wall = "right", along = -5.4, height = 9.8, offset = 0.6,
+           size = { 3.6, 3.6, 2.0 }, say = say.lamp,
+           motion = events.sway("Front/Lamp/Swing/Pivot", 12, 0.4, "sfx_button_metal_normal") },
+  ship.seaLight(with { wall = "left", from = -11, to = 11 }),
+  quiet(ship.ropeCoil(with { name = "Rope", position = { -9.4, 0, 5.0 }, turn = -40 })),
+  reacts { name = "RopeTap", position = { -9.4, 0.6, 5.0 }, size = { 3.6, 1.6, 3.6 },
+           say = say.rope, motion = shake("Front/Rope", { 0, 10, 0 }, "sfx_cloth") },
+  props.roundRug(with { name = "Rug", position = { 2.0, 0, 2.6 }, radius = 4.2,
+                        rings = { { 4.2, c.ironRed }, { 3.7, c.cream }, { 3.4, c.sea },
+                                  { 2.2, c.gold }, { 1.9, c.sea } } }),
 
   -- The middle: the keeper's chair, the telescope, the oil tank with the can and the gold.
   props.chair(with { name = "Chair", position = { 7.4, 0, 3.4 }, turn = -90 }),

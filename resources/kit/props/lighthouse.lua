@@ -17,6 +17,7 @@ local S = require "kit.shape"
 local museum = require "kit.props.museum"
 local kitchen = require "kit.props.kitchen"
 local marks = require "kit.props.marks"
+local ship = require "kit.props.ship"
 
 local lighthouse = {}
 
@@ -30,7 +31,11 @@ lighthouse.palette = S.with(museum.palette, {
   moon = "#F2EBD2", ink = "#231F1C", paper = "#EDE4CC", cream = "#EDEBE4", trim = "#EDEBE4",
   leather = "#6A3A26", cushion = "#2F4A5E", cloth = "#D9D2BF", rope = "#B89A68",
   spot = { 0.34, 0.27, 0.14 },
+  -- What the ship's furniture reads: its sea, its hemp and its lamps, in the tower's colours.
+  ropeDark = "#8A7650", glass = { 0.8, 0.92, 0.95, 0.08 }, ring = "#EDEBE4", ringBand = "#8A3A30",
+  seaGlow = { 0.03, 0.08, 0.11 }, lampGlow = { 0.34, 0.22, 0.08 },
 })
+lighthouse.ship = ship
 
 -- The four prisms' signs: a shape and a colour each, so a sign is read in grey as well.
 lighthouse.signs = {
@@ -70,7 +75,7 @@ function lighthouse.walls(t)
   local c = pal(t)
   local d = t.dado or 2.4
   local shell = kitchen.walls { palette = S.with(c, { wall = c.wall }) }
-  local dado, studs, cornice = {}, {}, {}
+  local dado, studs, cornice, vents, holes = {}, {}, {}, {}, {}
   -- Left wall runs along -z at x = 12; right wall along x at z = -12.
   for _, wall in ipairs({ "left", "right" }) do
     local function at(along, y, out)
@@ -91,6 +96,14 @@ function lighthouse.walls(t)
         studs[#studs + 1] = S.sphere(0.08, at(k, y, 0.17), { scale = { 1, 1, 1 }, rotation = rot })
       end
     end
+    -- Brass vents under the cornice, where the lamp's heat goes out.
+    for k = -10, 10, 4 do
+      local p = at(k, 16.6, 0.06)
+      vents[#vents + 1] = S.torus(0.42, 0.09, p, { rotation = wall == "left" and { 0, 90, 90 }
+                                                                           or { 90, 0, 0 } })
+      holes[#holes + 1] = S.cylinder(0.36, 0.04, p, 0, { rotation = wall == "left"
+                                                         and { 0, 0, 90 } or { 90, 0, 0 } })
+    end
     -- Upright seams between the plates.
     for k = -10, 10, 4 do
       local seam = wall == "left" and { 0.2, d - 0.1, 0.12 } or { 0.12, d - 0.1, 0.2 }
@@ -101,6 +114,8 @@ function lighthouse.walls(t)
     S.part("Dado", S.paint(c.ironRed, 0.35), dado),
     S.part("Rivets", S.paint(c.ironRedDark, 0.5), studs),
     S.part("Cornice", S.paint(c.ironRed, 0.3), cornice),
+    S.part("Vents", S.metal(c.brass, 0.7), vents),
+    S.part("VentHoles", S.paint("#2A2622", 0.3), holes),
   })
   return shell
 end
