@@ -14,6 +14,7 @@ local props = require "kit.props.all"
 local lighthouse = require "kit.props.lighthouse"
 local rows = require "kit.puzzles_rows"
 local dial = require "kit.puzzles_dial"
+local S = require "kit.shape"
 
 local ship = lighthouse.ship
 local c = lighthouse.palette
@@ -164,6 +165,12 @@ local back = {
     },
   },
   { name = "Speaker", position = { lensAt[1], lensTop + 13, lensAt[3] } },
+
+  -- The beam's two shafts to this half's windows, shown once it is thrown.
+  lighthouse.beam { name = "BeamL", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
+                    to = { 11.6, 8.5, 6.4 } },
+  lighthouse.beam { name = "BeamR", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
+                    to = { -3.4, 8.5, -11.6 } },
 
   -- The prisms on their bar before the lens.
   events.spot {
@@ -417,6 +424,7 @@ local shared = {
       for i, w in ipairs(windows) do
         show[i] = w .. "/Digit"
       end
+      S.append(show, { "Back/BeamL", "Back/BeamR" })
       return {
         events.hold("Back/Lens", 0.4),
         events.show { show = show, sfx = "sfx_scifi_apear" },

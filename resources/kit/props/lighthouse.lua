@@ -191,15 +191,18 @@ local function nightView(c, w, h, z, seed, town)
 end
 lighthouse.nightView = nightView
 
--- A glowing digit thrown on a pane, with the pool of the beam round it. Parts: "Pool", "Figure".
-local function thrownDigit(c, digit, at, size)
+-- A glowing digit thrown on a pane, with the pool of the beam round it. Parts: "Pool", "Shade",
+-- "Figure".
+local function thrownDigit(digit, at, size)
   return S.node("Digit", { active = false, position = at, children = {
-    S.part("Pool", S.light({ 0.55, 0.4, 0.14 }), {
-      S.cylinder(size * 0.75, 0.02, { 0, 0, 0.02 }, 0, { rotation = { 90, 0, 0 } }),
-      S.cylinder(size * 1.05, 0.02, { 0, 0, 0.03 }, 0, { rotation = { 90, 0, 0 } }),
+    S.part("Pool", S.light({ 0.16, 0.11, 0.04 }), {
+      S.cylinder(size * 0.8, 0.02, { 0, 0, 0.02 }, 0, { rotation = { 90, 0, 0 } }),
+      S.cylinder(size * 1.1, 0.02, { 0, 0, 0.03 }, 0, { rotation = { 90, 0, 0 } }),
     }),
-    S.part("Figure", S.glow(c.gold, { 2.2, 1.5, 0.45 }), S.digits(digit, size, { 0, 0, -0.02 },
-                                                                   size * 0.07)),
+    -- A dark halo under the strokes keeps the figure readable against the lit pool.
+    S.part("Shade", S.paint("#2A1A08", 0.2), S.digits(digit, size, { 0, 0, 0 }, size * 0.11)),
+    S.part("Figure", S.glow("#FFE6A8", { 2.6, 1.9, 0.8 }), S.digits(digit, size, { 0, 0, -0.1 },
+                                                                     size * 0.075)),
   } })
 end
 
@@ -226,10 +229,19 @@ function lighthouse.window(t)
     S.part("Glass", glass, { S.box({ w, h, 0.04 }, { 0, h / 2, 0.08 }, 0) }),
   }
   if t.digit then
-    children[#children + 1] = thrownDigit(c, t.digit, { 0, h * 0.53, -0.12 },
+    children[#children + 1] = thrownDigit(t.digit, { 0, h * 0.53, -0.12 },
                                           t.digitSize or math.min(w * 0.42, 2.2))
   end
   return S.prop(t, "Window", 0, children, nil, t.offset or 0.3)
+end
+
+-- A shaft of the beam from `from` to `to` (room points), hidden until the room shows it: a
+-- bright core in a wider soft sleeve. Part "Beam".
+function lighthouse.beam(t)
+  return S.node(t.name or "Beam", { active = false, children = {
+    S.part("Core", S.light({ 0.2, 0.15, 0.05 }), { S.tube({ t.from, t.to }, 0.22) }),
+    S.part("Sleeve", S.light({ 0.08, 0.06, 0.02 }), { S.tube({ t.from, t.to }, 0.6) }),
+  } })
 end
 
 -- ---- the lens -------------------------------------------------------------------------------
@@ -561,8 +573,9 @@ function lighthouse.oilTank(t)
         S.torus(0.28, 0.05, { 0, 0.3, -0.35 }, { rotation = { 0, 0, 0 } }),
       }),
     } }),
-    S.part("Stencil", S.paint(c.cream, 0.4), S.digits("27", 0.8, { -0.4, 4.6, -r - 0.01 },
-                                                       0.05)),
+    S.part("Stencil", S.paint(c.cream, 0.4), {
+      S.box({ 1.2, 0.12, 0.04 }, { 0, 4.6, -r - 0.01 }, 0.02),
+      S.box({ 0.8, 0.12, 0.04 }, { 0, 4.3, -r - 0.01 }, 0.02) }),
   })
 end
 
