@@ -27,7 +27,6 @@ return { stage = 27, steps = {
   { tap = "Back/Prisms/Prism2", times = 2 },
   { tap = "Back/Prisms/Prism3", times = 3 },
   { tap = "Back/Prisms/Prism4", times = 2, say = 2708 },
-  { back = true },
   { look = "Back/WindowL/Digit", note = "4" },
   { look = "Back/WindowR/Digit", note = "9" },
   { turn = "front" },

@@ -88,7 +88,7 @@ local function prismPieces()
     lighthouse.prismBar(with { width = 8.6 }),
   }
   for i, p in ipairs(prisms) do
-    local x = (i - 2.5) * 2.25
+    local x = (i - 2.5) * 2.3
     children[#children + 1] = lighthouse.prismDial(with { name = "Dial" .. i, shape = p.sign,
                                                           position = { x, 0, 0 } })
     children[#children + 1] = {
@@ -100,7 +100,7 @@ local function prismPieces()
       },
       children = {
         lighthouse.prism(with { rotation = { 0, 0, -(p.start - 1) * 90 },
-                                scale = { 0.78, 0.78, 1 } }),
+                                scale = { 0.64, 0.64, 1 } }),
       },
     }
   end
@@ -168,9 +168,9 @@ local back = {
 
   -- The beam's two shafts to this half's windows, shown once it is thrown.
   lighthouse.beam { name = "BeamL", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
-                    to = { 11.6, 8.5, 6.4 } },
+                    to = { 11.6, 9.3, 6.4 } },
   lighthouse.beam { name = "BeamR", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
-                    to = { -3.4, 8.5, -11.6 } },
+                    to = { -3.4, 9.3, -11.6 } },
 
   -- The prisms on their bar before the lens.
   events.spot {
@@ -183,13 +183,13 @@ local back = {
 
   -- The left wall: a lantern window with its curtain, the ladder to the roof.
   lighthouse.window(with { name = "WindowL", wall = "left", along = -6.4, height = 3.4,
-                           size = { 5.6, 9.6 }, digit = figures[1], seed = 3 }),
-  reacts { name = "WindowLTap", wall = "left", along = -6.4, height = 8.2, offset = 0.3,
-           size = { 5.6, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+                           size = { 5.6, 11.2 }, digit = figures[1], seed = 3 }),
+  reacts { name = "WindowLTap", wall = "left", along = -6.4, height = 9.0, offset = 0.3,
+           size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
   lighthouse.window(with { name = "WindowL2", wall = "left", along = -0.4, height = 3.4,
-                           size = { 5.2, 9.6 }, seed = 5 }),
-  reacts { name = "WindowL2Tap", wall = "left", along = -0.4, height = 8.2, offset = 0.3,
-           size = { 5.2, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+                           size = { 5.2, 11.2 }, seed = 5 }),
+  reacts { name = "WindowL2Tap", wall = "left", along = -0.4, height = 9.0, offset = 0.3,
+           size = { 5.2, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
   ship.seaLight(with { wall = "left", from = -11, to = 3 }),
   lighthouse.curtain(with { name = "Curtain", wall = "left", along = -10.5, height = 3.2,
                             offset = 0.2, drop = 11 }),
@@ -208,9 +208,9 @@ local back = {
 
   -- The right wall: the second window, the clockwork that turns the lens.
   lighthouse.window(with { name = "WindowR", wall = "right", along = 3.4, height = 3.4,
-                           size = { 5.6, 9.6 }, digit = figures[2], seed = 9 }),
-  reacts { name = "WindowRTap", wall = "right", along = 3.4, height = 8.2, offset = 0.3,
-           size = { 5.6, 9.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+                           size = { 5.6, 11.2 }, digit = figures[2], seed = 9 }),
+  reacts { name = "WindowRTap", wall = "right", along = 3.4, height = 9.0, offset = 0.3,
+           size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
   ship.seaLight(with { wall = "right", from = -2, to = 11 }),
   quiet(ship.gimbalLamp(with { name = "Lamp", wall = "right", along = 7.2, height = 11.2,
                                still = true })),
@@ -310,6 +310,9 @@ local front = {
                       lighthouse.matchbox(with { name = "MatchboxModel", active = false,
                                                  position = { 2.0, 4.6, -1.2 }, size = 0.8 }),
                     } }),
+  reacts { name = "DeskTap", wall = "left", along = deskAlong + 2.6, height = 2.4,
+           offset = 0.35 + 1.9, size = { 3.6, 4.4, 1.6 }, center = { 0, 0, -0.6 },
+           say = say.desk, motion = shake("Front/Desk", { 0, 1, 0 }, "sfx_cabinet") },
   events.object {
     name = "Logbook", wall = "left", along = deskAlong + 1.4, height = 5.0, offset = 0.35 + 1.9,
     size = { 3.6, 1.6, 3.0 }, hint = { "Front/Desk/Logbook" },
@@ -386,13 +389,13 @@ local front = {
     },
   },
   events.object {
-    name = "OilCan", position = { 5.6, 0, -10.0 }, size = { 3.6, 3.6, 3.6 },
+    name = "OilCan", position = { 5.8, 0, -10.4 }, size = { 3.6, 3.6, 3.6 },
     center = { 0, 0.8, 0 }, cursor = "get", hint = { "Front/OilCan/Model" },
     children = { lighthouse.oilCan(with { name = "Model", turn = 150, size = 1.3 }) },
     steps = { events.get_item(emptyCan) },
   },
-  props.goldBag(with { position = { 11.0, 0, -5.6 }, turn = 150, size = 0.55 }),
-  room.gold { position = { 11.0, 0.5, -5.6 }, size = { 2.8, 2.8, 2.8 } },
+  props.goldBag(with { position = { 10.9, 0, -4.9 }, turn = 150, size = 0.55 }),
+  room.gold { position = { 10.9, 0.5, -4.9 }, size = { 2.8, 2.8, 2.8 } },
 }
 
 -- ---- always shown: the floor, the flags and their shows -------------------------------------
@@ -425,7 +428,9 @@ local shared = {
         show[i] = w .. "/Digit"
       end
       S.append(show, { "Back/BeamL", "Back/BeamR" })
+      -- Out of the prisms' zoom, so that the figures are seen landing on the windows.
       return {
+        events.zoom_out(),
         events.hold("Back/Lens", 0.4),
         events.show { show = show, sfx = "sfx_scifi_apear" },
         events.say(say.beam),

@@ -376,14 +376,14 @@ function lighthouse.prismDial(t)
   local c = pal(t)
   local dots = {}
   for k = 1, 4 do
-    local x, y = S.clockPoint(0.82, (k - 1) / 4)
-    S.append(dots, dotRow(k, x, y, -0.12, 0.075, k == 2 or k == 4))
+    local x, y = S.clockPoint(0.8, (k - 1) / 4)
+    S.append(dots, dotRow(k, x, y, -0.12, 0.085, k == 2 or k == 4))
   end
   return S.prop(t, "Dial", 0, {
     S.part("Dial", S.paint("#1E2838", 0.5), {
-      S.cylinder(1.06, 0.12, { 0, 0, 0 }, 0.03, { rotation = { 90, 0, 0 }, segments = 40 }) }),
+      S.cylinder(1.02, 0.12, { 0, 0, 0 }, 0.03, { rotation = { 90, 0, 0 }, segments = 40 }) }),
     S.part("Rim", S.metal(c.brass, 0.75), {
-      S.torus(1.06, 0.07, { 0, 0, -0.06 }, { rotation = { 90, 0, 0 } }),
+      S.torus(1.02, 0.07, { 0, 0, -0.06 }, { rotation = { 90, 0, 0 } }),
       S.cylinder(0.12, 0.25, { 0, 0, -0.12 }, 0.03, { rotation = { 90, 0, 0 } }) }),
     S.part("Dots", S.glow(c.gold, { 0.35, 0.25, 0.05 }), dots),
     S.part("Arm", S.metal(c.brass, 0.7), {
@@ -446,6 +446,16 @@ function lighthouse.hatch(t)
     S.part("Frame", S.paint(c.iron, 0.5), {
       S.extrude(S.ring(S.rectPoints(w + 0.4, d + 0.4), S.rectPoints(w - 0.2, d - 0.2), 0.04),
                 0.16, { 0, 0.03, 0 }, 0.03, { rotation = { 90, 0, 0 } }) }),
+    -- The stair's handrail round two sides of the opening.
+    S.part("Handrail", S.metal(c.brass, 0.7), {
+      S.cylinder(0.08, 3.2, { -w / 2 - 0.1, 1.6, d / 2 + 0.1 }, 0.02),
+      S.cylinder(0.08, 3.2, { w / 2 + 0.1, 1.6, d / 2 + 0.1 }, 0.02),
+      S.cylinder(0.08, 3.2, { -w / 2 - 0.1, 1.6, -d / 2 - 0.1 }, 0.02),
+      S.cylinder(0.07, w + 0.2, { 0, 3.2, d / 2 + 0.1 }, 0.02, { rotation = { 0, 0, 90 } }),
+      S.cylinder(0.07, d + 0.2, { -w / 2 - 0.1, 3.2, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
+      S.cylinder(0.05, w + 0.2, { 0, 1.7, d / 2 + 0.1 }, 0.02, { rotation = { 0, 0, 90 } }),
+      S.cylinder(0.05, d + 0.2, { -w / 2 - 0.1, 1.7, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
+    }),
     S.part("Well", unlit("#3A2A18"), { S.box({ w - 0.2, 0.1, d - 0.2 }, { 0, -3, 0 }, 0) }),
     S.part("Stairs", S.paint(c.stoneDark, 0.3), steps),
     S.part("WellLight", S.light({ 0.5, 0.34, 0.12 }), {
@@ -741,7 +751,7 @@ end
 function lighthouse.clockwork(t)
   local c = pal(t)
   local wheels = {}
-  local spec = { { -0.55, 0.35, 0.55, 14 }, { 0.45, 0.55, 0.4, 10 }, { 0.2, -0.45, 0.48, 12 } }
+  local spec = { { -0.5, 0.3, 0.62, 14 }, { 0.55, 0.5, 0.45, 10 }, { 0.3, -0.55, 0.5, 12 } }
   for i, g in ipairs(spec) do
     wheels[i] = S.part("Wheel" .. i, S.metal(c.brass, 0.75), {
       S.extrude(S.gear({ teeth = g[4], radius = g[3], depth = 0.08, hole = 0.08, round = 0.02 }),
@@ -758,7 +768,15 @@ function lighthouse.clockwork(t)
       S.box({ 3.0, 0.2, 0.8 }, { 0, 0.25, -0.1 }, 0.05),
       S.box({ 3.0, 0.2, 0.8 }, { 0, 2.95, -0.1 }, 0.05),
     }),
-    S.part("Back", S.paint("#1E2026", 0.3), { S.box({ 2.4, 2.2, 0.05 }, { 0, 1.6, -0.31 }, 0) }),
+    S.part("Back", S.wood(c.woodDark), { S.box({ 2.4, 2.2, 0.05 }, { 0, 1.6, -0.31 }, 0) }),
+    -- The governor on top: two brass balls on arms that fly out as the lens turns.
+    S.part("Governor", S.metal(c.brass, 0.8), {
+      S.cylinder(0.06, 0.9, { 0, 3.4, -0.1 }, 0.01),
+      S.tube({ { 0, 3.8, -0.1 }, { -0.45, 3.4, -0.1 } }, 0.03),
+      S.tube({ { 0, 3.8, -0.1 }, { 0.45, 3.4, -0.1 } }, 0.03),
+      S.sphere(0.17, { -0.48, 3.36, -0.1 }),
+      S.sphere(0.17, { 0.48, 3.36, -0.1 }),
+    }),
     S.node("Wheels", { children = wheels }),
     S.part("Glass", glass, { S.box({ 2.5, 2.3, 0.03 }, { 0, 1.6, -0.38 }, 0) }),
     S.part("Chain", S.metal("#6A6660", 0.6), links),
