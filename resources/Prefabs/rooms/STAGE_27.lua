@@ -394,8 +394,8 @@ local front = {
     children = { lighthouse.oilCan(with { name = "Model", turn = 150, size = 1.3 }) },
     steps = { events.get_item(emptyCan) },
   },
-  props.goldBag(with { position = { 10.9, 0, -4.9 }, turn = 150, size = 0.55 }),
-  room.gold { position = { 10.9, 0.5, -4.9 }, size = { 2.8, 2.8, 2.8 } },
+  props.goldBag(with { position = { 9.9, 0, -5.0 }, turn = 150, size = 0.7 }),
+  room.gold { position = { 9.9, 0.5, -5.0 }, size = { 2.8, 2.8, 2.8 } },
 }
 
 -- ---- always shown: the floor, the flags and their shows -------------------------------------

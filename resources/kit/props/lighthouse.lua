@@ -68,14 +68,14 @@ lighthouse.rivets = rivets
 -- ---- the shell ------------------------------------------------------------------------------
 
 -- The whitewashed walls, an iron-red dado of riveted plates round their foot (its top at
--- `dado`, default 2.4) and an iron cornice under the lantern's roof. Parts: "Dado", "Rivets",
--- "Cornice".
+-- `dado`, default 2.4), faint masonry courses, brass vents and an iron cornice under the
+-- lantern's roof. Parts: "Dado", "Rivets", "Cornice", "Courses", "Vents", "VentHoles".
 function lighthouse.walls(t)
   t = t or {}
   local c = pal(t)
   local d = t.dado or 2.4
   local shell = kitchen.walls { palette = S.with(c, { wall = c.wall }) }
-  local dado, studs, cornice, vents, holes = {}, {}, {}, {}, {}
+  local dado, studs, cornice, vents, holes, courses = {}, {}, {}, {}, {}, {}
   -- Left wall runs along -z at x = 12; right wall along x at z = -12.
   for _, wall in ipairs({ "left", "right" }) do
     local function at(along, y, out)
@@ -96,6 +96,11 @@ function lighthouse.walls(t)
         studs[#studs + 1] = S.sphere(0.08, at(k, y, 0.17), { scale = { 1, 1, 1 }, rotation = rot })
       end
     end
+    -- The tower's masonry courses showing faintly through the whitewash.
+    for y = d + 1.6, 17.2, 1.6 do
+      local course = wall == "left" and { 0.04, 0.06, 24 } or { 24, 0.06, 0.04 }
+      courses[#courses + 1] = S.box(course, at(0, y, 0.0), 0)
+    end
     -- Brass vents under the cornice, where the lamp's heat goes out.
     for k = -10, 10, 4 do
       local p = at(k, 16.6, 0.06)
@@ -114,6 +119,7 @@ function lighthouse.walls(t)
     S.part("Dado", S.paint(c.ironRed, 0.35), dado),
     S.part("Rivets", S.paint(c.ironRedDark, 0.5), studs),
     S.part("Cornice", S.paint(c.ironRed, 0.3), cornice),
+    S.part("Courses", S.paint(c.wallPattern, 0.2), courses),
     S.part("Vents", S.metal(c.brass, 0.7), vents),
     S.part("VentHoles", S.paint("#2A2622", 0.3), holes),
   })
