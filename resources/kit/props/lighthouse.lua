@@ -538,6 +538,9 @@ function lighthouse.galleryDoor(t)
       S.box({ w + 0.8, 0.5, depth }, { 0, h + 0.2, depth / 2 }, 0.06),
       S.box({ w + 0.8, 0.16, depth }, { 0, 0.08, depth / 2 }, 0.03),
     }),
+    S.part("Step", S.paint(c.iron, 0.45), {
+      S.box({ w + 1.0, 0.3, 0.9 }, { 0, 0.15, -0.45 }, 0.05),
+    }),
     S.node("View", { children = nightView(c, w, h, depth - 0.05, 7, true) }),
     S.part("Rail", S.paint(c.ironRed, 0.35), rail),
     S.node("Marks", { children = markParts }),
@@ -545,8 +548,9 @@ function lighthouse.galleryDoor(t)
       S.part("Plate", S.paint(c.ironRed, 0.35), leaf),
       S.part("Porthole", S.metal(c.brass, 0.7), {
         porthole[1],
-        S.cylinder(0.6, 0.06, { w / 2, h * 0.68, -0.1 }, 0, { rotation = { 90, 0, 0 } }),
       }),
+      S.part("PortholeGlass", unlit(c.sea), {
+        S.cylinder(0.62, 0.04, { w / 2, h * 0.68, -0.1 }, 0, { rotation = { 90, 0, 0 } }) }),
       S.part("Handle", S.metal(c.brass, 0.7), {
         S.box({ 0.16, 1.2, 0.16 }, { w - 0.6, h * 0.48, -0.28 }, 0.05),
         S.box({ 0.16, 0.16, 0.3 }, { w - 0.6, h * 0.48 + 0.5, -0.16 }, 0.04),
@@ -664,35 +668,44 @@ function lighthouse.logbook(t)
   })
 end
 
--- The foghorn: a brass trumpet on an iron bracket with the bellows' pump handle beside it
--- ("Handle", its origin at its pivot). Parts: "Bracket", "Horn", "Handle".
+-- The foghorn on its iron stand: the bellows box in leather and brass on a column, the brass
+-- trumpet rising from it toward the gallery, and the pump handle on the box's side ("Handle", its
+-- origin at its pivot, turned about its local z). Parts: "Stand", "Bellows", "Horn", "Handle".
 function lighthouse.foghorn(t)
   local c = pal(t)
-  local horn = {}
+  local profile = { { 0, 0 } }
   for i = 0, 10 do
     local f = i / 10
-    horn[#horn + 1] = { 0.18 + 0.9 * f ^ 2.2, -3.2 * f }
+    profile[#profile + 1] = { 0.16 + 0.85 * f ^ 2.4, 3.4 * f }
   end
-  local profile = { { 0, 0 } }
-  for _, p in ipairs(horn) do
-    profile[#profile + 1] = p
+  profile[#profile + 1] = { 0, 3.4 }
+  local legs = {}
+  for i = 0, 2 do
+    local a = math.rad(i * 120 + 30)
+    legs[#legs + 1] = S.tube({ { 0, 1.2, 0 }, { 1.1 * math.sin(a), 0, 1.1 * math.cos(a) } }, 0.1)
   end
-  profile[#profile + 1] = { 0, -3.2 }
-  return S.prop(t, "Foghorn", 0.4, {
-    S.part("Bracket", S.paint(c.iron, 0.45), {
-      S.box({ 1.6, 1.6, 0.3 }, { 0, 0, 0.25 }, 0.06),
-      S.box({ 0.3, 0.3, 1.2 }, { 0, 0, -0.3 }, 0.05),
+  return S.prop(t, "Foghorn", 0, {
+    S.part("Stand", S.paint(c.iron, 0.45), S.append({
+      S.cylinder(0.16, 2.6, { 0, 2.3, 0 }, 0.03),
+      S.cylinder(0.3, 0.2, { 0, 1.1, 0 }, 0.05),
+    }, legs)),
+    S.part("Bellows", S.paint(c.leather, 0.3), {
+      S.box({ 1.5, 0.8, 1.1 }, { 0, 3.9, 0 }, 0.12),
+    }),
+    S.part("Trim", S.metal(c.brass, 0.75), {
+      S.box({ 1.6, 0.12, 1.2 }, { 0, 3.5, 0 }, 0.04),
+      S.box({ 1.6, 0.12, 1.2 }, { 0, 4.3, 0 }, 0.04),
     }),
     S.part("Horn", S.metal(c.brass, 0.8), {
-      S.lathe(profile, { 0, 0, -0.8 }, 0.02, { rotation = { -90, 0, 0 }, segments = 36 }),
-      S.torus(1.08, 0.06, { 0, 0, -4.0 }, { rotation = { 90, 0, 0 } }),
+      S.lathe(profile, { 0, 4.3, -0.1 }, 0.02, { rotation = { -55, 0, 0 }, segments = 36 }),
     }),
     S.part("Throat", S.paint("#3A2A16", 0.3), {
-      S.cylinder(0.95, 0.02, { 0, 0, -3.95 }, 0, { rotation = { 90, 0, 0 } }) }),
-    S.node("Handle", { position = { 1.1, -0.4, -0.2 }, children = {
+      S.cylinder(0.9, 0.02, { 0, 4.3 + 3.4 * 0.57, -0.1 - 3.4 * 0.82 }, 0,
+                 { rotation = { 35, 0, 0 } }) }),
+    S.node("Handle", { position = { 0.85, 3.9, 0 }, children = {
       S.part("Lever", S.metal(c.brass, 0.7), {
-        S.cylinder(0.07, 1.6, { 0, 0.8, 0 }, 0.02),
-        S.sphere(0.16, { 0, 1.65, 0 }),
+        S.cylinder(0.06, 1.4, { 0, 0.7, 0 }, 0.02),
+        S.sphere(0.15, { 0, 1.45, 0 }),
       }),
     } }),
   })
@@ -761,7 +774,7 @@ function lighthouse.clockwork(t)
   for i, g in ipairs(spec) do
     wheels[i] = S.part("Wheel" .. i, S.metal(c.brass, 0.75), {
       S.extrude(S.gear({ teeth = g[4], radius = g[3], depth = 0.08, hole = 0.08, round = 0.02 }),
-                0.08, { 0, 0, 0 }, 0.01) }, { position = { g[1], g[2] + 1.6, -0.2 } })
+                0.08, { 0, 0, 0 }, 0.01) }, { position = { g[1], g[2] + 1.6, -0.4 } })
   end
   local links = {}
   for i = 0, 14 do
@@ -774,7 +787,7 @@ function lighthouse.clockwork(t)
       S.box({ 3.0, 0.2, 0.8 }, { 0, 0.25, -0.1 }, 0.05),
       S.box({ 3.0, 0.2, 0.8 }, { 0, 2.95, -0.1 }, 0.05),
     }),
-    S.part("Back", S.wood(c.woodDark), { S.box({ 2.4, 2.2, 0.05 }, { 0, 1.6, -0.31 }, 0) }),
+    S.part("Back", S.paint(c.cream, 0.3), { S.box({ 2.4, 2.2, 0.05 }, { 0, 1.6, -0.32 }, 0) }),
     -- The governor on top: two brass balls on arms that fly out as the lens turns.
     S.part("Governor", S.metal(c.brass, 0.8), {
       S.cylinder(0.06, 0.9, { 0, 3.4, -0.1 }, 0.01),
@@ -784,15 +797,18 @@ function lighthouse.clockwork(t)
       S.sphere(0.17, { 0.48, 3.36, -0.1 }),
     }),
     S.node("Wheels", { children = wheels }),
-    S.part("Glass", glass, { S.box({ 2.5, 2.3, 0.03 }, { 0, 1.6, -0.38 }, 0) }),
+    S.part("Glass", glass, { S.box({ 2.5, 2.3, 0.03 }, { 0, 1.6, -0.56 }, 0) }),
+    S.part("Bezel", S.paint(c.iron, 0.5), {
+      S.extrude(S.ring(S.rectPoints(2.8, 2.6), S.rectPoints(2.4, 2.2), 0.03), 0.3,
+                { 0, 1.6, -0.44 }, 0.02) }),
     S.part("Chain", S.metal("#6A6660", 0.6), links),
     S.part("Weight", S.paint(c.iron, 0.5), {
       S.cylinder(0.3, 1.1, { 1.3, -3.7, -0.3 }, 0.06) }),
   })
 end
 
--- An iron ladder up the wall to the roof's hatch, `rungs` (default 9) a unit apart. Parts:
--- "Ladder", "RoofHatch".
+-- An iron ladder up the wall to the roof's hatch, `rungs` (default 9) a unit apart, a brass
+-- hook at its head for the keeper's line. Parts: "Ladder", "Hook".
 function lighthouse.ladder(t)
   local c = pal(t)
   local n = t.rungs or 9
@@ -808,8 +824,8 @@ function lighthouse.ladder(t)
   end
   return S.prop(t, "Ladder", 0, {
     S.part("Ladder", S.paint(c.ironRed, 0.4), shapes),
-    S.part("RoofHatch", S.paint(c.ironRedDark, 0.4), {
-      S.box({ 2.4, 1.6, 0.3 }, { 0, n + 1.6, -0.15 }, 0.06) }),
+    S.part("Hook", S.metal(c.brass, 0.7), {
+      S.torus(0.25, 0.05, { 0, n + 1.0, -0.5 }, { rotation = { 0, 90, 0 } }) }),
   })
 end
 
@@ -829,6 +845,27 @@ function lighthouse.curtain(t)
     S.part("Canvas", S.cloth(c.cloth), folds),
     S.part("Tie", S.cloth(c.rope), { S.torus(0.75, 0.09, { -0.0, h * 0.45, -0.35 },
                                              { scale = { 1, 0.5, 0.6 } }) }),
+  })
+end
+
+-- A crate of spare lamp chimneys packed in straw, its lid leaning on it. Parts: "Crate",
+-- "Straw", "Chimneys", "Lid".
+function lighthouse.chimneyCrate(t)
+  local chimneys = {}
+  for i = 0, 2 do
+    chimneys[#chimneys + 1] = S.lathe({ { 0, 0 }, { 0.32, 0 }, { 0.34, 0.3 }, { 0.24, 0.8 },
+                                        { 0.2, 1.4 }, { 0, 1.4 } }, { -0.7 + i * 0.7, 1.1, 0 }, 0)
+  end
+  local slats = {}
+  for i = 0, 2 do
+    slats[#slats + 1] = S.box({ 2.4, 0.36, 1.6 }, { 0, 0.22 + i * 0.42, 0 }, 0.04)
+  end
+  return S.prop(t, "Crate", 0, {
+    S.part("Crate", S.wood("#9A7A52"), slats),
+    S.part("Straw", S.cloth("#D8BE7A"), { S.box({ 2.2, 0.1, 1.4 }, { 0, 1.15, 0 }, 0.05) }),
+    S.part("Chimneys", glass, chimneys),
+    S.part("Lid", S.wood("#8A6A44"), {
+      S.box({ 2.4, 0.12, 1.6 }, { 0, 0.8, 1.0 }, 0.03, { rotation = { 70, 0, 0 } }) }),
   })
 end
 
