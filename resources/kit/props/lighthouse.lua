@@ -520,7 +520,7 @@ function lighthouse.galleryDoor(t)
   for i, m in ipairs(t.marks or {}) do
     local x = (i - (n + 1) / 2) * ((w - 0.6) / n)
     markParts[#markParts + 1] = S.node("Mark" .. i, { position = { x, 2.1, 0.74 }, children = {
-      S.part("Board", S.paint(c.cream, 0.35), { S.box({ 0.9, 1.55, 0.06 }, { 0, 0, 0 }, 0.03) }),
+      S.part("Board", S.paint(c.cream, 0.35), { S.box({ 0.9, 1.55, 0.06 }, { 0, 0, 0.05 }, 0.03) }),
       lighthouse.sign { palette = c, shape = m[1], size = 0.46, position = { 0, 0.35, -0.05 } },
       S.part("Dots", S.paint(c.ink, 0.4), dotRow(m[2], 0, -0.45, -0.05, 0.075)),
     } })
