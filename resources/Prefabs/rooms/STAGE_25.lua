@@ -17,6 +17,7 @@ local radio = require "kit.props.radio"
 local marks = require "kit.props.marks"
 local rows = require "kit.puzzles_rows"
 local selector = require("kit.puzzles_selector").selector
+local shelves = require "kit.props.shelves"
 
 local c = radio.palette
 local phones, valve = 2501, 2502
@@ -25,7 +26,7 @@ local say = {
   phonesIn = 2508, chair = 2510, drawer = 2512, log = 2513, doorOpens = 2514,
   key = 2515, porthole = 2516, clock = 2517, cells = 2518, aerial = 2519, lamp = 2520,
   ring = 2521, telegram = 2522, basket = 2523, deskLamp = 2524, flags = 2525, notices = 2526,
-  rope = 2527, hum = 2528, chairBack = 2529, portholeBack = 2530, chest = 2531,
+  rope = 2527, hum = 2528, oilskin = 2532, chairBack = 2529, portholeBack = 2530, chest = 2531,
 }
 local tock = { perch = 2501 }
 
@@ -215,10 +216,13 @@ local back = {
                                    position = true, seconds = 0.06, sfx = "sfx_pulse" } },
   bare(ship.porthole(with { name = "Porthole", wall = "right", along = 9.0, height = 9.6 })),
   ship.seaLight(with { wall = "right", from = 4.6, to = 11.8 }),
-  reacts { name = "PortholeTap", wall = "right", along = 9.0, height = 9.6,
+  reacts { name = "PortholeTap", wall = "right", along = 9.7, height = 10.2,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.portholeBack,
            motion = events.shake { target = "Back/Porthole/Dogs", by = { 0, 0, 4 },
                                    seconds = 0.08, sfx = "sfx_button_metal_normal" } },
+
+  radio.switchboard(with { name = "Switchboard", wall = "right", along = 6.9, height = 6.6 }),
+  radio.cables(with { wall = "right", from = -11.6, to = 11.6, height = 15.6 }),
 
   -- The left wall: the steel door, bolted from the flag locker by the rod between them; a lamp
   -- and the life ring.
@@ -248,6 +252,9 @@ local back = {
            center = { 0, 0, -0.6 }, say = say.ring,
            motion = events.sway("Back/Ring", 8, 0.2, "sfx_cloth") },
   bare(ship.gimbalLamp(with { wall = "left", along = 7.6, height = 13.4 })),
+  radio.fireBucket(with { name = "Bucket", wall = "left", along = 7.4, height = 5.6 }),
+  radio.speaker(with { name = "Horn", wall = "left", along = -1.0, height = 13.2 }),
+  radio.cables(with { wall = "left", from = -11.6, to = 11.6, height = 15.6 }),
   bare(ship.ropeCoil(with { name = "Rope", position = { 8.4, 0, 8.6 }, turn = 30 })),
   reacts { name = "RopeTap", position = { 8.4, 0.8, 8.6 }, say = say.rope,
            motion = events.shake { target = "Back/Rope", by = { 0, 8, 0 }, seconds = 0.1,
@@ -280,7 +287,7 @@ local front = {
     name = "Phones", position = { bookAt[1] - 0.05, bookAt[2] + 0.3, bookAt[3] - 0.9 },
     rotation = { 90, 90, 0 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
     hint = { "Front/Phones/Model" },
-    children = { radio.headphones(with { name = "Model" }) },
+    children = { radio.headphones(with { name = "Model", size = 1.6 }) },
     steps = {
       events.colliders { on = { "Front/Log" } },
       events.get_item(phones),
@@ -350,6 +357,12 @@ local front = {
            size = { 3.0, 3.6, 2.4 }, center = { 0, 0, -1.3 }, say = say.lamp,
            motion = events.sway("Front/Lamp/Swing/Pivot", 14, 0.25, "sfx_button_metal_normal") },
 
+  radio.wallShelf(with { name = "Logs", wall = "left", along = 3.4, height = 8.4, width = 4.2,
+                         children = { shelves.books(with { position = { 0, 0, -0.7 },
+                                                           size = { 3.8, 1.8, 1.1 },
+                                                           seed = 9 }) } }),
+  radio.cables(with { wall = "left", from = -11.6, to = 11.6, height = 15.6 }),
+
   -- The right wall: the notices, the pin rail, a sea chest for the watch's oilskins.
   radio.noticeBoard(with { name = "Notices", wall = "right", along = -3.2, height = 9.0 }),
   reacts { name = "NoticesTap", wall = "right", along = -3.2, height = 9.0,
@@ -366,6 +379,16 @@ local front = {
            motion = events.shake { target = "Front/Chest/Lid", by = { -4, 0, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
   bare(ship.gimbalLamp(with { wall = "right", along = -9.4, height = 11.6 })),
+  radio.oilskin(with { name = "Oilskin", wall = "right", along = -6.8, height = 11.2 }),
+  reacts { name = "OilskinTap", wall = "right", along = -6.8, height = 9.2,
+           size = { 3.6, 5.0, 1.6 }, center = { 0, 0, -0.8 }, say = say.oilskin,
+           motion = events.sway("Front/Oilskin/Coat", 5, 0.25, "sfx_cloth") },
+  radio.wallShelf(with { name = "Manuals", wall = "right", along = 5.4, height = 12.4, width = 5,
+                         children = { shelves.books(with { position = { 0, 0, -0.7 },
+                                                           size = { 4.6, 1.8, 1.1 },
+                                                           seed = 3 }) } }),
+  radio.fireBucket(with { name = "Bucket", wall = "right", along = 1.0, height = 5.2 }),
+  radio.cables(with { wall = "right", from = -11.6, to = 11.6, height = 15.6 }),
   ship.cleat(with { wall = "right", along = 9.6, height = 4.0 }),
 }
 

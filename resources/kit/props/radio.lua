@@ -279,7 +279,7 @@ radio.signal = { first = 1.2, every = 1.7, show = 1.3, length = 12.5 }
 -- A flag picture on the screen: the selectors' flag, larger, in glowing phosphor, and its place
 -- in the message (1..6) beside it.
 local function screenFlag(c, name, i)
-  local glowing = { color = c.phosphor, unlit = true, emission = { 0.6, 2.4, 1.0 } }
+  local glowing = { color = c.phosphor, unlit = true, emission = { 0.2, 0.85, 0.36 } }
   return S.node("Flag" .. i, { active = false, children = {
     bakeless(S.part("Picture", glowing, radio.flags[name](0.02),
                     { position = { 0.25, 0.05, 0 }, scale = { 3.1, 3.1, 1 } })),
