@@ -44,6 +44,8 @@ bool SolveGame::boot(std::string& error) {
 void SolveGame::frame() {
   double dt = frameSeconds();
   seam_->advance(dt);
+  if (config_.draft)
+    hf::RenderSystem::of(runtime()).setDrawing(frames_ % kDraftDrawEvery == 0);
   host_.frame(dt);
   ++frames_;
   if (afterFrame) afterFrame();

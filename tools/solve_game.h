@@ -11,13 +11,18 @@
 #include "core/clock.h"
 #include "tools/solve_finger.h"
 
+// In a draft run, one frame in this many is drawn, so that drawing still takes part.
+constexpr long kDraftDrawEvery = 30;
+
 struct SolveGameConfig {
   std::filesystem::path data;  // the saves, preferences and log; must be given
   int width = 540;             // the game's screen in pixels
   int height = 960;
   int fps = 60;                 // frames a second of stepped time
   std::string language = "en";  // stored before the boot, as the options screen does
-  // Drawn coarsely and without shadows, which is faster and changes nothing that is played.
+  // Drawn coarsely, without shadows, and only one frame in kDraftDrawEvery (the rest are
+  // stepped without a picture), which is much faster and changes nothing that is played: the
+  // player finds things by rays, not by pixels.
   bool draft = false;
 };
 

@@ -168,6 +168,28 @@ return room(c, {
 })
 )lua";
 
+// Aboard the ship: planked sides between their frames, the deck, portholes and the sea light,
+// a pin rail, a life ring, lamps in gimbals, a rope coil and a cleat.
+const char* kShip = R"lua(
+local ship = require "kit.props.ship"
+local c = ship.palette
+return room(c, {
+  ship.deck { palette = c },
+  ship.walls { palette = c, frames = { -9, -3, 3, 9 } },
+  ship.porthole { wall = "left", along = 0, height = 9 },
+  ship.porthole { wall = "left", along = 6, height = 9, view = "harbour" },
+  ship.seaLight { wall = "left", from = -4, to = 10 },
+  ship.gimbalLamp { wall = "left", along = -6, height = 10 },
+  ship.pinRail { wall = "left", along = -6, height = 5, pins = 5 },
+  ship.porthole { wall = "right", along = 0, height = 9, view = "storm", radius = 1.5 },
+  ship.seaLight { wall = "right", from = -6, to = 6 },
+  ship.lifeRing { wall = "right", along = 6, height = 8 },
+  ship.gimbalLamp { wall = "right", along = -6, height = 10, still = true },
+  ship.ropeCoil { position = { 4, 0, -6 } },
+  ship.cleat { position = { 7, 0, -8 }, turn = 30 },
+})
+)lua";
+
 const char* kHall = R"lua(
 local c = palettes.hall
 local shelves = require "kit.props.shelves"
@@ -302,7 +324,8 @@ TEST_F(PropsPreview, PropsLoadAndDrawInTheRoomView) {
     bool opened;
   };
   for (const Scene& scene : {Scene{"study", kStudy, false}, Scene{"study-opened", kStudy, true},
-                             Scene{"hall", kHall, false}, Scene{"museum", kMuseum, false}}) {
+                             Scene{"hall", kHall, false}, Scene{"museum", kMuseum, false},
+                             Scene{"ship", kShip, false}}) {
     SCOPED_TRACE(scene.name);
     const bool opened = scene.opened;
     std::ofstream(file_) << "local opened = " << (opened ? "true" : "false") << "\n"

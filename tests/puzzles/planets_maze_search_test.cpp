@@ -183,10 +183,20 @@ class PlanetsMazeSearch : public TurningRoom {
     return s;
   }
 
-  // Turns orbit i a sixth, `rate` degrees a frame, the way `sign` gives (as its button does).
-  State move(const State& s, int i, int sign, float rate) {
-    State start = realise(s);
-    if (start.channel != s.channel) return start;
+  // Puts the orbits back where the state has them and the ball back where it came to rest in
+  // it (a settled state's every move starts from the same rest, so it is settled only once).
+  void restore(const State& s, Vec3 rest) {
+    for (int i = 0; i < kOrbits; ++i)
+      setTurn(i, float(s.at[i]) * kStep);
+    at("Back/Orrery/Ball").transform().setLocalPosition(rest);
+    body->setVelocity({0, 0, 0});
+    body->setAngularVelocity({0, 0, 0});
+  }
+
+  // Turns orbit i a sixth from the settled state s with the ball at `rest`, `rate` degrees a
+  // frame, the way `sign` gives (as its button does).
+  State move(const State& s, Vec3 rest, int i, int sign, float rate) {
+    restore(s, rest);
     std::string when = "turning orbit " + std::to_string(i + 1) + " from " + s.text();
     int n = int(std::lround(kStep / rate));
     for (int f = 0; f < n; ++f) {
@@ -223,14 +233,15 @@ TEST_F(PlanetsMazeSearch, EveryStateLeadsOutAndTheBallNeverHangs) {
     auto& out = edges[s];
     if (s.channel == kOrbits) continue;  // out on the floor, on the switch
     State settled = realise(s);
+    Vec3 rest = at("Back/Orrery/Ball").transform().localPosition();
     if (settled.channel != s.channel) {
       out.push_back(settled);
     } else {
       for (int i = s.channel == 0 ? 0 : s.channel; i < kOrbits; ++i) {
         for (int sign : {-1, 1}) {
-          out.push_back(move(s, i, sign, power));
+          out.push_back(move(s, rest, i, sign, power));
           // The sun's ring turns by a drag too, as quick as a hand likes.
-          if (i == 0) out.push_back(move(s, i, sign, 10));
+          if (i == 0) out.push_back(move(s, rest, i, sign, 10));
         }
       }
     }

@@ -13,6 +13,18 @@ local S = require "kit.shape"
 local c = kitchen.palette
 local broom, key = 101, 102
 
+-- A touch area that only answers with a line (and gives `shake` a nudge).
+local function answers(t)
+  return events.object {
+    name = t.name, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
+    steps = {
+      events.say(t.say),
+      t.shake and events.shake { target = t.shake, by = { 0, 8, 0 }, seconds = 0.08,
+                                 sfx = "sfx_interactive" } or nil,
+    },
+  }
+end
+
 -- ---- the back half: the garden door, the sink under the window, the dresser ---------------
 
 local back = {
@@ -64,6 +76,8 @@ local back = {
     },
   },
   props.doormat { palette = c, position = { -4.5, 0, -9.2 }, size = { 4.6, 2.4 } },
+  answers { name = "DoormatTap", center = { -4.5, 0.3, -8.6 }, size = { 4.6, 0.6, 3.0 },
+            say = 112 },
   props.wallShelf { palette = c, wall = "right", along = 4.5, height = 15.2,
                     size = { 5.4, 0.2, 1.2 },
     children = {
@@ -92,11 +106,15 @@ local back = {
                      sfx = "sfx_cloth" },
     },
   },
-  kitchen.wateringCan { palette = c, position = { 0.4, 0, -10.6 }, turn = 160 },
+  kitchen.wateringCan { palette = c, name = "WateringCan", position = { 0.4, 0, -10.6 },
+                        turn = 160 },
+  answers { name = "WateringCanTap", center = { 0.4, 1.4, -10.2 }, say = 113,
+            shake = "Back/WateringCan" },
 
   -- The left wall: the dresser with Tock on top, the clock over the jar shelf, herbs drying.
   events.object {
-    name = "Dresser", size = { 3.6, 9, 8.4 }, center = { 10.4, 9.6, 1.5 },
+    -- From the floor to the top shelf: a touch on the cupboard below answers too.
+    name = "Dresser", size = { 3.6, 14, 8.4 }, center = { 10.4, 7.1, 1.5 },
     children = { kitchen.dresser { palette = c, wall = "left", along = -1.5 } },
     steps = {
       events.say(104),
@@ -137,7 +155,10 @@ local back = {
                      seed = 6 },
   kitchen.stool { palette = c, position = { 9.4, 0, -7.4 } },
   props.wallLamp { palette = c, wall = "left", along = 3.9, height = 10.4 },
-  kitchen.basket { palette = c, position = { 10.3, 0, -10.2 }, fill = "apples", size = 0.9 },
+  kitchen.basket { palette = c, name = "Apples", position = { 10.3, 0, -10.2 }, fill = "apples",
+                   size = 0.9 },
+  answers { name = "ApplesTap", center = { 10.2, 1.2, -10.0 }, size = { 3.0, 2.6, 3.0 },
+            say = 114, shake = "Back/Apples" },
 
   props.picture { palette = c, wall = "left", along = -9.2, height = 9.4, size = { 2.4, 3 },
                   motif = "flower", wood = true },
@@ -146,7 +167,10 @@ local back = {
   kitchen.herbs { palette = c, wall = "left", along = -10.2, height = 14.1, seed = 2, size = 2.4 },
   kitchen.herbs { palette = c, wall = "left", along = -8.2, height = 14.1, seed = 5, size = 2,
                   leaf = "#8BA36A" },
-  kitchen.basket { palette = c, position = { 10.2, 0, 9.6 }, fill = "onions", size = 1.0 },
+  kitchen.basket { palette = c, name = "Onions", position = { 10.2, 0, 9.6 }, fill = "onions",
+                   size = 1.0 },
+  answers { name = "OnionsTap", center = { 10.1, 1.2, 9.5 }, size = { 3.0, 2.6, 3.0 },
+            say = 115, shake = "Back/Onions" },
 }
 
 -- ---- the front half: the range under the chimney breast, pans, the pantry shelves ----------

@@ -27,7 +27,7 @@ local say = {
   vitrine = 1507, opened = 1508, doorOpens = 1509, microscope = 1510, sink = 1511, tin = 1512,
   tins = 1513, trolley = 1514, magnifier = 1515, rack = 1516, portrait = 1517, chest = 1518,
   ladder = 1519, blind = 1520, brushes = 1521, bench = 1522, chair = 1523,
-  clockFace = 1524,
+  clockFace = 1524, frames = 1525,
 }
 local tock = { perch = 1501 }
 
@@ -50,6 +50,23 @@ local function reacts(t)
     offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
   }
+end
+
+-- An empty gilt frame hung high, its painting away on an easel: only its backing board shows.
+-- It answers with the frames' line and swings a little on its nail.
+local function emptyFrame(t)
+  local frame = props.picture(with { name = t.name, wall = t.wall, along = t.along,
+                                     height = t.height, size = t.size, motif = "blank",
+                                     frame = 0.42, mount = false, frameColor = c.brass })
+  local tap = events.object { name = "Tap", size = { t.size[1], t.size[2], 0.6 },
+                              center = { 0, 0, -0.3 },
+                              steps = { events.say(say.frames),
+                                        events.shake { target = "Front/" .. t.name,
+                                                       by = { 0, 0, 1.5 }, seconds = 0.15,
+                                                       sfx = "sfx_interactive" } } }
+  frame.components[#frame.components + 1] = tap.components[1]
+  frame.children = S.append(frame.children, tap.children)
+  return frame
 end
 
 -- ---- the back half: the easel under the lamp, the microscope, the sink --------------------
@@ -362,6 +379,16 @@ local front = {
            say = say.bench,
            motion = events.shake { target = "Front/Bench/Ticket", by = { 0, 0.1, 0 },
                                    position = true, seconds = 0.15, sfx = "sfx_scroll" } },
+
+  -- High on both walls, the empty gilt frames whose paintings are down on the easels.
+  emptyFrame { name = "FrameHigh1", wall = "right", along = -6.2, height = 12.6,
+               size = { 4.6, 3.4 } },
+  emptyFrame { name = "FrameHigh2", wall = "right", along = 6.8, height = 12.8,
+               size = { 2.8, 3.8 } },
+  emptyFrame { name = "FrameHigh3", wall = "left", along = 3.6, height = 12.4,
+               size = { 5.6, 3.8 } },
+  emptyFrame { name = "FrameHigh4", wall = "left", along = -6.4, height = 12.8,
+               size = { 2.6, 3.2 } },
 
   -- The left wall: the plan chest and its jars of brushes, the portrait under tissue.
   rs.planChest(with { name = "PlanChest", wall = "left", along = -3.4 }),

@@ -22,7 +22,7 @@ local say = {
   clips = 1807, tubes = 1808, power = 1809, handleOn = 1810, fuseIn = 1811, drawer = 1812,
   key = 1813, phone = 1814, switches = 1815, lamp = 1816, dynamo = 1817, dome = 1818,
   jars = 1819, insulators = 1820, tower = 1821, storm = 1822, generator = 1823, through = 1824,
-  bench = 1825, chair = 1826, ticket = 1827, stub = 1828,
+  bench = 1825, chair = 1826, ticket = 1827, stub = 1828, banner = 1829,
 }
 local tock = { perch = 1801 }
 
@@ -116,8 +116,8 @@ local cable = S.part("Cable", S.paint("#1A1A1C", 0.5), {
 
 local back = {
   el.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.4 }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4,
+  props.dressing(with { wall = "left", pattern = "stripes", wainscot = 3.4 }),
+  props.dressing(with { wall = "right", pattern = "stripes", wainscot = 3.4,
                         gaps = { { from = doorAlong - 3.1, to = doorAlong + 3.1 } } }),
 
   el.cableRun(with { wall = "right", from = -11.6, to = 11.6, height = 15.2 }),
@@ -132,6 +132,10 @@ local back = {
     steps = { events.say(say.through), events.hold(leaf, 1.0), events.clear() },
   },
   el.warningPlaque(with { wall = "right", along = doorAlong, height = 13.4 }),
+  speaks(el.banner(with { name = "Banner2", wall = "right", along = -0.4, height = 14.4,
+                          size = { 2.6, 6.2 }, color = "#3A2030" }),
+         { events.say(say.banner), events.shake { target = "Back/Banner2", by = { 0, 0, 1.5 },
+                                                  seconds = 0.2, sfx = "sfx_interactive" } }),
   doorDials(),
   speaks(museum.case(with { name = "Insulators", wall = "right", along = -9.4,
                            size = { 4.4, 1.9, 2.2 },
@@ -190,6 +194,10 @@ local back = {
     },
   },
   el.stormChart(with { name = "Storm", wall = "left", along = -2.6, height = 9.6 }),
+  speaks(el.banner(with { name = "Banner", wall = "left", along = 8.2, height = 14.4,
+                          size = { 3, 6.6 } }),
+         { events.say(say.banner), events.shake { target = "Back/Banner", by = { 0, 0, 1.5 },
+                                                  seconds = 0.2, sfx = "sfx_interactive" } }),
   reacts { name = "StormTap", wall = "left", along = -2.6, height = 9.6, size = { 3.9, 4.7, 1.2 },
            center = { 0, 0, -0.6 }, say = say.storm,
            motion = events.shake { target = "Back/Storm", by = { 0, 0, 2 }, seconds = 0.1,
@@ -267,8 +275,8 @@ end
 
 local front = {
   el.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.4 }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.4 }),
+  props.dressing(with { wall = "left", pattern = "stripes", wainscot = 3.4 }),
+  props.dressing(with { wall = "right", pattern = "stripes", wainscot = 3.4 }),
 
   el.cableRun(with { wall = "right", from = -11.6, to = 11.6, height = 15.2, drop = -1.8 }),
   el.cableRun(with { wall = "left", from = -11.6, to = 11.6, height = 15.2 }),
@@ -356,6 +364,10 @@ local front = {
            motion = events.shake { target = "Front/Desk", by = { 0, 0, 0 }, seconds = 0.1,
                                    sfx = "sfx_beep" } },
   el.wallTelephone(with { name = "Phone", wall = "left", along = -8.4, height = 7.6 }),
+  speaks(el.banner(with { name = "Banner", wall = "left", along = -1.6, height = 14.4,
+                          size = { 3, 6.6 }, color = "#3A2030" }),
+         { events.say(say.banner), events.shake { target = "Front/Banner", by = { 0, 0, 1.5 },
+                                                  seconds = 0.2, sfx = "sfx_interactive" } }),
   reacts { name = "PhoneTap", wall = "left", along = -8.4, height = 7.6, size = { 3.6, 3.8, 1.8 },
            center = { 0, 0, -0.8 }, say = say.phone,
            motion = events.turn { target = "Front/Phone/Crank", by = { 360, 0, 0 }, seconds = 0.5,

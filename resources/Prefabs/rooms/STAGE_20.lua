@@ -23,7 +23,7 @@ local say = {
   uvOn = 2012, meteorite = 2013, minersLamp = 2014, pick = 2015, bench = 2016, chair = 2017,
   ticket = 2018, notes = 2019, ending = 2020, coreCase = 2021, quartz = 2022, pebbles = 2023,
   cart = 2025, agate = 2026, amethyst = 2027, chart = 2028, earth = 2029, adit = 2030,
-  shelf = 2031, picture = 2032,
+  shelf = 2031, picture = 2032, ammonite = 2033,
 }
 local tock = { perch = 2001 }
 
@@ -319,7 +319,14 @@ local front = {
     },
   },
 
-  -- The right wall: the core case with its dice; the miner's lamp and pick.
+  -- The right wall: the core case with its dice, the great ammonite over it; the miner's lamp
+  -- and pick.
+  quiet(minerals.ammonite(with { name = "Ammonite", wall = "right", along = coreAlong - 0.2,
+                                 height = 11.4, radius = 1.9 })),
+  reacts { name = "AmmoniteTap", wall = "right", along = coreAlong - 0.2, height = 11.4,
+           size = { 5.0, 4.6, 0.8 }, center = { 0, 0, -0.4 }, say = say.ammonite,
+           motion = events.shake { target = "Front/Ammonite", by = { 0, 0, 0.8 }, seconds = 0.1,
+                                   sfx = "sfx_interactive" } },
   minerals.case(with { name = "CoreCase", wall = "right", along = coreAlong,
                        size = { 6.0, 2.2, coreDepth }, baseHeight = coreBase, cloth = c.slate,
                        inside = { minerals.cores(with { position = { -0.2, 0, 0 } }) } }),

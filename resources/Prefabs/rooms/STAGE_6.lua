@@ -22,7 +22,7 @@ local code = "2597"
 local say = {
   locked = 601, slate = 602, crate = 603, gramophone = 604, birdcage = 605, dummy = 606,
   frames = 607, skylight = 608, trapdoor = 609, rocking = 610, opened = 611, boxes = 612,
-  hat = 613, letter = 620,
+  hat = 613, wardrobe = 614, drawers = 615, letter = 620,
 }
 local tock = { hello = 601, tower = 602 }
 
@@ -245,7 +245,16 @@ local front = {
                      sfx = "sfx_equip_heavy" },
     },
   },
-  attic.wardrobe(with { wall = "right", along = -5.4 }),
+  events.object {
+    wall = "right", along = -5.4, offset = 0.3, name = "Wardrobe", size = { 5, 10.4, 2.6 },
+    center = { 0, 5.2, -1.3 },
+    children = { attic.wardrobe(with { name = "Model", offset = 0, position = { 0, 0, -1.3 } }) },
+    steps = {
+      events.say(say.wardrobe),
+      events.shake { target = "Front/Wardrobe/Model", by = { 0, 0, 1.2 }, seconds = 0.1,
+                     sfx = "sfx_cabinet" },
+    },
+  },
   events.object {
     wall = "right", along = 0.8, offset = 1.5, name = "Sheet", size = { 4.4, 8.4, 3 },
     center = { 0, 4.2, 0 }, hint = { "Front/Sheet" },
@@ -298,6 +307,16 @@ local front = {
     end
     return chest
   end)(),
+  events.object {
+    -- A little proud of the chest's own box, so that it takes the touch before the drawers do.
+    wall = "left", along = 7.4, offset = 0.3, name = "DrawersTap", size = { 4.6, 5.2, 3.0 },
+    center = { 0, 2.6, -1.5 },
+    steps = {
+      events.say(say.drawers),
+      events.shake { target = "Front/Drawers", by = { 0, 0, 0.8 }, seconds = 0.08,
+                     sfx = "sfx_drawer" },
+    },
+  },
   attic.jars(with { wall = "left", along = 7.4, height = 5, offset = 1.2 }),
   attic.lathPatch(with { wall = "left", along = -4.6, height = 12.6, size = { 2.8, 1.8 } }),
   attic.lathPatch(with { wall = "right", along = 3.6, height = 9.2, size = { 1.6, 1.1 } }),

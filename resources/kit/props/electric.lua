@@ -24,7 +24,7 @@ local el = {}
 -- The museum's colours, with the hall's graphite walls, copper, spark blue, porcelain and the
 -- yellow of its warning plates.
 el.palette = S.with(museum.palette, {
-  wall = "#34363A", wallPattern = "#3C3F44", wainscot = "#26282B", cap = "#5A4A3E",
+  wall = "#465060", wallPattern = "#4E5969", wainscot = "#262A30", cap = "#5A4A3E",
   wood = "#5C3F2C", woodDark = "#3E2A1E", trim = "#E8E6E0", velvet = "#22303E",
   cream = "#E8E6E0", paper = "#EFEBE0", ink = "#1E2024",
   brass = "#CFA55A", iron = "#2A2C30", copper = "#B66E44", spark = "#58A8E0",
@@ -332,6 +332,48 @@ function el.stormChart(t)
                { 0.15, -0.5, -0.17 }, { 0, -h / 4 + 0.1, -0.17 } }, 0.05),
       S.tube({ { -0.3, 0.3, -0.17 }, { -0.9, -0.1, -0.17 }, { -0.8, -0.7, -0.17 } }, 0.035) }),
   })
+end
+
+-- A gallery banner hanging high on a wall from a brass rod: deep blue cloth with a swallowtail
+-- foot, a copper border, and the hall's emblem (a bolt in a ring) over three bands. size {width,
+-- height} (default {3.2, 7}); its top is at the height it hangs at. Parts: "Rod", "Cloth",
+-- "Border", "Emblem"; a tap area.
+function el.banner(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h = (t.size or {})[1] or 3.2, (t.size or {})[2] or 7
+  local tail = 0.9
+  local cloth = S.polygon({ { -w / 2, -h }, { 0, -h + tail }, { w / 2, -h }, { w / 2, 0 },
+                            { -w / 2, 0 } })
+  local inset = 0.25
+  local border = {}
+  for _, x in ipairs({ -w / 2 + inset, w / 2 - inset }) do
+    border[#border + 1] = S.box({ 0.08, h - tail - 2 * inset, 0.02 },
+                                { x, -(h - tail) / 2 - inset / 2, -0.07 }, 0)
+  end
+  border[#border + 1] = S.box({ w - 2 * inset, 0.08, 0.02 }, { 0, -inset, -0.07 }, 0)
+  for k = 1, 3 do
+    border[#border + 1] = S.box({ w - 2 * inset - 0.3, 0.12, 0.02 },
+                                { 0, -h * 0.62 - k * 0.42, -0.07 }, 0)
+  end
+  local ey = -h * 0.33
+  local emblem = {
+    S.torus(w * 0.3, 0.07, { 0, ey, -0.08 }, { rotation = { 90, 0, 0 } }),
+    S.extrude(S.polygon({ { 0.1, 0.9 }, { -0.45, -0.05 }, { -0.05, -0.05 }, { -0.2, -0.9 },
+                          { 0.45, 0.15 }, { 0.05, 0.15 } }), 0.02, { 0, ey, -0.08 }),
+  }
+  return S.prop(t, "Banner", 0.3, {
+    S.part("Rod", brass(c), {
+      S.cylinder(0.06, w + 0.8, { 0, 0.05, -0.1 }, 0, { rotation = { 0, 0, 90 } }),
+      S.sphere(0.14, { -w / 2 - 0.45, 0.05, -0.1 }),
+      S.sphere(0.14, { w / 2 + 0.45, 0.05, -0.1 }),
+      S.box({ 0.1, 0.4, 0.3 }, { -w / 2 + 0.2, 0.15, 0.1 }, 0.02),
+      S.box({ 0.1, 0.4, 0.3 }, { w / 2 - 0.2, 0.15, 0.1 }, 0.02),
+    }),
+    S.part("Cloth", S.cloth(t.color or "#1E2B40"), { S.extrude(cloth, 0.04, { 0, 0, -0.04 }) }),
+    S.part("Border", S.metal(c.copper, 0.5), border),
+    S.part("Emblem", S.paint(c.warning, 0.35), emblem),
+  }, { S.tapBox({ w, h, 0.6 }, { 0, -h / 2, -0.2 }, 0.6) })
 end
 
 -- ---- the front half: the generator hall -----------------------------------------------------

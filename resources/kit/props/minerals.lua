@@ -880,6 +880,49 @@ function minerals.adit(t)
   }, nil, 0)
 end
 
+-- A great ammonite in its slab of grey limestone, hung on a wall: the coiled shell in relief,
+-- its ribs fanning out round the coil. radius (of the shell, default 1.6). Parts: "Slab",
+-- "Body", "Shell", "Ribs"; a tap area.
+function minerals.ammonite(t)
+  t = t or {}
+  local c = pal(t)
+  local r = t.radius or 1.6
+  local coil, ribs = {}, {}
+  local turns, steps = 3.2, 120
+  local function at(i)
+    local a = i / steps * turns * 2 * math.pi
+    local rr = r * math.exp(-0.32 * (turns * 2 * math.pi - a) / (2 * math.pi) * 1.6)
+    return a, rr
+  end
+  for i = 0, steps do
+    local a, rr = at(i)
+    coil[#coil + 1] = { rr * math.cos(a), rr * math.sin(a), -0.45 }
+  end
+  for i = 6, steps, 3 do
+    local a, rr = at(i)
+    local inner = rr * 0.62
+    ribs[#ribs + 1] = S.tube({ { inner * math.cos(a), inner * math.sin(a), -0.45 },
+                               { rr * math.cos(a), rr * math.sin(a), -0.45 } },
+                             0.015 + 0.03 * rr / r)
+  end
+  -- The shell's body: the outline of its last whorl, filled.
+  local outline = {}
+  for i = steps - 37, steps - 1 do
+    local a, rr = at(i)
+    outline[#outline + 1] = { rr * math.cos(a) * 1.04, rr * math.sin(a) * 1.04 }
+  end
+  local w = 2 * r + 1.2
+  local dark = S.mix(c.sand, c.rockDark, 0.55)
+  return S.prop(t, "Ammonite", 0.1, {
+    S.part("Slab", S.paint(S.mix(c.rock, c.rockDark, 0.3), 0.25), {
+      S.box({ w, w * 0.92, 0.3 }, { 0, 0, -0.15 }, 0.14, { subdivide = 0.5 }) }),
+    S.part("Body", S.paint(c.sand, 0.4), { S.extrude(S.polygon(outline, 0.05), 0.12,
+                                                     { 0, 0, -0.33 }, 0.05) }),
+    S.part("Shell", S.paint(dark, 0.35), { S.tube(coil, 0.07 * r / 1.6, { smooth = true }) }),
+    S.part("Ribs", S.paint(dark, 0.35), ribs),
+  }, { S.tapBox({ w, w, 0.6 }, { 0, 0, -0.3 }, 0.6) })
+end
+
 -- A framed cut through the earth: a half disc of rings, crust to core, on a pale board.
 -- size {width, height} (default {4.6, 3.0}).
 function minerals.earth(t)

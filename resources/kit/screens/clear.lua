@@ -134,9 +134,10 @@ return function(t)
                                 method = "Click_MainMenu", active = false }),
             },
           }),
-          -- The title lands over the window's top edge.
+          -- The title lands on the window's top edge: the banner's lower rule lies along it, so
+          -- that the window's border does not show through the banner's cloth.
           ui.node({
-            name = "Title", at = { 0, 430 }, size = { 1080, 230 }, alpha = 0,
+            name = "Title", at = { 0, 478 }, size = { 1080, 230 }, alpha = 0,
             components = { { type = "Animation", playAutomatically = false,
                              clips = { "Animations/UI/clear_title" } } },
             children = {
@@ -149,7 +150,7 @@ return function(t)
             },
           }),
           ui.node({
-            name = "Stars", at = { 0, 430 }, size = { 10, 10 },
+            name = "Stars", at = { 0, 478 }, size = { 10, 10 },
             components = {
               fx.uiBurst({ playOnAwake = false, bursts = { { time = 0, count = 50 },
                                                            { time = 0.2, count = 30 } },
