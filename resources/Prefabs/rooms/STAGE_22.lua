@@ -13,7 +13,7 @@
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
-local kitchen = require "kit.props.kitchen"
+local ship = require "kit.props.ship"
 local chart = require "kit.props.chartroom"
 local S = require "kit.shape"
 
@@ -94,12 +94,20 @@ local doorAt = { wall = "right", along = 8.2 }
 local chartView = { camera = { 0, -2.0, -14.3 }, target = { 0, -2.0, 0 } }
 
 local back = {
-  kitchen.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.0,
-                        gaps = { { from = -2.6, to = 3.8, top = 4.6 } } }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.0,
-                        gaps = { { from = -4.6, to = 5.0, top = 4.8 },
-                                 { from = 5.0, to = 11.4 } } }),
+  ship.walls { palette = c, kind = "plank", leftFrames = { -7.6, 5.0 },
+               rightFrames = { -11.2, -5.4, 4.95 } },
+  ship.porthole(with { name = "Porthole", wall = "left", along = -9.6, height = 8.6 }),
+  reacts { name = "PortholeTap", wall = "left", along = -9.6, height = 8.6,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
+           motion = events.shake { target = "Back/Porthole", by = { 0, 0, 1 }, seconds = 0.06,
+                                   sfx = "sfx_button_metal_normal" } },
+  ship.seaLight(with { wall = "left", from = -11.6, to = -3.6 }),
+  ship.gimbalLamp(with { name = "TableLamp", wall = "right", along = 0.2, height = 9.6 }),
+  reacts { name = "TableLampTap", wall = "right", along = 0.2, height = 9.6,
+           size = { 3.6, 3.6, 2.0 }, center = { 0, 0, -1.0 }, say = say.lamp,
+           motion = events.sway("Back/TableLamp/Swing", 6, 0.3, "sfx_button_metal_normal") },
+  ship.ropeCoil(with { name = "Rope", position = { -6.6, 0, -5.6 } }),
+  ship.cleat(with { wall = "right", along = 5.6, height = 1.2 }),
 
   -- The left wall: the great chart, the book rest under it.
   chart.greatChart(with { name = "GreatChart", wall = chartAt.wall, along = chartAt.along,
@@ -143,9 +151,9 @@ local back = {
                -1.15 - 9.0 * math.cos(math.rad(chart.restTilt)) },
     target = { 0, -0.5, -1.15 }, hint = { "Back/BookRest/Slope/Book" },
   }),
-  props.wallLamp(with { wall = "left", along = -6.2, height = 11.4 }),
-  chart.barometer(with { name = "Barometer", wall = "left", along = -6.2, height = 7.4 }),
-  reacts { name = "BarometerTap", wall = "left", along = -6.2, height = 7.4,
+  props.wallLamp(with { wall = "left", along = -5.3, height = 11.4 }),
+  chart.barometer(with { name = "Barometer", wall = "left", along = -5.3, height = 7.4 }),
+  reacts { name = "BarometerTap", wall = "left", along = -5.3, height = 7.4,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.barometer,
            motion = events.shake { target = "Back/Barometer/Needle", by = { 0, 0, 12 },
                                    seconds = 0.2, sfx = "sfx_button_metal_normal" } },
@@ -251,13 +259,22 @@ local back = {
 
 local lockerAt = { wall = "left", along = -4.6 }
 local deskAt = { wall = "right", along = -5.4 }
-local flagsAt = { wall = "right", along = 4.6 }
+local flagsAt = { wall = "right", along = 6.0 }
 local globeAt = { 4.6, 0, 4.2 }
 
 local front = {
-  kitchen.walls { palette = c },
-  props.dressing(with { wall = "left", pattern = "none", wainscot = 3.0 }),
-  props.dressing(with { wall = "right", pattern = "none", wainscot = 3.0 }),
+  ship.walls { palette = c, kind = "plank", leftFrames = { -7.6, -1.2, 9.6 },
+               rightFrames = { -10.6, 2.6, 9.6 } },
+  ship.porthole(with { name = "Porthole", wall = "right", along = 0.6, height = 8.8,
+                       view = "harbour" }),
+  reacts { name = "PortholeTap", wall = "right", along = 0.6, height = 8.8,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.porthole,
+           motion = events.shake { target = "Front/Porthole", by = { 0, 0, 1 }, seconds = 0.06,
+                                   sfx = "sfx_button_metal_normal" } },
+  ship.seaLight(with { wall = "right", from = -1.6, to = 2.8 }),
+  ship.porthole(with { name = "Porthole2", wall = "left", along = -9.6, height = 8.8 }),
+  ship.seaLight(with { wall = "left", from = -11.6, to = -7.8 }),
+  ship.ropeCoil(with { name = "Rope", position = { -8.6, 0, 7.4 } }),
 
   -- The left wall: the captain's locker, the bookshelf.
   chart.captainsLocker(with { name = "Locker", wall = lockerAt.wall, along = lockerAt.along }),
@@ -284,7 +301,7 @@ local front = {
            center = { 0, 6.2, -1.3 }, say = say.bookshelf,
            motion = events.shake { target = "Front/Bookcase", by = { 0, 0, 0.6 },
                                    seconds = 0.08, sfx = "sfx_cabinet" } },
-  props.wallLamp(with { wall = "left", along = -9.8, height = 10.4 }),
+  props.wallLamp(with { wall = "left", along = -9.6, height = 12.4 }),
   props.wallClock(with { name = "Clock", wall = "left", along = -4.6, height = 12.6,
                          radius = 1.3, pendulum = false, gears = false, figures = "bars",
                          caseColor = c.wood, time = { 10, 10 } }),
@@ -332,21 +349,21 @@ local front = {
   props.chair(with { name = "DeskChair", position = { 5.4, 0, -6.8 }, turn = 170, color = c.wood,
                      cushion = c.leather }),
   props.wallLamp(with { wall = "right", along = -5.4, height = 10.4 }),
-  chart.flagLine(with { name = "FlagLine", wall = "right", along = 2.0, height = 15.6,
-                        length = 17, flags = { "pennant", "bars", "disc", "nordic", "hoist",
+  chart.flagLine(with { name = "FlagLine", wall = "right", along = 1.0, height = 14.2,
+                        length = 18, flags = { "pennant", "bars", "disc", "nordic", "hoist",
                                                "diamond", "pale", "star" } }),
-  reacts { name = "FlagLineTap", wall = "right", along = 2.0, height = 14.8,
-           size = { 12, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.flagLine,
+  reacts { name = "FlagLineTap", wall = "right", along = 1.0, height = 13.2,
+           size = { 14, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.flagLine,
            motion = events.sway("Front/FlagLine", 1.5, 0.25, "sfx_cloth") },
   props.papers(with { position = { 6.6, 4.45, -10.4 }, turn = -10, count = 2 }),
-  chart.chartRack(with { name = "Rolls", wall = "left", along = -9.8, height = 4.4, size = 3.2,
-                         seed = 9 }),
-  chart.flagLocker(with { name = "FlagLocker", wall = flagsAt.wall, along = flagsAt.along }),
+  chart.flagLocker(with { name = "FlagLocker", wall = flagsAt.wall, along = flagsAt.along,
+                          cell = 1.2, empty = 4 }),
   reacts { name = "FlagLockerTap", wall = flagsAt.wall, along = flagsAt.along,
            size = { 4.2, 4.4, 2.2 }, center = { 0, 2.6, -1.2 }, say = say.flagLocker,
            motion = events.sway("Front/FlagLocker/Hanging", 8, 0.2, "sfx_cloth") },
-  props.goldBag(with { position = { -flagsAt.along + 0.9, 0.62, -10.5 }, turn = 20, size = 0.45 }),
-  room.gold { position = { -flagsAt.along + 0.9, 1.0, -9.6 }, size = { 3.6, 3.6, 2.4 } },
+  -- The gold, in the one pigeonhole without a flag (the bottom row's last, as one faces it).
+  props.goldBag(with { position = { -flagsAt.along - 1.8, 0.52, -10.9 }, turn = 20, size = 0.5 }),
+  room.gold { position = { -flagsAt.along - 1.8, 1.1, -9.8 }, size = { 3.6, 3.6, 2.4 } },
 
   -- The floor: the globe, Tock on it.
   props.globe(with { name = "Globe", position = globeAt, size = 4.2 }),
@@ -371,7 +388,7 @@ local front = {
 -- ---- always shown: the floor, the flags and their shows ------------------------------------
 
 local shared = {
-  chart.floor { palette = c },
+  ship.deck { palette = c },
 
   { name = "GlassUp", active = false },
   { name = "TracingPinned", active = false },

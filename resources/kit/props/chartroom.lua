@@ -14,16 +14,17 @@
 -- (kit/shape.lua): on a wall with wall, along, height and offset, or freely with position and
 -- turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local ship = require "kit.props.ship"
 local marks = require "kit.props.marks"
 local selector = require("kit.puzzles_selector").selector
 
 local chart = {}
 
--- Chart cream, sea blue, mahogany, brass and pencil grey.
-chart.palette = S.with(palettes.study, {
-  wall = "#5C3428", wallPattern = "#663C2E", wainscot = "#3E2219", cap = "#2C1812",
-  floor = "#B08A5E", floorSeam = "#7A5A3C",
+-- Chart cream, sea blue, mahogany, brass and pencil grey, over the ship's colours: the chart
+-- room is panelled in mahogany planks.
+chart.palette = S.with(ship.palette, {
+  wall = "#5C3428", plank = "#6A3A2A", plankDark = "#56301F", seam = "#24140E",
+  frame = "#3E2218", beam = "#321C13", deck = "#B08A5E", deckDark = "#98764E",
   wood = "#5C3428", woodDark = "#3A2018", woodLight = "#7A4A34", trim = "#C9A24A",
   cream = "#E9DFC4", paper = "#F1E9D4", sea = "#4A7EA6", seaDeep = "#2E5470",
   land = "#E4D6B0", pencil = "#6A6A66", ink = "#2A2622",
@@ -682,12 +683,13 @@ function chart.barometer(t)
 end
 
 -- The signal-flag locker: a cabinet of square pigeonholes, a rolled flag in each showing its
--- colours on its end, two flags hanging out over the front. Parts: "Carcass", "Holes",
--- "Rolls", "Hanging".
+-- colours on its end, two flags hanging out over the front; `empty` leaves one hole bare
+-- (numbered along the rows from the bottom left, as seen from the front; cell: a hole's size).
+-- Parts: "Carcass", "Holes", "Rolls", "Hanging".
 function chart.flagLocker(t)
   local c = pal(t)
   local cols, rows = 4, 4
-  local cell = 0.9
+  local cell = t.cell or 0.9
   local w, h, d = cols * cell + 0.4, rows * cell + 0.5, 1.8
   local holes, rolls, ends = {}, {}, {}
   local order = { "red", "white", "blue", "yellow", "black", "white", "red", "blue", "yellow",
@@ -698,13 +700,16 @@ function chart.flagLocker(t)
       local x = (col - (cols - 1) / 2) * cell
       local y = 0.45 + (r + 0.5) * cell
       holes[#holes + 1] = S.box({ cell - 0.1, cell - 0.1, 0.2 }, { x, y, -d / 2 + 0.05 }, 0.02)
-      local colour = order[r * cols + col + 1]
-      rollParts[colour] = rollParts[colour] or {}
-      local list = rollParts[colour]
-      list[#list + 1] = S.cylinder(0.3, 1.2, { x, y - 0.08, -d / 2 + 0.5 }, 0.05,
-                                   { rotation = { 90, 0, 0 } })
-      ends[#ends + 1] = S.torus(0.2, 0.03, { x, y - 0.08, -d / 2 - 0.11 },
-                                { rotation = { 90, 0, 0 } })
+      local index = r * cols + col + 1
+      if index ~= t.empty then
+        local colour = order[index]
+        rollParts[colour] = rollParts[colour] or {}
+        local list = rollParts[colour]
+        list[#list + 1] = S.cylinder(cell / 3, 1.2, { x, y - 0.08, -d / 2 + 0.5 }, 0.05,
+                                     { rotation = { 90, 0, 0 } })
+        ends[#ends + 1] = S.torus(cell / 4.5, 0.03, { x, y - 0.08, -d / 2 - 0.11 },
+                                  { rotation = { 90, 0, 0 } })
+      end
     end
   end
   for colour, shapes in pairs(rollParts) do
@@ -758,7 +763,8 @@ end
 -- "Brackets"; the tube turns about its local y in the brackets.
 function chart.telescope(t)
   local c = pal(t)
-  return S.prop(t, "Telescope", 0, {
+  local k = t.size or 1.6
+  return S.prop(S.with(t, { scale = { k, k, k } }), "Telescope", 0, {
     S.part("Brackets", S.wood(c.woodDark), {
       S.box({ 0.2, 0.7, 0.7 }, { -1.0, -0.2, -0.35 }, 0.04),
       S.box({ 0.2, 0.7, 0.7 }, { 1.0, -0.2, -0.35 }, 0.04) }),
@@ -800,38 +806,10 @@ function chart.flagLine(t)
   for i, name in ipairs(names) do
     local x = -length / 2 + length * i / (n + 1)
     children[#children + 1] = S.node("Flag" .. i, {
-      position = { x, lineY(x) - 0.36, -0.32 }, rotation = { 0, 0, (i % 2 == 0) and 3 or -3 },
-      children = chart.flag(name, 0.9, 0.64, c) })
+      position = { x, lineY(x) - 0.5, -0.32 }, rotation = { 0, 0, (i % 2 == 0) and 3 or -3 },
+      children = chart.flag(name, 1.3, 0.92, c) })
   end
   return S.prop(t, "FlagLine", 0, children, nil, 0)
-end
-
--- A mahogany plank floor, laid fore and aft with dark seams and brass-headed plugs.
-function chart.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local planks, dark, plugs = {}, {}, {}
-  local rand = S.random(t.seed or 22)
-  local width = 1.2
-  for i = 0, 19 do
-    local x = -12 + (i + 0.5) * width
-    local z = -12
-    while z < 12 do
-      local len = math.min(4 + rand() * 5, 12 - z)
-      local list = rand() > 0.7 and dark or planks
-      list[#list + 1] = S.box({ width - 0.06, 0.06, len - 0.06 }, { x, 0, z + len / 2 }, 0.02,
-                              { sharp = { "bottom" } })
-      plugs[#plugs + 1] = S.cylinder(0.06, 0.02, { x, 0.035, z + 0.3 }, 0)
-      z = z + len
-    end
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.2), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Planks", S.paint(c.floor, 0.4), planks),
-    S.part("PlanksDark", S.paint(S.mix(c.floor, c.floorSeam, 0.4), 0.4), dark),
-    S.part("Plugs", S.metal(c.darkBrass, 0.5), plugs),
-  } })
 end
 
 return chart
