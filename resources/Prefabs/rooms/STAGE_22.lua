@@ -25,7 +25,7 @@ local say = {
   lockerSpent = 2212, drawerOpens = 2213, opened = 2214, chronometers = 2215, barometer = 2216,
   flagLocker = 2217, bookshelf = 2218, globe = 2219, lamp = 2220, rulers = 2221, porthole = 2222,
   stool = 2223, desk = 2224, tableSpent = 2225, chartRack = 2226, telescope = 2227,
-  clock = 2228, flagLine = 2229,
+  clock = 2228, flagLine = 2229, lifeRing = 2230,
 }
 local tock = { perch = 2201 }
 
@@ -187,12 +187,12 @@ local back = {
       events.get_item(companionKey),
     },
   },
-  S.prop(with { wall = tableAt.wall, along = tableAt.along, height = rimHeight - 0.76,
+  S.prop(with { wall = tableAt.wall, along = tableAt.along, height = rimHeight - 0.73,
                 offset = 4.42 }, "KeyNumbers", 0, {
     S.part("Digits", S.paint(c.ink, 0.3), (function()
       local shapes = {}
       for i = 1, 4 do
-        S.append(shapes, S.digits(tostring(i), 0.2, { (i - 2.5) * 0.66, 0, -0.24 }, 0.022))
+        S.append(shapes, S.digits(tostring(i), 0.15, { (i - 2.5) * 0.66, 0, -0.24 }, 0.018))
       end
       return shapes
     end)()),
@@ -263,7 +263,7 @@ local flagsAt = { wall = "right", along = 6.0 }
 local globeAt = { 4.6, 0, 4.2 }
 
 local front = {
-  ship.walls { palette = c, kind = "plank", leftFrames = { -7.6, -1.2, 9.6 },
+  ship.walls { palette = c, kind = "plank", leftFrames = { -7.6, -1.2 },
                rightFrames = { -10.6, 2.6, 9.6 } },
   ship.porthole(with { name = "Porthole", wall = "right", along = 0.6, height = 8.8,
                        view = "harbour" }),
@@ -275,6 +275,11 @@ local front = {
   ship.porthole(with { name = "Porthole2", wall = "left", along = -9.6, height = 8.8 }),
   ship.seaLight(with { wall = "left", from = -11.6, to = -7.8 }),
   ship.ropeCoil(with { name = "Rope", position = { -8.6, 0, 7.4 } }),
+  ship.lifeRing(with { name = "LifeRing", wall = "left", along = 10.0, height = 8.6 }),
+  reacts { name = "LifeRingTap", wall = "left", along = 10.0, height = 8.6,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.lifeRing,
+           motion = events.sway("Front/LifeRing", 6, 0.25, "sfx_cloth") },
+  ship.pinRail(with { name = "PinRail", wall = "right", along = 10.4, height = 6.4, pins = 3 }),
 
   -- The left wall: the captain's locker, the bookshelf.
   chart.captainsLocker(with { name = "Locker", wall = lockerAt.wall, along = lockerAt.along }),
