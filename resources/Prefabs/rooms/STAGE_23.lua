@@ -132,7 +132,6 @@ local back = {
     },
   },
   ship.porthole(with { name = "Porthole", wall = "left", along = 7.1, height = 11.4 }),
-  ship.seaLight(with { wall = "left", from = 2.6, to = 11.6 }),
   reacts { name = "PortholeTap", wall = "left", along = 7.1, height = 11.4, offset = 0.3,
            size = { 3.6, 3.6, 1 }, center = { 0, 0, -0.5 }, say = say.porthole,
            motion = events.shake { target = "Back/Porthole", by = { 0, 0, 2 }, seconds = 0.08,
@@ -146,9 +145,28 @@ local back = {
     name = "PageB", wall = "left", along = 10.3, height = 9.4, offset = 0.35, active = false,
     size = { 3.6, 3.6, 2.4 }, center = { 0, 0, -1.2 }, cursor = "get", hint = { "Back/PageB" },
     children = { hold.manifestPiece(with { piece = 2, position = { -0.05, 0, -0.02 },
-                                           scale = { 0.72, 0.72, 0.72 } }) },
+                                           scale = { 0.85, 0.85, 0.85 } }) },
     steps = { events.get_item(item.middle) },
   },
+
+  -- Moonlight through the porthole, and the deck's lamplight round the hatch: enough in the
+  -- dark to see the way out and the empty hook.
+  { name = "Moonlight", position = { 9.4, 11, -7.2 },
+    components = { { type = "Light", kind = 1, color = { 0.5, 0.68, 0.78 }, intensity = 10,
+                     range = 11 } } },
+  { name = "HatchGlow", position = { 10.2, hatchHeight - 0.6, -ladderAlong },
+    components = { { type = "Light", kind = 1, color = { 1, 0.7, 0.4 }, intensity = 5,
+                     range = 6 } } },
+  hold.crate(with { name = "CrateF", wall = "left", along = -10.2, size = { 2.8, 2.8, 2.8 },
+                    stencil = "anchor", seed = 27 }),
+  hold.tarp(with { name = "Tarp", position = { 9.6, 0, 6.6 }, turn = 90, size = { 3, 2.2, 2.4 } }),
+  reacts { name = "TarpTap", position = { 9.6, 1.4, 7.6 }, size = { 3.6, 3.6, 5 },
+           say = say.crates,
+           motion = events.shake { target = "Back/Tarp", by = { 0, 0.04, 0 }, position = true,
+                                   seconds = 0.06, sfx = "sfx_cloth" } },
+  ship.ropeCoil(with { name = "Coil", position = { 3.6, 0, 2.2 }, radius = 1.5, turns = 6,
+                       thickness = 0.17, turn = 200 }),
+  hold.sackTruck(with { name = "SackTruck", position = { -10.4, 0, -7.0 }, turn = 200 }),
 
   -- The right wall: the crate stack with her crate at its foot, the cargo net over the sacks.
   pairsLock,
@@ -264,7 +282,14 @@ local function pinPlace(n, name, id)
   }
 end
 
-local tallyChildren = { hold.tallyBoard(with { name = "Model", size = tallySize }) }
+local pinXs = {}
+for n = 1, 3 do
+  pinXs[n] = (pieceSpot(n))
+end
+local tallyChildren = {
+  hold.tallyBoard(with { name = "Model", size = tallySize,
+                         sheet = { sheetX, hold.plan.width, hold.plan.height }, pins = pinXs }),
+}
 for n, id in ipairs({ item.left, item.middle, item.right }) do
   for _, o in ipairs(pinPlace(n, ({ "PinA", "PinB", "PinC" })[n], id)) do
     tallyChildren[#tallyChildren + 1] = o
@@ -311,13 +336,26 @@ local front = {
     steps = { events.get_item(item.lantern) },
   },
   ship.porthole(with { name = "Porthole", wall = "left", along = -1.9, height = 11.2 }),
-  ship.seaLight(with { wall = "left", from = -6, to = 2.4 }),
   reacts { name = "PortholeTap", wall = "left", along = -1.9, height = 11.2, offset = 0.3,
            size = { 3.6, 3.6, 1 }, center = { 0, 0, -0.5 }, say = say.porthole,
            motion = events.shake { target = "Front/Porthole", by = { 0, 0, 2 }, seconds = 0.08,
                                    sfx = "sfx_button_metal_normal" } },
 
+  hold.tarp(with { name = "Tarp", wall = "left", along = -10.2, size = { 3.2, 3.4, 3 },
+                   offset = 1.8 }),
+  hold.sacks(with { name = "Sacks", position = { 3.2, 0, 8.4 }, turn = 100, count = 3,
+                    seed = 41 }),
+  reacts { name = "SacksTap", position = { 3.8, 1.2, 8.4 }, size = { 4.2, 3.6, 4.4 },
+           say = say.sacks,
+           motion = events.shake { target = "Front/Sacks", by = { 0, 0.05, 0 }, position = true,
+                                   seconds = 0.06, sfx = "sfx_cloth" } },
+
   -- The right wall: the purser's corner, the tally board, the cargo hook on its chain.
+  -- The purser's desk, a crate with his papers on it, and his stool.
+  hold.crate(with { name = "Desk", position = { 4.6, 0, -9.6 }, size = { 3.4, 2.8, 2.6 },
+                    seed = 43, color = c.crateDark }),
+  props.papers(with { position = { 4.4, 2.8, -9.6 }, count = 3, turn = 12 }),
+  hold.stool(with { name = "Stool", position = { 3.4, 0, -6.6 } }),
   events.spot {
     name = "Tally", wall = "right", along = tallyAlong, height = tallyHeight, offset = 0.3,
     size = { tallySize[1], tallySize[2], 1.2 }, center = { 0, 0, -0.6 },

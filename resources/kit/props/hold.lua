@@ -27,7 +27,7 @@ hold.palette = S.with(ship.palette, {
   stencil = "#2A221B", straw = "#C9B072", paper = "#E6DABC", paperEdge = "#C8B894",
   ink = "#2B2520", chalk = "#E4E0D2", cork = "#9A7A56", leather = "#6A4230",
   tar = "#241D17", rat = "#5A5250", ratPink = "#B88A84",
-  seaGlow = { 0.008, 0.03, 0.026 },
+  seaGlow = { 0.004, 0.016, 0.014 },
 })
 
 local function pal(t)
@@ -682,24 +682,55 @@ function hold.manifestPiece(t)
   local n = t.piece or 1
   local P = hold.plan
   local inner = { P.cuts[1], P.cuts[2] }
-  local x0 = n == 1 and -P.width / 2 or inner[n - 1] + 0.12
-  local x1 = n == 3 and P.width / 2 or inner[n] - 0.12
-  -- The ink keeps clear of the zigzag by its widest swing, so no stroke hangs over a tear.
-  if n > 1 then x0 = inner[n - 1] + 0.11 end
-  if n < 3 then x1 = inner[n] - 0.11 end
+  local x0 = n == 1 and -P.width / 2 or inner[n - 1] - 0.15
+  local x1 = n == 3 and P.width / 2 or inner[n] + 0.15
+  -- Whether a point of the sheet lies on this piece, the tears followed exactly.
+  local function inside(x, y)
+    return (n == 1 or x > tearX(n - 1, y) + 0.02) and (n == 3 or x < tearX(n, y) - 0.02)
+  end
   local ink = {}
+  local function stroke(a, b)
+    local len = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+    if len < 0.01 then return end
+    ink[#ink + 1] = S.box({ len + 0.04, 0.055, 0.01 }, { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2,
+                                                         -0.03 }, 0,
+                          { rotation = { 0, 0,
+                                         math.deg(math.atan(b[2] - a[2], b[1] - a[1])) } })
+  end
   for _, seg in ipairs(planLines()) do
     local a, b = clip(seg[1], seg[2], x0, x1)
     if a then
-      local len = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-      if len > 0.01 then
-        ink[#ink + 1] = S.box({ len + 0.04, 0.055, 0.01 }, { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2,
-                                                             -0.03 }, 0,
-                              { rotation = { 0, 0,
-                                             math.deg(math.atan(b[2] - a[2], b[1] - a[1])) } })
+      -- Near a tear the stroke goes in short steps, each kept if its middle is on this piece,
+      -- so that the ink stops at the torn edge as the paper does.
+      local near = false
+      for _, cut in ipairs(inner) do
+        if math.min(a[1], b[1]) < cut + 0.15 and math.max(a[1], b[1]) > cut - 0.15 then
+          near = true
+        end
+      end
+      if near then
+        local len = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+        local steps = math.max(1, math.ceil(len / 0.05))
+        local from
+        for k = 0, steps - 1 do
+          local f0, f1 = k / steps, (k + 1) / steps
+          local p0 = { a[1] + (b[1] - a[1]) * f0, a[2] + (b[2] - a[2]) * f0 }
+          local p1 = { a[1] + (b[1] - a[1]) * f1, a[2] + (b[2] - a[2]) * f1 }
+          local on = inside((p0[1] + p1[1]) / 2, (p0[2] + p1[2]) / 2)
+          if on and not from then from = p0 end
+          if not on and from then
+            stroke(from, p0)
+            from = nil
+          end
+          if on and k == steps - 1 then stroke(from, p1) end
+        end
+      else
+        stroke(a, b)
       end
     end
   end
+  x0 = n == 1 and x0 or inner[n - 1] + 0.11
+  x1 = n == 3 and x1 or inner[n] - 0.11
   for i = 1, #P.shapes do
     local col, row = (i - 1) % 4, (i - 1) // 4
     local cx = (col - 1.5) * P.pitch[1]
@@ -752,7 +783,21 @@ function hold.tallyBoard(t)
   end
   chalk[#chalk + 1] = S.capsule(0.06, 0.5, { -w / 2 + 1.2, -h / 2 - 0.12, -0.35 },
                                 { rotation = { 0, 0, 90 } })
+  -- Where the manifest hung (sheet = { x, width, height }): cork left paler than the smoked
+  -- board round it, and the pins still in it, each with a scrap of the torn paper.
+  local patch, scraps = {}, {}
+  if t.sheet then
+    local x, sw, sh = t.sheet[1], t.sheet[2], t.sheet[3]
+    patch[1] = S.box({ sw + 0.1, sh + 0.1, 0.02 }, { x, 0.1, -0.12 }, 0.01)
+    for _, px in ipairs(t.pins or {}) do
+      scraps[#scraps + 1] = S.extrude(S.polygon({ { -0.18, 0 }, { 0.2, 0.05 }, { 0.12, -0.22 },
+                                                  { -0.05, -0.3 } }), 0.01,
+                                      { x + px, 0.1 + sh / 2 - 0.5, -0.14 })
+    end
+  end
   return S.prop(t, "TallyBoard", 0, {
+    S.part("Patch", S.paint(S.mix(c.cork, "#FFFFFF", 0.22), 0.1), patch),
+    S.part("Scraps", S.paint(c.paper, 0.15), scraps),
     S.part("Frame", S.wood(c.frame), {
       S.extrude(S.ring(S.rectPoints(w, h), S.rectPoints(w - 0.5, h - 0.5), 0.04), 0.24,
                 { 0, 0, -0.12 }, 0.05),
@@ -847,6 +892,72 @@ function hold.hatchKey(t)
                { -1.75 * k, -0.05 * k, 0.02 * k }, { -1.45 * k, -0.35 * k, 0 },
                { -0.95 * k, -0.12 * k, 0 } }, 0.045 * k, { smooth = true }),
     }),
+  })
+end
+
+-- ---- odds and ends ----------------------------------------------------------------------------
+
+-- A tarpaulin lashed over a load `size` (w, h, d; default 3.4, 2.8, 3): the cover slumped over
+-- it with a skirt at the deck, two ropes across it. Parts: "Tarp", "Ropes".
+function hold.tarp(t)
+  t = t or {}
+  local c = pal(t)
+  local w, h, d = S.size(t, { 3.4, 2.8, 3 })
+  return S.prop(t, "Tarp", 0, {
+    S.part("Tarp", S.cloth(t.color or c.bilge), {
+      S.box({ w, h, d }, { 0, h / 2, 0 }, 0.45, { subdivide = 0.5 }),
+      S.box({ w + 0.3, 0.4, d + 0.3 }, { 0, 0.2, 0 }, 0.18),
+    }),
+    S.part("Ropes", S.cloth(c.hemp), {
+      S.box({ 0.14, h + 0.12, d + 0.12 }, { -w * 0.25, h / 2 + 0.03, 0 }, 0.06),
+      S.box({ 0.14, h + 0.12, d + 0.12 }, { w * 0.25, h / 2 + 0.03, 0 }, 0.06),
+    }),
+  })
+end
+
+-- A three-legged stool, its seat `height` (default 2.2) above the deck. Parts: "Seat", "Legs".
+function hold.stool(t)
+  t = t or {}
+  local c = pal(t)
+  local h = t.height or 2.2
+  local legs = {}
+  for i = 0, 2 do
+    local a = i / 3 * 2 * math.pi
+    legs[#legs + 1] = S.tube({ { 0.4 * math.cos(a), h - 0.1, 0.4 * math.sin(a) },
+                               { 0.75 * math.cos(a), 0, 0.75 * math.sin(a) } }, 0.08)
+  end
+  legs[#legs + 1] = S.torus(0.55, 0.05, { 0, h * 0.4, 0 })
+  return S.prop(t, "Stool", 0, {
+    S.part("Seat", S.wood(c.batten), { S.cylinder(0.7, 0.2, { 0, h, 0 }, 0.06) }),
+    S.part("Legs", S.wood(c.frame), legs),
+  })
+end
+
+-- A sack truck leant against a wall or a load: two iron-shod wheels, the frame with its toe
+-- plate and two handles, standing tilted back by `lean` degrees (default 18). Parts: "Frame",
+-- "Wheels".
+function hold.sackTruck(t)
+  t = t or {}
+  local c = pal(t)
+  local frame = {}
+  for _, x in ipairs({ -0.6, 0.6 }) do
+    frame[#frame + 1] = S.tube({ { x, 0.2, 0 }, { x, 4.2, 0 }, { x * 0.8, 4.7, 0.3 } }, 0.07)
+  end
+  for y = 1.2, 3.6, 1.2 do
+    frame[#frame + 1] = S.cylinder(0.05, 1.2, { 0, y, 0 }, 0, { rotation = { 0, 0, 90 } })
+  end
+  frame[#frame + 1] = S.box({ 1.4, 0.08, 0.7 }, { 0, 0.12, -0.35 }, 0.02)
+  local wheels = {}
+  for _, x in ipairs({ -0.85, 0.85 }) do
+    wheels[#wheels + 1] = S.cylinder(0.45, 0.18, { x, 0.45, 0.25 }, 0.05,
+                                     { rotation = { 0, 0, 90 } })
+  end
+  local lean = t.lean or 18
+  return S.prop(t, "SackTruck", 0, {
+    S.node("Tilt", { rotation = { -lean, 0, 0 }, children = {
+      S.part("Frame", S.metal(c.rust, 0.4), frame),
+      S.part("Wheels", S.metal(c.iron, 0.5), wheels),
+    } }),
   })
 end
 
