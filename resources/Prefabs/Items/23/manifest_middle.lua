@@ -1,0 +1,11 @@
+-- The middle piece of the torn manifest, as the item close-up shows it: held up to the light, its
+-- torn edges showing where it joins the others.
+local hold = require "kit.props.hold"
+
+return {
+  name = "manifest_middle",
+  children = {
+    hold.manifestPiece { piece = 2, position = { 0, 0, 0 },
+                         scale = { 0.46, 0.46, 0.46 } },
+  },
+}
