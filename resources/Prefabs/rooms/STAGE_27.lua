@@ -25,7 +25,7 @@ local say = {
   drawer = 2713, logbook = 2714, foghorn = 2715, barometer = 2716, telescope = 2717,
   clockwork = 2718, window = 2719, ending = 2720, ladder = 2721, curtain = 2722, bucket = 2723,
   stove = 2724, chair = 2725, clock = 2726, almanacs = 2727, hatchOpens = 2730, rope = 2731,
-  lifeRing = 2732, lamp = 2733, porthole = 2734,
+  lifeRing = 2732, lamp = 2733, porthole = 2734, desk = 2735, chimneys = 2736,
 }
 local tock = { perch = 2701 }
 
