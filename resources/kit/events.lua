@@ -257,4 +257,39 @@ function events.spot(t)
   return events.object(o)
 end
 
+-- A prop that only answers: a line in narration and, if given, one more step (a small motion).
+-- Fields as events.object's placing ones, with say (a text id) and motion (a step).
+function events.reacts(t)
+  return events.object {
+    name = t.name, position = t.position, rotation = t.rotation, wall = t.wall, along = t.along,
+    height = t.height, offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
+    steps = { events.say(t.say), t.motion },
+  }
+end
+
+-- An object whose tap area starts off: it takes taps once a list switches it on.
+function events.dormant(o)
+  o.components[1].isCollider = false
+  return o
+end
+
+-- Furniture that has its own tap area (the families' props) made to answer with `steps`: its
+-- list goes on the prop's root, so the whole prop takes the touch.
+function events.answers(prop, steps)
+  local o = events.object { name = prop.name, steps = steps }
+  prop.components = S.append(o.components, prop.components)
+  prop.children = S.append(prop.children or {}, o.children)
+  return prop
+end
+
+-- Furniture with its tap area taken away, so the room's objects over it take the touch instead.
+function events.quiet(prop)
+  local kept = {}
+  for _, component in ipairs(prop.components or {}) do
+    if component.type ~= "BoxCollider" then kept[#kept + 1] = component end
+  end
+  prop.components = kept
+  return prop
+end
+
 return events
