@@ -247,7 +247,8 @@ function hud.dialogue(t)
         talkBox_tail = ui.ref(root .. "/Tail", "ImageView"),
         talkBox_parent = ui.ref(root, "RectTransform"),
         cursor = ui.ref(root .. "/Box/Text/Next", "RectTransform"),
-        textSpeed = 0.05,
+        -- Brisk enough that a long line does not keep the player waiting.
+        textSpeed = 0.035,
       },
     },
     children = {
@@ -259,7 +260,7 @@ function hud.dialogue(t)
           ui.image({ name = "Tail", size = { 96, 80 }, pivot = { 0.5, 1 },
                      sprite = art .. "bubble_tail" }),
           ui.image({
-            name = "Box", size = { 1000, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
+            name = "Box", size = { 1040, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
             border = sliced, borderScale = 1,
             children = {
               ui.image({ name = "Portrait", anchor = "left", pivot = { 0, 0.5 }, at = { -18, 14 },
@@ -275,7 +276,8 @@ function hud.dialogue(t)
                              maxSize = 40 }),
                 },
               }),
-              ui.label({ name = "Text", anchor = "fill", size = { -290, -84 }, at = { 100, -18 },
+              -- Its right margin leaves room for the next-line cursor beside the last word.
+              ui.label({ name = "Text", anchor = "fill", size = { -340, -84 }, at = { 75, -18 },
                          fontSize = 44, color = c.ink, align = 0, verticalAlign = 0,
                          lineSpacing = 1.12, text = "",
                          children = {
