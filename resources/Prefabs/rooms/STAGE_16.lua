@@ -22,6 +22,7 @@ local say = {
   cashBox = 1607, shuffler = 1608, shufflerSpent = 1609, cashSpent = 1610, opened = 1611,
   ticket = 1612, table = 1613, roulette = 1614, bar = 1615, clock = 1616, armchair = 1617,
   prints = 1618, humidor = 1619, marks = 1620, bench = 1621, chair = 1622, chandelier = 1623,
+  keyTaken = 1624,
 }
 local tock = { perch = 1601 }
 
@@ -237,7 +238,7 @@ local front = {
       center = { 0, 0.6, -0.4 }, hint = { "Front/Bureau/Drawer/Key/Model" },
       children = { cardroom.galleryKey(with { name = "Model", position = { 0, 0.06, 0 },
                                               rotation = { 90, 0, 20 }, size = 1.2 }) },
-      steps = { events.get_item(galleryKey) },
+      steps = { events.get_item(galleryKey), events.say(say.keyTaken) },
     }),
   } }),
   dormant(selector {

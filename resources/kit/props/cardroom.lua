@@ -45,26 +45,41 @@ local clearGlass = { color = { 0.82, 0.9, 0.9, 0.2 }, blend = 1, smoothness = 0.
 
 -- ---- the card faces -----------------------------------------------------------------------
 
--- The jester's cap of the joker, `k` its half-size, standing `d` out of a face toward -z: three
--- drooping points with a bell on each, over a band. The scoreboard's middle mark is the same.
+-- The jester's cap of the joker, `k` its half-size, standing `d` out of a face toward -z: over a
+-- band, a tall middle point and two horns that curl out and droop, a bell at each tip (upright
+-- points would read as a king's crown). The scoreboard's middle mark is the same.
+local capHorn = {
+  { -0.3, -0.2 }, { -0.5, 0.25 }, { -0.72, 0.58 }, { -0.95, 0.72 }, { -1.12, 0.62 },
+  { -1.18, 0.36 }, { -1.05, 0.5 }, { -0.88, 0.5 }, { -0.68, 0.28 }, { -0.5, -0.05 },
+  { -0.42, -0.2 },
+}
+local capPoint = {
+  { -0.24, -0.2 }, { 0.24, -0.2 }, { 0.2, 0.35 }, { 0.14, 0.72 }, { 0.06, 0.98 }, { -0.04, 0.74 },
+  { -0.16, 0.36 },
+}
+
 function cardroom.capShapes(k, d, at)
   at = at or { 0, 0, 0 }
-  local outline = {
-    { -0.62, -0.42 }, { 0.62, -0.42 }, { 0.62, -0.22 }, { 0.92, 0.46 }, { 0.5, 0.06 },
-    { 0.22, 0.86 }, { 0, 0.12 }, { -0.22, 0.86 }, { -0.5, 0.06 }, { -0.92, 0.46 },
-    { -0.62, -0.22 },
-  }
-  local pts = {}
-  for i, p in ipairs(outline) do
-    pts[i] = { p[1] * k, p[2] * k }
+  local function outline(points, mirror)
+    local pts = {}
+    for i, p in ipairs(points) do
+      pts[i] = { (mirror and -p[1] or p[1]) * k, p[2] * k }
+    end
+    if mirror then
+      -- Mirrored, the points run the other way round: turn them back.
+      for i = 1, #pts // 2 do
+        pts[i], pts[#pts + 1 - i] = pts[#pts + 1 - i], pts[i]
+      end
+    end
+    return S.extrude(S.polygon(pts, 0.01 * k), d, at, 0.004)
   end
-  local shapes = { S.extrude(S.polygon(pts, 0.01 * k), d, at, 0.004) }
-  for _, b in ipairs({ { 0.92, 0.56 }, { 0.22, 0.98 }, { -0.22, 0.98 }, { -0.92, 0.56 } }) do
+  local shapes = { outline(capHorn), outline(capHorn, true), outline(capPoint) }
+  for _, b in ipairs({ { 1.2, 0.26 }, { 0.07, 1.08 }, { -1.2, 0.26 } }) do
     shapes[#shapes + 1] = S.extrude(S.circle(0.13 * k), d, { at[1] + b[1] * k,
                                                             at[2] + b[2] * k, at[3] }, 0.004)
   end
-  shapes[#shapes + 1] = S.extrude(S.rect(1.36 * k, 0.2 * k, 0.02 * k), d,
-                                  { at[1], at[2] - 0.52 * k, at[3] }, 0.004)
+  shapes[#shapes + 1] = S.extrude(S.rect(1.1 * k, 0.26 * k, 0.03 * k), d,
+                                  { at[1], at[2] - 0.32 * k, at[3] }, 0.004)
   return shapes
 end
 
