@@ -263,7 +263,7 @@ function events.reacts(t)
   return events.object {
     name = t.name, active = t.active, position = t.position, rotation = t.rotation,
     wall = t.wall, along = t.along, height = t.height, offset = t.offset,
-    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
+    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center, hint = t.hint,
     steps = { events.say(t.say), t.motion },
   }
 end

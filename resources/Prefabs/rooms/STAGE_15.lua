@@ -43,14 +43,7 @@ local function withoutTapArea(o)
   return o
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- An empty gilt frame hung high, its painting away on an easel: only its backing board shows.
 -- It answers with the frames' line and swings a little on its nail.

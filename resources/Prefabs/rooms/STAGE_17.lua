@@ -40,14 +40,7 @@ local function quiet(o)
   return o
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- ---- the back half: the door on, the orrery maze, the great orrery ---------------------------
 
@@ -224,10 +217,7 @@ local function crank(from, to, last)
   return o
 end
 
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
+local dormant = events.dormant
 
 local front = {
   planets.walls { palette = c },

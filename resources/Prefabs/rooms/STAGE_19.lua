@@ -34,14 +34,7 @@ local function with(t)
   return t
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- ---- the back half: the sarcophagus and its seals, the gate, the statues -------------------
 

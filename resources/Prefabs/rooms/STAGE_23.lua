@@ -35,20 +35,9 @@ local function with(t)
   return t
 end
 
--- An object whose collider starts off: it takes taps once a list switches it on.
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
+local dormant = events.dormant
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    active = t.active, steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- ---- the back half: the crate stack, the ladder and its hatch, the cargo net ----------------
 

@@ -40,14 +40,7 @@ local function with(t)
   return t
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- The kit's knobs built into the range: the board given way to the range's own control plate,
 -- the zoom framed on `view`, and `extra` (the pilot and what answers while it is out) beside

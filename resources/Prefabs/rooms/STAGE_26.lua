@@ -39,11 +39,7 @@ local function with(t)
   return t
 end
 
--- An object whose collider starts off: it takes taps once a list switches it on.
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
+local dormant = events.dormant
 
 -- A prop without its own tap area, for an object over it to answer in its place.
 local function quiet(prop)
@@ -55,14 +51,7 @@ local function quiet(prop)
   return prop
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- An oil lamp in its gimbals on a wall, its warm light, and a knock that sets it swinging.
 local function lamp(t)
