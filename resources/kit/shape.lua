@@ -164,12 +164,14 @@ function S.arcPoints(radius, a0, a1, n)
   return points
 end
 
--- The n corners of a circle of `radius` in the xy plane, counter-clockwise from the +x axis.
-function S.circlePoints(radius, n)
+-- The n corners (default 48) of a circle of `radius` in the xy plane round (cx, cy) (default the
+-- origin), counter-clockwise from the +x axis.
+function S.circlePoints(radius, n, cx, cy)
+  n, cx, cy = n or 48, cx or 0, cy or 0
   local points = {}
   for i = 0, n - 1 do
     local a = i / n * 2 * math.pi
-    points[#points + 1] = { radius * math.cos(a), radius * math.sin(a) }
+    points[#points + 1] = { cx + radius * math.cos(a), cy + radius * math.sin(a) }
   end
   return points
 end

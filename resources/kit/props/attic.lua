@@ -35,13 +35,7 @@ end
 
 -- The points of a circle, for rings cut out of a circle.
 local function circlePoints(r, n)
-  local points = {}
-  n = n or 24
-  for i = 0, n - 1 do
-    local a = 2 * math.pi * i / n
-    points[#points + 1] = { r * math.cos(a), r * math.sin(a) }
-  end
-  return points
+  return S.circlePoints(r, n or 24)
 end
 
 -- ---- clues ----------------------------------------------------------------------------------

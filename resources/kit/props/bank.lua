@@ -40,14 +40,7 @@ local function pal(t)
   return t.palette or bank.palette
 end
 
-local function circle(r, n)
-  local points = {}
-  for i = 0, (n or 48) - 1 do
-    local a = 2 * math.pi * i / (n or 48)
-    points[#points + 1] = { r * math.cos(a), r * math.sin(a) }
-  end
-  return points
-end
+local circle = S.circlePoints
 
 -- ---- the shell ------------------------------------------------------------------------------
 

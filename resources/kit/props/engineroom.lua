@@ -46,12 +46,7 @@ local function pal(t)
 end
 
 local function circle(r, n, cx, cy)
-  local points = {}
-  for i = 0, (n or 40) - 1 do
-    local a = 2 * math.pi * i / (n or 40)
-    points[#points + 1] = { (cx or 0) + r * math.cos(a), (cy or 0) + r * math.sin(a) }
-  end
-  return points
+  return S.circlePoints(r, n or 40, cx, cy)
 end
 
 -- A node whose children face +z (toward the room, for props standing freely with their backs

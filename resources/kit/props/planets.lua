@@ -50,14 +50,7 @@ local function glow(hex, k)
 end
 
 -- Points round a circle, for an outline with a round hole.
-local function circlePoints(r, n)
-  local points = {}
-  for i = 0, (n or 48) - 1 do
-    local a = 2 * math.pi * i / (n or 48)
-    points[#points + 1] = { r * math.cos(a), r * math.sin(a) }
-  end
-  return points
-end
+local circlePoints = S.circlePoints
 
 -- ---- the shell ----------------------------------------------------------------------------
 

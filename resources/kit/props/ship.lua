@@ -37,25 +37,7 @@ local function pal(t)
   return t.palette or ship.palette
 end
 
--- Points round a circle of `radius` in the xy plane, from angle a0 to a1 (radians), n steps.
-local function arc(radius, a0, a1, n)
-  local points = {}
-  for i = 0, n do
-    local a = a0 + (a1 - a0) * i / n
-    points[#points + 1] = { radius * math.cos(a), radius * math.sin(a) }
-  end
-  return points
-end
-
--- The corners of a circle of `radius` in the xy plane, n of them, counter-clockwise.
-local function circlePoints(radius, n)
-  local points = {}
-  for i = 0, n - 1 do
-    local a = i / n * 2 * math.pi
-    points[#points + 1] = { radius * math.cos(a), radius * math.sin(a) }
-  end
-  return points
-end
+local arc, circlePoints = S.arcPoints, S.circlePoints
 
 -- Whether `along` falls inside one of the gaps ({ from, to }).
 local function inGap(along, gaps)
