@@ -12,7 +12,6 @@ local events = require "kit.events"
 local props = require "kit.props.all"
 local greenhouse = require "kit.props.greenhouse"
 local lightsOut = require("kit.puzzles_lightsout").lightsOut
-local S = require "kit.shape"
 
 local c = greenhouse.palette
 local emptyCan, handle, fuse, fullCan = 3001, 3002, 3003, 3004
@@ -159,7 +158,7 @@ local back = {
   events.spot {
     name = "Tray", position = trayAt, rotation = { 0, 90, 0 },
     size = { 5.0, 4.2, 3.8 }, center = { 0, 2.1, 0 }, hint = { "Back/Tray/SeedTray/Pots" },
-    camera = { 0, trayTop + 6.4, -4.4 }, target = { 0, trayTop + 0.6, 0.25 },
+    camera = { 0, trayTop + 7.6, -3.6 }, target = { 0, trayTop + 0.6, 0.45 },
     steps = {},
     children = {
       greenhouse.seedTray(with { name = "SeedTray", grown = pressed }),
@@ -280,8 +279,8 @@ local front = {
            size = { 10.0, 4.4, 0.6 }, say = say.sky },
   props.pottedPlant(with { name = "Trailing", position = { -9.4, 0, 7.6 }, kind = "leafy",
                            size = 1.4, seed = 12 }),
-  props.goldBag(with { position = { 9.6, 0, 2.6 }, turn = 150, size = 0.7 }),
-  room.gold { position = { 9.6, 0.5, 2.6 }, size = { 2.8, 2.8, 2.8 } },
+  props.goldBag(with { position = { -9.0, 0, 6.2 }, turn = 150, size = 0.7 }),
+  room.gold { position = { -9.0, 0.5, 6.2 }, size = { 2.8, 2.8, 2.8 } },
 }
 
 -- ---- always shown: the floor, the flags and their shows -------------------------------------

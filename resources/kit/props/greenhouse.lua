@@ -83,7 +83,7 @@ local function twilight(c, wall, seed)
                                  wallPoint(wall, (rand() - 0.5) * 24, y, far + 0.08))
   end
   for i = 0, 5 do
-    hills[#hills + 1] = S.ellipsoid({ 3.2 + rand() * 2, 1.2 + rand() * 0.8, 0.1 },
+    hills[#hills + 1] = S.ellipsoid(wallBox(wall, 3.2 + rand() * 2, 1.2 + rand() * 0.8, 0.1),
                                     wallPoint(wall, -12 + i * 4.6 + rand(), 3.2, far + 0.1))
   end
   local x = -12.5
@@ -614,20 +614,22 @@ function greenhouse.seedTray(t)
     for col = 1, 4 do
       local x, z = (col - 2.5) * pitch, (2 - r) * pitch
       pots[#pots + 1] = S.lathe({ { 0, 0 }, { 0.28, 0 }, { 0.38, 0.5 }, { 0.42, 0.52 },
-                                  { 0.42, 0.58 }, { 0, 0.58 } }, { x, top + 0.22, z }, 0.02)
-      dry[#dry + 1] = S.cylinder(0.35, 0.04, { x, top + 0.76, z }, 0.01)
-      wet[#wet + 1] = S.cylinder(0.355, 0.045, { x, top + 0.765, z }, 0.01)
-      sprouts[#sprouts + 1] = S.cylinder(0.025, 0.22, { x, top + 0.78, z }, 0)
-      sprouts[#sprouts + 1] = S.ellipsoid({ 0.09, 0.025, 0.05 }, { x - 0.08, top + 1.0, z },
+                                  { 0.42, 0.58 }, { 0.36, 0.58 }, { 0.33, 0.42 }, { 0, 0.42 } },
+                                { x, top + 0.22, z }, 0.02)
+      dry[#dry + 1] = S.cylinder(0.35, 0.04, { x, top + 0.66, z }, 0.01)
+      wet[#wet + 1] = S.cylinder(0.355, 0.045, { x, top + 0.665, z }, 0.01)
+      sprouts[#sprouts + 1] = S.cylinder(0.025, 0.26, { x, top + 0.68, z }, 0)
+      sprouts[#sprouts + 1] = S.ellipsoid({ 0.1, 0.025, 0.055 }, { x - 0.08, top + 0.94, z },
                                           { rotation = { 0, 0, 20 } })
-      sprouts[#sprouts + 1] = S.ellipsoid({ 0.09, 0.025, 0.05 }, { x + 0.08, top + 1.0, z },
+      sprouts[#sprouts + 1] = S.ellipsoid({ 0.1, 0.025, 0.055 }, { x + 0.08, top + 0.94, z },
                                           { rotation = { 0, 0, -20 } })
       if isGrown[r * 10 + col] then
         local leaves = {}
         for j = 0, 3 do
           local a = j * 90 + 45
           leaves[#leaves + 1] = S.ellipsoid({ 0.22, 0.035, 0.1 },
-                                            { x + math.sin(math.rad(a)) * 0.18, top + 1.25 + j * 0.22,
+                                            { x + math.sin(math.rad(a)) * 0.18,
+                                              top + 1.25 + j * 0.22,
                                               z + math.cos(math.rad(a)) * 0.18 },
                                             { rotation = { 0, a + 90, 15 } })
         end
@@ -635,7 +637,7 @@ function greenhouse.seedTray(t)
           name = "G" .. r .. col, position = { 0, -0.4, 0 },
           children = {
             S.part("Stem", S.with(S.paint(c.leafDark, 0.3), { bake = false }), {
-              S.cylinder(0.045, 1.3, { x, top + 0.75, z }, 0) }),
+              S.cylinder(0.045, 1.4, { x, top + 0.65, z }, 0) }),
             S.part("Leaves", S.with(S.paint(c.leafLight, 0.4), { bake = false }), leaves),
             S.part("Bud", S.with(S.paint(c.orchidPink, 0.4), { bake = false }), {
               S.sphere(0.13, { x, top + 2.1, z }) }),
@@ -717,7 +719,8 @@ function greenhouse.lampBench(t)
       S.box({ 0.2, 0.2, d }, { -w / 2 + 0.1, top + 0.08, 0 }, 0.04),
       S.box({ 0.2, 0.2, d }, { w / 2 - 0.1, top + 0.08, 0 }, 0.04),
     }),
-    S.part("Soil", S.paint(c.soil, 0.2), { S.box({ w - 0.3, 0.12, d - 0.3 }, { 0, top, 0 }, 0.02) }),
+    S.part("Soil", S.paint(c.soil, 0.2), {
+      S.box({ w - 0.3, 0.12, d - 0.3 }, { 0, top, 0 }, 0.02) }),
     S.part("Rows", S.paint(c.leafLight, 0.35), rows),
     S.part("Sides", glass, {
       S.box({ w, 0.8, 0.03 }, { 0, top + 0.4, -d / 2 + 0.06 }, 0),
@@ -775,14 +778,15 @@ function greenhouse.potStack(t)
   local c = pal(t)
   local pots = {}
   for i = 0, 3 do
-    pots[#pots + 1] = S.lathe({ { 0, 0 }, { 0.42, 0 }, { 0.56, 0.8 }, { 0.62, 0.82 }, { 0.62, 0.95 },
-                                { 0.5, 0.95 }, { 0.46, 0.2 }, { 0, 0.2 } },
+    pots[#pots + 1] = S.lathe({ { 0, 0 }, { 0.42, 0 }, { 0.56, 0.8 }, { 0.62, 0.82 },
+                                { 0.62, 0.95 }, { 0.5, 0.95 }, { 0.46, 0.2 }, { 0, 0.2 } },
                               { 0, i * 0.22, 0 }, 0.02)
   end
   return S.prop(t, "PotStack", 0, {
     S.part("Pots", S.ceramic(c.pot), pots),
     S.part("Top", S.with(S.ceramic(c.potDark), { bake = false }), {
-      S.lathe({ { 0, 0 }, { 0.62, 0 }, { 0.62, 0.12 }, { 0.56, 0.14 }, { 0.42, 0.95 }, { 0, 0.95 } },
+      S.lathe({ { 0, 0 }, { 0.62, 0 }, { 0.62, 0.12 }, { 0.56, 0.14 }, { 0.42, 0.95 },
+                { 0, 0.95 } },
               { 0, 1.62, 0 }, 0.02) }),
   })
 end
@@ -884,7 +888,8 @@ function greenhouse.thermometer(t)
     S.part("Tube", glass, { S.cylinder(0.09, 4.0, { 0.15, 0.6, -0.1 }, 0.04) }),
     S.part("Column", S.glow("#B02A20", { 0.35, 0.04, 0.02 }), {
       S.cylinder(0.045, 2.4, { 0.15, 0.6, -0.1 }, 0) }),
-    S.part("Bulb", S.glow("#B02A20", { 0.35, 0.04, 0.02 }), { S.sphere(0.17, { 0.15, 0.55, -0.1 }) }),
+    S.part("Bulb", S.glow("#B02A20", { 0.35, 0.04, 0.02 }), {
+      S.sphere(0.17, { 0.15, 0.55, -0.1 }) }),
     S.part("Scale", S.paint(c.ink, 0.3), ticks),
   })
 end
