@@ -11,7 +11,9 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local greenhouse = require "kit.props.greenhouse"
+local tower = require "kit.props.tower"
 local lightsOut = require("kit.puzzles_lightsout").lightsOut
+local S = require "kit.shape"
 
 local c = greenhouse.palette
 local emptyCan, handle, fuse, fullCan = 3001, 3002, 3003, 3004
@@ -21,7 +23,8 @@ local say = {
   opens = 3013, potLifted = 3014, orchids = 3015, thermometer = 3016, barrow = 3017,
   basket = 3018, bench = 3019, sky = 3020, table = 3021, sacks = 3022, packets = 3023,
   hose = 3025, trough = 3026, palm = 3027, tools = 3028, boxOn = 3030, pots = 3031,
-  tapRuns = 3032, fern = 3033,
+  tapRuns = 3032, fern = 3033, coldFrame = 3034, works = 3035, lantern = 3036, citrus = 3037,
+  bench2 = 3038,
 }
 local tock = { perch = 3001, grown = 3002, awake = 3003 }
 
@@ -110,7 +113,7 @@ local back = {
   events.object {
     name = "Tock", wall = "left", along = 9.6, height = 5.3, offset = 0.6,
     size = { 3.6, 3.6, 3.6 }, center = { 0, 1.4, 0 },
-    children = { props.tock(with { name = "Owl", turn = -45, scale = { 0.6, 0.6, 0.6 } }) },
+    children = { props.tock(with { name = "Owl", turn = -45, scale = { 0.8, 0.8, 0.8 } }) },
     steps = {
       shake("Back/Tock/Owl/Owl/Head", { 0, 25, 0 }, nil, 0.18),
       events.talk(tock.perch, "Back/Speaker"),
@@ -158,7 +161,7 @@ local back = {
   events.spot {
     name = "Tray", position = trayAt, rotation = { 0, 90, 0 },
     size = { 5.0, 4.2, 3.8 }, center = { 0, 2.1, 0 }, hint = { "Back/Tray/SeedTray/Pots" },
-    camera = { 0, trayTop + 7.6, -3.6 }, target = { 0, trayTop + 0.6, 0.45 },
+    camera = { 0, trayTop + 7.6, -4.3 }, target = { 0, trayTop + 0.4, -0.3 },
     steps = {},
     children = {
       greenhouse.seedTray(with { name = "SeedTray", grown = pressed }),
@@ -179,6 +182,12 @@ local back = {
                            size = 1.5, seed = 4 }),
   reacts { name = "FernTap", position = { -3.6, 1.6, 5.6 }, size = { 3.6, 3.6, 3.6 },
            say = say.fern, motion = shake("Back/Fern", { 0, 6, 0 }, "sfx_cloth") },
+  greenhouse.sillPots(with { name = "SillPotsL", wall = "left", from = -11.2, to = -6.4,
+                            every = 1.6, seed = 1 }),
+  greenhouse.sillPots(with { name = "SillPotsR", wall = "right", from = -11.2, to = -8.0,
+                            every = 1.6, seed = 2 }),
+  greenhouse.sillPots(with { name = "SillPotsR2", wall = "right", from = 1.8, to = 3.4,
+                            every = 1.6, seed = 7 }),
   props.pottedPlant(with { name = "Leafy", position = { 7.6, 0, 6.8 }, kind = "leafy",
                            size = 1.3, seed = 8 }),
   props.pottedPlant(with { name = "Round", position = { -1.2, 0, -8.6 }, kind = "round",
@@ -198,14 +207,16 @@ local bed = lightsOut {
 local asleep = still(bed)
 asleep.name, asleep.active, asleep.position = "Asleep", true, { 0, -0.4, 0 }
 
-local tableAlong = -3.4
-local potsAt = { 5.6, 3.2, -10.7 }
+local tableAlong = -4.2
+local potsAt = { 6.6, 3.4, -10.6 }
 
 local front = {
-  greenhouse.walls(with {}),
+  greenhouse.walls(with { sides = { "left" } }),
+  greenhouse.towerSide {},
 
-  -- The middle: the lamp bed on its bench, dark until the fuse is in.
-  greenhouse.lampBench(with { name = "LampBench", position = bedAt, turn = 90 }),
+  -- The middle: the lamp bed on its bench, dark until the fuse is in; a cold frame.
+  greenhouse.lampBench(with { name = "LampBench", position = bedAt, turn = 90, width = 7.0,
+                              depth = 6.0 }),
   bed,
   events.object {
     name = "Dead", position = { bedAt[1], bedTop + 0.4, bedAt[3] }, size = { 4.2, 1.6, 4.6 },
@@ -213,13 +224,29 @@ local front = {
     steps = { events.say(say.bedDead), shake("Front/LampBench", { 0, 1, 0 }, "sfx_locked") },
     children = { asleep },
   },
+  reacts { name = "BenchTap", position = { bedAt[1], 1.3, bedAt[3] }, size = { 6.2, 2.6, 7.0 },
+           say = say.bench2 },
+  greenhouse.coldFrame(with { name = "ColdFrame", position = { -8.6, 0, -1.6 }, turn = 90 }),
+  reacts { name = "ColdFrameTap", position = { -8.6, 1.0, -1.6 }, size = { 3.6, 2.4, 4.4 },
+           say = say.coldFrame, motion = shake("Front/ColdFrame/Lid", { 4, 0, 0 }, "sfx_cabinet") },
 
-  -- The right wall: the potting table with its pots (the handle under the top one), the can,
-  -- the seed packets.
-  greenhouse.pottingTable(with { name = "PottingTable", wall = "right", along = tableAlong }),
-  reacts { name = "TableTap", wall = "right", along = tableAlong - 2.0, height = 3.8,
-           offset = 0.3, size = { 3.6, 3.6, 2.6 }, center = { 0, 0, -1.2 }, say = say.table,
+  -- The right wall is the tower's own: the clock's works turning in it, a lantern, the potting
+  -- table with its pots (the handle under the top one), the seed packets, the can.
+  events.answers(tower.works { name = "Works", wall = "right", along = 7.4, height = 4.2 }, {
+    events.say(say.works), events.hold("Front/Works", 0.2) }),
+  events.answers(tower.lantern { name = "Lantern", wall = "right", along = 1.2, height = 10.6 }, {
+    events.say(say.lantern),
+    events.sway("Front/Lantern/Lantern", 5, 0.3, "sfx_button_metal_normal"),
+  }),
+  greenhouse.pottingTable(with { name = "PottingTable", wall = "right", along = tableAlong,
+                                 size = { 8, 3.4, 3.0 } }),
+  reacts { name = "TableTap", wall = "right", along = tableAlong - 2.2, height = 4.0,
+           offset = 0.3, size = { 3.6, 3.6, 2.8 }, center = { 0, 0, -1.3 }, say = say.table,
            motion = shake("Front/PottingTable/Trowel", { 0, 20, 0 }, "sfx_button_metal_normal") },
+  props.pottedPlant(with { name = "TablePlant1", position = { 1.4, 3.4, -10.9 }, kind = "round",
+                           size = 0.6, seed = 3 }),
+  props.pottedPlant(with { name = "TablePlant2", position = { 2.6, 3.4, -11.1 }, kind = "leafy",
+                           size = 0.55, seed = 6 }),
   greenhouse.potStack(with { name = "PotStack", position = potsAt }),
   events.object {
     name = "Pots", position = potsAt, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.2, 0 },
@@ -237,23 +264,19 @@ local front = {
   events.dormant(reacts { name = "PotsEmpty", position = potsAt, size = { 3.6, 3.6, 3.6 },
                           center = { 0, 1.2, 0 }, say = say.pots }),
   events.object {
-    name = "Can", position = { 0.4, 0, -9.6 }, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.0, 0 },
+    name = "Can", position = { -1.2, 0, -9.6 }, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.0, 0 },
     cursor = "get", hint = { "Front/Can/Model" },
     children = { greenhouse.wateringCan(with { name = "Model", turn = -60, size = 1.4 }) },
     steps = { events.get_item(emptyCan) },
   },
-  greenhouse.seedRack(with { name = "SeedRack", wall = "right", along = 5.4, height = 6.4 }),
-  reacts { name = "SeedRackTap", wall = "right", along = 5.4, height = 7.7, offset = 0.3,
+  greenhouse.seedRack(with { name = "SeedRack", wall = "right", along = -2.6, height = 6.4 }),
+  reacts { name = "SeedRackTap", wall = "right", along = -2.6, height = 7.7, offset = 0.3,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.5 }, say = say.packets,
            motion = shake("Front/SeedRack", { 0, 0, 2 }, "sfx_scroll") },
-  greenhouse.hangingBasket(with { name = "Basket", position = { -6.0, 17.6, -9.8 }, seed = 4 }),
-  reacts { name = "BasketTap", position = { -6.0, 14.6, -9.8 }, size = { 3.6, 3.6, 3.6 },
-           say = say.basket, motion = events.sway("Front/Basket", 6, 0.4, "sfx_cloth") },
-  reacts { name = "SkyR", wall = "right", along = 7.0, height = 14.6, offset = 0.1,
-           size = { 9.0, 4.0, 0.6 }, say = say.sky },
 
-  -- The left wall: the thermometer, the sacks, the tools; the barrow with her tool roll and
-  -- the fuse on it, the gold behind its wheel.
+  -- The left wall: pots along the sill, the thermometer, the sacks, the tools, baskets
+  -- overhead; the barrow with her tool roll and the fuse on it.
+  greenhouse.sillPots(with { wall = "left", from = -11.2, to = 11.2, every = 1.6, seed = 3 }),
   greenhouse.thermometer(with { name = "Thermometer", wall = "left", along = 1.2, height = 5.6 }),
   reacts { name = "ThermometerTap", wall = "left", along = 1.2, height = 8.0, offset = 0.3,
            size = { 3.6, 5.0, 1.2 }, center = { 0, 0, -0.5 }, say = say.thermometer,
@@ -262,25 +285,37 @@ local front = {
   reacts { name = "SacksTap", wall = "left", along = 5.2, height = 1.4, offset = 0.6,
            size = { 3.6, 3.0, 2.4 }, center = { 0, 0, -1.0 }, say = say.sacks,
            motion = shake("Front/Sacks", { 0, 0, 3 }, "sfx_cloth") },
-  greenhouse.tools(with { name = "Tools", wall = "left", along = 9.2 }),
-  reacts { name = "ToolsTap", wall = "left", along = 9.2, height = 3.2, offset = 0.3,
+  greenhouse.tools(with { name = "Tools", wall = "left", along = 9.4, offset = 1.0 }),
+  reacts { name = "ToolsTap", wall = "left", along = 9.4, height = 3.2, offset = 0.6,
            size = { 3.6, 5.6, 1.6 }, center = { 0, 0, -0.6 }, say = say.tools,
            motion = shake("Front/Tools", { 0, 0, 2 }, "sfx_button_metal_normal") },
-  greenhouse.barrow(with { name = "Barrow", position = { 7.4, 0, 5.0 }, turn = 200 }),
-  reacts { name = "BarrowTap", position = { 7.4, 1.4, 5.0 }, size = { 3.6, 2.8, 4.4 },
+  greenhouse.hangingBasket(with { name = "Basket", position = { 9.4, 17.6, -3.0 }, seed = 4 }),
+  reacts { name = "BasketTap", position = { 9.4, 14.6, -3.0 }, size = { 3.6, 3.6, 3.6 },
+           say = say.basket, motion = events.sway("Front/Basket", 6, 0.4, "sfx_cloth") },
+  greenhouse.hangingBasket(with { name = "Basket2", position = { 9.4, 17.6, 6.0 }, seed = 7 }),
+  reacts { name = "Basket2Tap", position = { 9.4, 14.6, 6.0 }, size = { 3.6, 3.6, 3.6 },
+           say = say.basket, motion = events.sway("Front/Basket2", 6, 0.4, "sfx_cloth") },
+  greenhouse.barrow(with { name = "Barrow", position = { 7.2, 0, 4.4 }, turn = 200,
+                           scale = { 1.2, 1.2, 1.2 } }),
+  reacts { name = "BarrowTap", position = { 7.2, 1.6, 4.4 }, size = { 3.6, 3.2, 4.8 },
            say = say.barrow, motion = shake("Front/Barrow", { 0, 2, 0 }, "sfx_cabinet") },
   events.object {
-    name = "Fuse", position = { 7.3, 2.8, 5.2 }, size = { 3.6, 2.0, 3.6 }, cursor = "get",
+    name = "Fuse", position = { 7.1, 3.3, 4.7 }, size = { 3.6, 2.0, 3.6 }, cursor = "get",
     hint = { "Front/Fuse/Model" },
     children = { greenhouse.fuse(with { name = "Model", turn = 30, size = 1.3 }) },
     steps = { events.get_item(fuse) },
   },
   reacts { name = "SkyL", wall = "left", along = -5.0, height = 14.0, offset = 0.1,
            size = { 10.0, 4.4, 0.6 }, say = say.sky },
-  props.pottedPlant(with { name = "Trailing", position = { -9.4, 0, 7.6 }, kind = "leafy",
-                           size = 1.4, seed = 12 }),
-  props.goldBag(with { position = { -9.0, 0, 6.2 }, turn = 150, size = 0.7 }),
-  room.gold { position = { -9.0, 0.5, 6.2 }, size = { 2.8, 2.8, 2.8 } },
+  props.pottedPlant(with { name = "Citrus", position = { -10.0, 0, 2.6 }, kind = "round",
+                           size = 2.0, seed = 12, children = {
+                             S.part("Lemon", S.paint("#D8C040", 0.4),
+                                    { S.ellipsoid({ 0.26, 0.32, 0.26 }, { -0.9, 3.0, -0.9 }) }),
+                           } }),
+  reacts { name = "CitrusTap", position = { -10.0, 2.2, 2.6 }, size = { 3.6, 4.4, 3.6 },
+           say = say.citrus, motion = shake("Front/Citrus", { 0, 5, 0 }, "sfx_cloth") },
+  props.goldBag(with { position = { -10.4, 0, 5.4 }, turn = 150, size = 0.7 }),
+  room.gold { position = { -10.4, 0.5, 5.4 }, size = { 2.8, 2.8, 2.8 } },
 }
 
 -- ---- always shown: the floor, the flags and their shows -------------------------------------

@@ -17,6 +17,8 @@
 local S = require "kit.shape"
 local palettes = require "kit.palettes"
 local marks = require "kit.props.marks"
+local plants = require "kit.props.plants"
+local tower = require "kit.props.tower"
 
 local greenhouse = {}
 
@@ -70,7 +72,10 @@ local function twilight(c, wall, seed)
   local rand = S.random(seed)
   local far = -1.6
   local stars, hills, roofs, lights = {}, {}, {}, {}
-  local colors = { c.dusk, c.rose, "#9A7A9E", "#77629A", c.violet, c.violetDeep }
+  -- The tower's twilight, with the last rose of the sun along the horizon.
+  local hour = tower.hours.twilight
+  local colors = { c.rose, hour.low, S.mix(hour.low, c.violet, 0.5), c.violet,
+                   S.mix(c.violet, hour.top, 0.5), hour.top }
   local parts = {}
   for i, color in ipairs(colors) do
     local y0 = 2 + (i - 1) * 3.2
@@ -100,8 +105,8 @@ local function twilight(c, wall, seed)
   end
   S.append(parts, {
     S.part("Stars", unlit("#F4EEF8", { 0.6, 0.58, 0.66 }), stars),
-    S.part("Hills", unlit("#4A3E5E"), hills),
-    S.part("Town", unlit("#2E2640"), roofs),
+    S.part("Hills", unlit(hour.hills), hills),
+    S.part("Town", unlit(hour.roofs), roofs),
     S.part("TownLights", unlit("#F2C070", { 0.95, 0.7, 0.3 }), lights),
   })
   return parts
@@ -110,14 +115,15 @@ end
 -- The two walls of a half: a brick sill with a stone coping, white-iron glazing bars and rails
 -- over glass, the twilight behind, and the glass roof's ribs springing from the head rail.
 -- `gaps` = { left = { ... }, right = { { from, to, top } } } leaves a doorway in a wall (the
--- sill and the glass stop there and a rail crosses at `top`). Parts: "Sill", "Mortar",
+-- sill and the glass stop there and a rail crosses at `top`); `sides` names the walls drawn
+-- (default both), where the tower's own wall stands for the other. Parts: "Sill", "Mortar",
 -- "Coping", "Bars", "Ribs", "Glass", and the twilight's "Sky1".."Sky6", "Stars", "Hills",
 -- "Town", "TownLights".
 function greenhouse.walls(t)
   t = t or {}
   local c = pal(t)
   local brick, mortar, coping, bars, ribs, panes, sky = {}, {}, {}, {}, {}, {}, {}
-  for w, wall in ipairs({ "left", "right" }) do
+  for w, wall in ipairs(t.sides or { "left", "right" }) do
     local gaps = (t.gaps or {})[wall]
     -- The sill, in runs between the doorways.
     local runs, from = {}, -12.4
@@ -196,7 +202,7 @@ function greenhouse.walls(t)
     S.append(sky, twilight(c, wall, 30 + w))
   end
   -- The corner post where the walls meet.
-  bars[#bars + 1] = S.box({ 0.5, head + 0.6, 0.5 }, { 11.85, (head + 0.6) / 2, -11.85 }, 0.06)
+  bars[#bars + 1] = S.box({ 0.5, head + 0.6, 0.5 }, { 11.75, (head + 0.6) / 2, -11.75 }, 0.06)
   local children = {
     S.part("Sill", S.paint(c.brick, 0.25), brick),
     S.part("Mortar", S.paint(c.mortar, 0.15), mortar),
@@ -227,7 +233,7 @@ function greenhouse.floor(t)
     S.part("Grout", S.paint(c.mortar, 0.1), { S.box({ 24.4, 0.6, 24.4 }, { 0, -0.36, 0 }, 0) }),
     S.part("Tiles", S.paint(c.floor, 0.3), light),
     S.part("TilesDark", S.paint(c.floorDark, 0.3), dark),
-    S.part("Drain", S.metal(c.darkBrass, 0.6), {
+    S.part("Drain", S.metal("#5A5048", 0.5), {
       S.cylinder(0.5, 0.04, { -5.5, 0.01, 5.5 }, 0.01), }),
   } }
 end
@@ -669,10 +675,10 @@ function greenhouse.seedTray(t)
     S.part("WetSoil", S.with(S.paint(c.soil, 0.55), { bake = false }), wet, { active = false }),
     S.part("Sprouts", S.paint(c.leafLight, 0.35), sprouts),
     { name = "Grown", active = false, children = tall },
-    S.part("Strip", S.metal(c.brass), { S.box({ 1.6, 0.3, 0.04 }, { 0, top + 0.2, 1.68 },
+    S.part("Strip", S.metal(c.brass), { S.box({ 1.4, 0.05, 0.5 }, { 0, top + 0.42, 1.6 },
                                                0.02) }),
-    marks.makersMark { palette = c, position = { 0, top + 0.2, 1.71 }, turn = 180,
-                       size = 0.26, engraved = true },
+    marks.makersMark { palette = c, position = { 0, top + 0.46, 1.6 }, rotation = { 90, 0, 0 },
+                       size = 0.4, engraved = true },
   }
   return S.prop(t, "SeedTray", 0, children)
 end
@@ -699,7 +705,11 @@ function greenhouse.lampBench(t)
   for i = 0, 7 do
     local x = -w / 2 + 0.45 + i * (w - 0.9) / 7
     for _, z in ipairs({ -d / 2 + 0.5, d / 2 - 0.5 }) do
-      rows[#rows + 1] = S.ellipsoid({ 0.14, 0.08 + rand() * 0.06, 0.14 }, { x, top + 0.1, z })
+      local h = 0.08 + rand() * 0.06
+      -- The far row leaves room for her mark's plate.
+      if z < 0 or math.abs(x) > 1.0 then
+        rows[#rows + 1] = S.ellipsoid({ 0.14, h, 0.14 }, { x, top + 0.1, z })
+      end
     end
   end
   local corners = {}
@@ -728,6 +738,11 @@ function greenhouse.lampBench(t)
       S.box({ 0.03, 0.8, d }, { w / 2 - 0.06, top + 0.4, 0 }, 0),
     }),
     S.part("Corners", S.paint(c.iron, 0.5), corners),
+    -- Her mark on the far rim, as on the seed tray's.
+    S.part("Plate", S.metal(c.brass), { S.box({ 1.4, 0.05, 0.5 }, { 0, top + 0.2, d / 2 - 0.3 },
+                                               0.02) }),
+    marks.makersMark { palette = c, position = { 0, top + 0.24, d / 2 - 0.3 },
+                       rotation = { 90, 0, 0 }, size = 0.4, engraved = true },
   })
 end
 
@@ -1050,6 +1065,76 @@ function greenhouse.sprinkler(t)
     S.part("Spray", S.with({ color = { 0.8, 0.92, 1.0, 0.5 }, blend = 1, unlit = true,
                              emission = { 0.2, 0.25, 0.3 } }, { bake = false }), spray,
            { active = false }),
+  })
+end
+
+-- The tower's own right wall, which the greenhouse leans against: its dressed stone between two
+-- timber posts, under the beam. Parts of tower.walls' "RightWall" and "RightSide".
+function greenhouse.towerSide(t)
+  t = t or {}
+  local walls = tower.walls { palette = S.with(tower.palette, t.stones or {}), kind = "ashlar",
+                              posts = t.posts or { -10.5, 10.5 }, seed = t.seed }
+  local kept = {}
+  for _, child in ipairs(walls.children) do
+    if child.name == "RightWall" or child.name == "RightSide" then kept[#kept + 1] = child end
+  end
+  walls.name, walls.children = t.name or "TowerSide", kept
+  return walls
+end
+
+-- Small potted plants standing along a wall's sill coping, `from` to `to` along it, `every`
+-- apart, each of a kind in turn. Parts: "Pot1".. (plants.pottedPlant's).
+function greenhouse.sillPots(t)
+  local c = pal(t)
+  local kinds = t.kinds or { "round", "leafy", "fern", "trailing" }
+  local out, n = {}, 0
+  for a = t.from, t.to, t.every or 1.6 do
+    n = n + 1
+    local p = wallPoint(t.wall, a, sillTop + 0.22, 0.45)
+    local kind = kinds[(n - 1) % #kinds + 1]
+    out[#out + 1] = plants.pottedPlant {
+      palette = c, name = "Pot" .. n, position = p, turn = n * 53, kind = kind,
+      size = 0.42 + 0.08 * (n % 3), seed = n * 5 + (t.seed or 0),
+      spill = kind == "trailing" and { toward = t.wall == "left" and -90 or 180, reach = 0.35,
+                                       drop = 1.2 } or nil,
+    }
+  end
+  return { name = t.name or "SillPots", children = out }
+end
+
+-- A cold frame on the floor: a low wooden box of seedlings under a glass lid propped open on a
+-- stick. Parts: "Box", "Soil", "Seedlings", "Lid", "LidGlass", "Stick".
+function greenhouse.coldFrame(t)
+  t = t or {}
+  local c = pal(t)
+  local w, d = 4.0, 2.6
+  local seedlings = {}
+  for i = 0, 5 do
+    for j = 0, 2 do
+      local at = { -w / 2 + 0.5 + i * 0.6, 1.0, -d / 2 + 0.5 + j * 0.8 }
+      seedlings[#seedlings + 1] = S.ellipsoid({ 0.2, 0.16, 0.2 }, at)
+    end
+  end
+  return S.prop(t, "ColdFrame", 0, {
+    S.part("Box", S.wood(c.wood), {
+      S.box({ w, 1.0, 0.16 }, { 0, 0.5, -d / 2 }, 0.04),
+      S.box({ w, 1.4, 0.16 }, { 0, 0.7, d / 2 }, 0.04),
+      S.box({ 0.16, 1.2, d }, { -w / 2, 0.6, 0 }, 0.04),
+      S.box({ 0.16, 1.2, d }, { w / 2, 0.6, 0 }, 0.04),
+    }),
+    S.part("Soil", S.paint(c.soil, 0.2), { S.box({ w - 0.2, 0.1, d - 0.2 }, { 0, 0.85, 0 }, 0) }),
+    S.part("Seedlings", S.paint(c.leafLight, 0.35), seedlings),
+    { name = "Lid", position = { 0, 1.4, d / 2 }, rotation = { -40, 0, 0 }, children = {
+      S.part("LidFrame", S.paint(c.iron, 0.5), {
+        S.box({ w, 0.12, 0.12 }, { 0, 0, -d }, 0.03),
+        S.box({ 0.12, 0.12, d }, { -w / 2, 0, -d / 2 }, 0.03),
+        S.box({ 0.12, 0.12, d }, { w / 2, 0, -d / 2 }, 0.03),
+        S.box({ 0.08, 0.1, d }, { 0, 0, -d / 2 }, 0.02),
+      }),
+      S.part("LidGlass", glass, { S.box({ w - 0.1, 0.03, d - 0.1 }, { 0, 0, -d / 2 }, 0) }),
+    } },
+    S.part("Stick", S.wood("#A08058"), {
+      S.cylinder(0.05, 1.7, { w / 2 - 0.4, 0.9, -d / 2 + 0.2 }, 0, { rotation = { -25, 0, 0 } }) }),
   })
 end
 
