@@ -24,7 +24,7 @@ local say = {
   basket = 3018, bench = 3019, sky = 3020, table = 3021, sacks = 3022, packets = 3023,
   hose = 3025, trough = 3026, palm = 3027, tools = 3028, boxOn = 3030, pots = 3031,
   tapRuns = 3032, fern = 3033, coldFrame = 3034, works = 3035, lantern = 3036, citrus = 3037,
-  bench2 = 3038,
+  bench2 = 3038, sill = 3039, pots2 = 3040,
 }
 local tock = { perch = 3001, grown = 3002, awake = 3003 }
 
@@ -190,8 +190,14 @@ local back = {
                             every = 1.6, seed = 7 }),
   props.pottedPlant(with { name = "Leafy", position = { 9.4, 0, 9.2 }, kind = "leafy",
                            size = 1.3, seed = 8 }),
+  reacts { name = "LeafyTap", position = { 9.4, 1.6, 9.2 }, size = { 3.6, 3.6, 3.6 },
+           say = say.pots2, motion = shake("Back/Leafy", { 0, 6, 0 }, "sfx_cloth") },
   props.pottedPlant(with { name = "Round", position = { -1.2, 0, -8.6 }, kind = "round",
                            size = 1.1, seed = 2 }),
+  reacts { name = "RoundTap", position = { -1.2, 1.4, -8.6 }, size = { 3.6, 3.0, 3.0 },
+           say = say.pots2, motion = shake("Back/Round", { 0, 6, 0 }, "sfx_cloth") },
+  reacts { name = "SillTap", wall = "left", along = -9.2, height = 3.9, offset = 0.2,
+           size = { 4.8, 1.8, 1.4 }, center = { 0, 0, -0.6 }, say = say.sill },
 }
 
 -- ---- the front half: the lamp bed, the potting table, the barrow -----------------------------
@@ -270,6 +276,19 @@ local front = {
     steps = { events.get_item(emptyCan) },
   },
   greenhouse.seedRack(with { name = "SeedRack", wall = "right", along = -2.6, height = 6.4 }),
+  props.wallShelf(with { name = "PotShelf", wall = "right", along = -6.6, height = 8.4,
+                         size = { 4.6, 0.2, 1.3 }, children = {
+                           props.pottedPlant(with { name = "P1", position = { -1.5, 0.1, 0 },
+                                                    kind = "trailing", size = 0.5, seed = 21,
+                                                    spill = { toward = 0, reach = 0.6 } }),
+                           props.pottedPlant(with { name = "P2", position = { 0, 0.1, 0 },
+                                                    kind = "fern", size = 0.55, seed = 22 }),
+                           props.pottedPlant(with { name = "P3", position = { 1.5, 0.1, 0 },
+                                                    kind = "round", size = 0.5, seed = 23 }),
+                         } }),
+  reacts { name = "PotShelfTap", wall = "right", along = -6.6, height = 9.2, offset = 0.3,
+           size = { 4.6, 3.6, 1.6 }, center = { 0, 0, -0.7 }, say = say.sill,
+           motion = shake("Front/PotShelf", { 0, 0, 1.5 }, "sfx_cloth") },
   reacts { name = "SeedRackTap", wall = "right", along = -2.6, height = 7.7, offset = 0.3,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.5 }, say = say.packets,
            motion = shake("Front/SeedRack", { 0, 0, 2 }, "sfx_scroll") },
@@ -277,6 +296,8 @@ local front = {
   -- The left wall: pots along the sill, the thermometer, the sacks, the tools, baskets
   -- overhead; the barrow with her tool roll and the fuse on it.
   greenhouse.sillPots(with { wall = "left", from = -11.2, to = 11.2, every = 1.6, seed = 3 }),
+  reacts { name = "SillTap", wall = "left", along = 0, height = 3.9, offset = 0.2,
+           size = { 22.4, 1.8, 1.4 }, center = { 0, 0, -0.6 }, say = say.sill },
   greenhouse.thermometer(with { name = "Thermometer", wall = "left", along = 1.2, height = 5.6 }),
   reacts { name = "ThermometerTap", wall = "left", along = 1.2, height = 8.0, offset = 0.3,
            size = { 3.6, 5.0, 1.2 }, center = { 0, 0, -0.5 }, say = say.thermometer,
@@ -307,15 +328,15 @@ local front = {
   },
   reacts { name = "SkyL", wall = "left", along = -5.0, height = 14.0, offset = 0.1,
            size = { 10.0, 4.4, 0.6 }, say = say.sky },
-  props.pottedPlant(with { name = "Citrus", position = { -10.0, 0, 2.6 }, kind = "round",
+  props.pottedPlant(with { name = "Citrus", position = { -9.6, 0, 9.4 }, kind = "round",
                            size = 2.0, seed = 12, children = {
                              S.part("Lemon", S.paint("#D8C040", 0.4),
                                     { S.ellipsoid({ 0.26, 0.32, 0.26 }, { -0.9, 3.0, -0.9 }) }),
                            } }),
-  reacts { name = "CitrusTap", position = { -10.0, 2.2, 2.6 }, size = { 3.6, 4.4, 3.6 },
+  reacts { name = "CitrusTap", position = { -9.6, 2.2, 9.4 }, size = { 3.6, 4.4, 3.6 },
            say = say.citrus, motion = shake("Front/Citrus", { 0, 5, 0 }, "sfx_cloth") },
-  props.goldBag(with { position = { -10.4, 0, 5.4 }, turn = 150, size = 0.7 }),
-  room.gold { position = { -10.4, 0.5, 5.4 }, size = { 2.8, 2.8, 2.8 } },
+  props.goldBag(with { position = { -10.6, 0, 6.6 }, turn = 150, size = 0.7 }),
+  room.gold { position = { -10.6, 0.5, 6.6 }, size = { 2.8, 2.8, 2.8 } },
 }
 
 -- ---- always shown: the floor, the flags and their shows -------------------------------------
