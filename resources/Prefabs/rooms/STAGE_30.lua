@@ -258,7 +258,8 @@ local front = {
     name = "Pots", position = potsAt, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.2, 0 },
     cursor = "get", hint = { "Front/Pots/Handle" },
     children = { greenhouse.tapHandle(with { name = "Handle", position = { 0, 1.64, 0 },
-                                             rotation = { -90, 0, 20 }, size = 1.7 }) },
+                                             rotation = { -90, 0, 20 }, size = 1.7,
+                                             glint = true }) },
     steps = {
       events.move { target = "Front/PotStack/Top", by = { 0.6, 1.4, 0 }, seconds = 0.5,
                     sfx = "sfx_button_plastic_light" },

@@ -439,12 +439,15 @@ function greenhouse.tapTrough(t)
 end
 
 -- A brass tap handle, a four-spoked wheel with its square boss; the tap and the item share it.
+-- glint = true gives it a little light of its own, so it shows where it lies half hidden.
 function greenhouse.tapHandle(t)
   t = t or {}
   local c = pal(t)
   local k = t.size or 1
+  local brass = S.metal(c.brass, 0.85)
+  if t.glint then brass.emission = { 0.32, 0.22, 0.06 } end
   return S.prop(t, "TapHandle", 0, {
-    S.part("Wheel", S.metal(c.brass, 0.85), {
+    S.part("Wheel", brass, {
       S.torus(0.42 * k, 0.08 * k, nil, { rotation = { 90, 0, 0 } }),
       S.box({ 0.84 * k, 0.09 * k, 0.09 * k }, nil, 0.02),
       S.box({ 0.09 * k, 0.84 * k, 0.09 * k }, nil, 0.02),
