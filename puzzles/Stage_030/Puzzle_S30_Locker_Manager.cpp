@@ -31,6 +31,7 @@ void Puzzle_S30_Locker_Manager::start() {
   ledShown_.assign(led_info.size(), Led::unset);
   if (!led_info.empty()) material = led_info[0]->object().getComponent<hf::MeshRenderer>();
   if (material) current_color = material->material().emission;
+  ClearCheck();  // a scrambled grid's LEDs count the keys it starts with lit
 }
 
 void Puzzle_S30_Locker_Manager::Clear() {

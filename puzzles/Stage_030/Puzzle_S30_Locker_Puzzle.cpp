@@ -20,11 +20,13 @@ hf::MeshRenderer* faceOf(const hf::Object& button) {
 }
 }  // namespace
 
+// The face is drawn in the off colour; a key the scene starts lit glows from its first frame.
 void Puzzle_S30_Locker_Puzzle::start() {
   target = &transform();
   material = faceOf(object());
   if (material) current_color = material->material().emission;
   led_light = puzzle::kLampGreen;
+  if (material && isBlue) material->material().emission = led_light;
 }
 
 void Puzzle_S30_Locker_Puzzle::DoEvent(hf::Vec3 _hit) {

@@ -19,6 +19,8 @@
 -- kind 30: a console standing on a table or the floor (position, turn in quarter turns), its
 --   keys dark until pressed, when they glow green; a row of `leds` lamps along its back counts
 --   the lit keys. Solved while the room shows its front half, the room turns to its back half.
+--   `start` (rows from the far edge, "x" for a key lit from the first frame) scrambles it;
+--   without it every key starts dark.
 -- size: { columns, rows }, 2 to 5 each (kind 18 takes it from `start`). A grid that no presses
 -- can turn all on is refused. Other fields: name ("LightsOut"), solved, hint.
 local S = require "kit.shape"
@@ -82,11 +84,11 @@ end
 local function readStart(t)
   local start = t.start
   assert(type(start) == "table" and #start >= 2 and #start <= 5,
-         "lights-out 18: start gives two to five rows")
+         "lights-out " .. t.kind .. ": start gives two to five rows")
   local on = {}
   for r, line in ipairs(start) do
     assert(#line == #start[1] and #line >= 2 and #line <= 5 and not line:find("[^x.]"),
-           "lights-out 18: each row of start is two to five of x and .")
+           "lights-out " .. t.kind .. ": each row of start is two to five of x and .")
     on[r] = {}
     for c = 1, #line do
       on[r][c] = line:sub(c, c) == "x"
@@ -249,11 +251,19 @@ local ledOff = { 0.18, 0.025, 0.01, 1 }
 local function lightsOut30(t)
   local turn = t.turn or 0
   assert(turn % 90 == 0, "lights-out 30 finds neighbours along world x and z: turn it in quarters")
-  local size = t.size or { 3, 3 }
-  local cols, rows = size[1], size[2]
-  assert(cols >= 2 and cols <= 5 and rows >= 2 and rows <= 5,
-         "lights-out 30: two to five columns and rows")
-  assert(M.solvable(dark(cols, rows)), "lights-out 30: no presses light every key of this grid")
+  local on
+  if t.start then
+    on = readStart(t)
+    assert(not t.size or (t.size[1] == #on[1] and t.size[2] == #on),
+           "lights-out 30: size and start disagree")
+  else
+    local size = t.size or { 3, 3 }
+    assert(size[1] >= 2 and size[1] <= 5 and size[2] >= 2 and size[2] <= 5,
+           "lights-out 30: two to five columns and rows")
+    on = dark(size[1], size[2])
+  end
+  local cols, rows = #on[1], #on
+  assert(M.solvable(on), "lights-out 30: no presses light every key of this grid")
   local leds = t.leds or cols * rows
   assert(leds >= 1 and leds <= 12, "lights-out 30: one to twelve LEDs")
   local w, d = cols * M.pitch + 0.7, rows * M.pitch + 1.2
@@ -268,7 +278,7 @@ local function lightsOut30(t)
         name = "B" .. r .. c, position = { x, top + 0.07, z },
         components = {
           { type = "Puzzle_S30_Locker_Puzzle", moveY = -0.05, duration = 0.1, curve = "OutQuad",
-            rayLength = 0.5, raySpread = 0.5 },
+            rayLength = 0.5, raySpread = 0.5, isBlue = on[r][c] },
           { type = "BoxCollider", size = { 0.56, 0.16, 0.56 } },
           S.mesh(S.with(P.materials.glass, { bake = false }),
                  { S.box({ keySize, 0.1, keySize }, nil, S.bevel.key) }),

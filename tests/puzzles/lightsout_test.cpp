@@ -195,6 +195,51 @@ TEST_P(GreenGrid, KeysLightTheirNeighboursTheLedsCountThemAndTheFrontTurnsToTheB
   EXPECT_EQ(log::errorCount(), errorsBefore);
 }
 
+// A grid scrambled from all lit: its lit keys glow from the first frame, the LEDs count them,
+// and a lit key pressed goes dark in the dark it was drawn in.
+TEST_F(LampRoom, AScrambledGreenGridStartsLitAndCountsItsLitKeys) {
+  ASSERT_NE(loadRoom(R"(
+    local room = require "kit.room"
+    local lightsOut = require("kit.puzzles_lightsout").lightsOut
+    return room.room { stage = 30, back = {
+      lightsOut { kind = 30, position = { 3, 0, -5 }, leds = 9, start = { "x.x", "...", "x.x" },
+                  solved = { { type = "TestStepCount" } } },
+    } }
+  )"),
+            nullptr);
+  const std::string base = "Back/LightsOut/Buttons/";
+  auto glows = [&](const char* key) {
+    return puzzle::sameColor(component<MeshRenderer>(base + key + "/Face").material().emission,
+                             puzzle::kLampGreen);
+  };
+  auto litLeds = [&] {
+    int n = 0;
+    for (int i = 1; i <= 9; ++i)
+      n += puzzle::sameColor(
+          component<MeshRenderer>("Back/LightsOut/Leds/L" + std::to_string(i) + "/Led")
+              .material()
+              .emission,
+          puzzle::kLampGreen);
+    return n;
+  };
+  seconds(0.8);
+  EXPECT_TRUE(glows("B11") && glows("B33"));
+  EXPECT_FALSE(glows("B12") || glows("B22"));
+  EXPECT_EQ(litLeds(), 4);
+
+  turnThereAndBack();
+  zoomInto("Back/LightsOut");
+  tap(base + "B11");  // a corner: itself off, its two neighbours on
+  seconds(0.8);
+  EXPECT_FALSE(glows("B11"));
+  EXPECT_TRUE(glows("B12") && glows("B21"));
+  EXPECT_EQ(litLeds(), 5);
+  tap(base + "B11");
+  seconds(0.8);
+  EXPECT_TRUE(glows("B11"));
+  EXPECT_EQ(litLeds(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Halves, GreenGrid, ::testing::Bool(), [](const auto& info) {
   return info.param ? "SolvedOnTheFront" : "SolvedOnTheBack";
 });
