@@ -22,7 +22,8 @@ local say = {
   hook = 2901, hung = 2902, allHung = 2903, inOrder = 2904, cabinet = 2905, door = 2907,
   doorOpen = 2908, bench = 2909, thermos = 2910, bustCap = 2911, bustBare = 2912,
   window = 2913, works = 2914, easel = 2915, crate = 2916, drawer = 2917, drape = 2918,
-  lantern = 2919, plates = 2920, home = 2921, gear = 2922, rope = 2923,
+  lantern = 2919, plates = 2920, home = 2921, gear = 2922, rope = 2923, painting = 2924,
+  candles = 2925, chair = 2926, palm = 2927,
 }
 local tock = { perch = 2901, allHung = 2902, tokens = 2903 }
 
@@ -69,17 +70,23 @@ local function hook(i)
   }
 end
 
+-- The numbered plates stand in the board's margin beside each frame, outside the hooks' way.
 local plates = {}
 for i = 1, 4 do
   plates[i] = gallery.numberPlate(with {
-    wall = "left", along = board.along + frameX[i], height = board.height + frameY[i] - 1.72,
-    number = tostring(i), offset = 0.3 + 0.16,
+    wall = "left", along = board.along + frameX[i] * 2.04, height = board.height + frameY[i],
+    number = tostring(i), offset = 0.3 + 0.16, size = { 0.5, 0.8 },
   })
 end
 
+-- Older paintings of the gallery, in gilt: they answer, and hold no clue.
+local function painting(name, t)
+  t.name, t.tap, t.frameColor, t.palette = name, true, c.gilt, c
+  return events.answers(props.picture(t), { events.say(say.painting) })
+end
+
 local back = {
-  tower.walls { palette = c, kind = "plaster", dado = 4.2, posts = { -10.4, 10.4 },
-                rightGaps = { { from = 2.2, to = 8.2, bottom = 0, top = 11.2 } } },
+  tower.walls { palette = c, kind = "plaster", dado = 4.2, posts = { -10.4, 10.4 } },
   -- The left wall: the keepers' frame board over the bench, Tock on its crest.
   swaps.frames { wall = "left", along = board.along, height = board.height, cols = 2,
                  pictures = hung, palette = c, woodColor = c.oak,
@@ -88,8 +95,14 @@ local back = {
                  solved = { events.zoom_out(), events.show { show = { "FramesInOrder" } } } },
   hook(1), hook(2), hook(3), hook(4),
   plates[1], plates[2], plates[3], plates[4],
-  events.reacts { name = "PlatesTap", wall = "left", along = board.along, height = 4.9,
-                  size = { 6.0, 1.2, 0.6 }, center = { 0, 0, -0.6 }, say = say.plates },
+  museum.spotTrack(with { wall = "left", height = 16.6, from = -3.6, to = 4.6, pools = false,
+                          spots = { { along = -1.2, reach = 1 }, { along = 2.2, reach = 1 } } }),
+  painting("SunsetPicture", { wall = "left", along = -7.2, height = 6.8, size = { 2.6, 3.2 },
+                              motif = "sunset" }),
+  painting("FlowerPicture", { wall = "left", along = 8.2, height = 6.8, size = { 2.6, 3.2 },
+                              motif = "flower" }),
+  painting("MountainPicture", { wall = "right", along = -0.4, height = 8.6, size = { 3.2, 2.6 },
+                                motif = "mountain" }),
   events.object {
     name = "Tock", wall = "left", along = board.along + 1.6, height = board.height + 3.9,
     offset = 1.1, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.4, 0 },
@@ -169,12 +182,8 @@ local pieces = {
 }
 
 local front = {
-  tower.walls { palette = c, kind = "plaster", dado = 4.2, posts = { -10.4, 10.4 },
-                rightGaps = {
-                  { from = win.along - 2.85, to = win.along + 2.85, bottom = win.height - 0.6,
-                    top = win.height + win.size[2] + 0.75 },
-                  { from = door.along - 3.2, to = door.along + 3.2, bottom = 0, top = 12.4 },
-                } },
+  -- The door and the window stand proud of the limewash, which runs on behind them.
+  tower.walls { palette = c, kind = "plaster", dado = 4.2, posts = { -10.4, 10.4 } },
   -- The left wall: the marquetry cabinet with the token board in its opening, the busts.
   gallery.cabinet(with { name = "Cabinet", wall = "left", along = cab.along, height = cab.height,
                          opening = opening, base = 3.6 }),
@@ -218,17 +227,34 @@ local front = {
                   say = say.bustBare,
                   motion = shake("Front/BustBare/Bust", { 0, -6, 0 }, "sfx_button_metal_heavy") },
   tower.lantern(with { wall = "left", along = -6.2, height = 11.6 }),
+  painting("MoonPicture", { wall = "left", along = -6.2, height = 7.4, size = { 2.6, 3.2 },
+                            motif = "moon" }),
+  painting("DiamondPicture", { wall = "left", along = 7.0, height = 10.8, size = { 2.4, 2.4 },
+                               motif = "diamond" }),
+  props.candle(with { name = "Candle1", position = { 11.4, 11.65, -3.0 }, lit = true }),
+  props.candle(with { name = "Candle2", position = { 11.4, 11.65, 0.6 }, lit = true }),
+  events.reacts { name = "CandlesTap", position = { 11.2, 12.4, -1.2 }, size = { 1.6, 2, 6.2 },
+                  say = say.candles,
+                  motion = events.sway("Front/Candle1", 4, 0.2) },
+  museum.spotTrack(with { wall = "right", height = 16.6, from = -8, to = 2, pools = true,
+                          spots = { { along = -6.4, reach = 6 }, { along = 0.6, reach = 8 } } }),
 
   -- The right wall: the door to the stair, the window on the town at sunset, the crate.
   props.door(with { name = "Door", wall = "right", along = door.along, size = { 6, 12.2 },
-                    color = c.oak, hinge = "left" }),
+                    color = c.oak, hinge = "left", offset = 0.16 }),
   events.object {
     name = "DoorTap", wall = "right", along = door.along, height = 5.8, size = { 5, 11, 1.2 },
     center = { 0, 0, -0.6 }, hint = { "Front/Door" },
     steps = { events.say(say.door), events.rattle("Front/Door/Leaf") },
   },
   tower.window(with { name = "Window", wall = "right", along = win.along, height = win.height,
-                      size = win.size, hour = "sunset", seed = 29 }),
+                      size = win.size, hour = "sunset", seed = 29, offset = 0.16 }),
+  events.answers(museum.attendantChair(with { name = "Chair", position = { -9.4, 0, -3.6 },
+                                              turn = 60, cushion = c.velvet }),
+                 { events.say(say.chair), shake("Front/Chair", { 0, 3, 0 }, "sfx_cabinet") }),
+  events.answers(props.pottedPlant(with { name = "Palm", position = { 0.6, 0, -10.2 },
+                                          kind = "fern", size = 1.3, pot = c.gilt }),
+                 { events.say(say.palm), events.sway("Front/Palm", 6, 0.3, "sfx_cloth") }),
   events.reacts { name = "WindowTap", wall = "right", along = win.along, height = win.height + 4,
                   size = { 4.2, 7, 1.2 }, center = { 0, 0, -0.6 }, say = say.window },
   gallery.crate(with { name = "Crate", position = { -7.6, 0, -8.6 }, turn = 12 }),

@@ -26,6 +26,7 @@ gallery.palette = S.with(tower.palette, {
   marble = "#E4DED2", marbleDark = "#B8B0A2", skin = "#E0B894", wood = "#3B2A1E",
   woodDark = "#2A1E15", brass = "#C9A24A", accent = "#7A2E2E", accent2 = "#C9A24A",
   sky = "#E9A36A", skyLow = "#F2C48A", sun = "#FFD08A", wainscot = "#3B2A1E",
+  spot = { 0.34, 0.25, 0.15 },
 })
 
 local function pal(t)
