@@ -37,6 +37,14 @@ local function shake(target, by, sfx, seconds)
   return events.shake { target = target, by = by, seconds = seconds or 0.08, sfx = sfx }
 end
 
+-- A lantern of the tower that answers, swinging a little on its bracket.
+local function lantern(path, t)
+  t.name = path:match("[^/]+$")
+  return events.answers(tower.lantern(with(t)),
+                        { events.say(say.lantern),
+                          events.sway(path, 4, 0.2, "sfx_button_metal_normal") })
+end
+
 -- ---- the back half: the keepers' wall, the bench, the store alcove ------------------------
 
 -- The frame board hangs two by two; the keepers start out of the order of their years
@@ -71,12 +79,17 @@ local function hook(i)
 end
 
 -- The numbered plates stand in the board's margin beside each frame, outside the hooks' way.
+-- Each answers in the board's view (the board's own tap area covers them in the room's).
 local plates = {}
 for i = 1, 4 do
-  plates[i] = gallery.numberPlate(with {
-    wall = "left", along = board.along + frameX[i] * 2.04, height = board.height + frameY[i],
-    number = tostring(i), offset = 0.3 + 0.16, size = { 0.5, 0.8 },
+  local along, height = board.along + frameX[i] * 2.04, board.height + frameY[i]
+  plates[2 * i - 1] = gallery.numberPlate(with {
+    wall = "left", along = along, height = height, number = tostring(i), offset = 0.3 + 0.16,
+    size = { 0.5, 0.8 },
   })
+  plates[2 * i] = events.reacts { name = "Plate" .. i, wall = "left", along = along,
+                                  height = height, offset = 0.3, size = { 0.7, 1.0, 0.4 },
+                                  center = { 0, 0, -0.4 }, say = say.plates }
 end
 
 -- Older paintings of the gallery, in gilt: they answer, and hold no clue.
@@ -94,7 +107,7 @@ local back = {
                  shown = false, hint = { "Back/FrameBoard" },
                  solved = { events.zoom_out(), events.show { show = { "FramesInOrder" } } } },
   hook(1), hook(2), hook(3), hook(4),
-  plates[1], plates[2], plates[3], plates[4],
+  plates[1], plates[2], plates[3], plates[4], plates[5], plates[6], plates[7], plates[8],
   museum.spotTrack(with { wall = "left", height = 16.6, from = -3.6, to = 4.6, pools = false,
                           spots = { { along = -1.2, reach = 1 }, { along = 2.2, reach = 1 } } }),
   painting("SunsetPicture", { wall = "left", along = -7.2, height = 6.8, size = { 2.6, 3.2 },
@@ -113,11 +126,8 @@ local back = {
     },
   },
   { name = "Speaker", position = { 8.4, 17.2, -2.1 } },
-  tower.lantern(with { wall = "left", along = -7.2, height = 10.4 }),
-  events.reacts { name = "LanternTap", wall = "left", along = -7.2, height = 10.8,
-                  size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.lantern,
-                  motion = events.sway("Back/Lantern", 6, 0.2, "sfx_button_metal_normal") },
-  tower.lantern(with { name = "Lantern2", wall = "left", along = 8.2, height = 10.4 }),
+  lantern("Back/Lantern", { wall = "left", along = -7.2, height = 10.4 }),
+  lantern("Back/Lantern2", { wall = "left", along = 8.2, height = 10.4 }),
   events.quiet(museum.bench(with { name = "Bench", position = { 7.2, 0, -0.6 }, turn = 90,
                                    length = 6.4, color = c.velvet })),
   gallery.thermos(with { name = "Thermos", position = { 7.0, 1.9, -3.0 } }),
@@ -218,15 +228,14 @@ local front = {
                                  height = cab.height - opening[2] / 2 - 1.9, offset = 0.3,
                                  size = { 5.0, 2.6, 0.8 }, center = { 0, 0, -2.4 },
                                  say = say.drawer }),
-  gallery.bust(with { name = "BustCap", position = { 9.6, 0, -6.8 }, turn = -70, look = "cap" }),
-  events.reacts { name = "BustCapTap", position = { 9.6, 3.4, -6.8 }, size = { 2.4, 6.8, 2.4 },
-                  say = say.bustCap,
-                  motion = shake("Front/BustCap/Bust", { 0, 6, 0 }, "sfx_button_metal_heavy") },
-  gallery.bust(with { name = "BustBare", position = { 9.6, 0, 7.4 }, turn = -110 }),
-  events.reacts { name = "BustBareTap", position = { 9.6, 3.4, 7.4 }, size = { 2.4, 6.8, 2.4 },
-                  say = say.bustBare,
-                  motion = shake("Front/BustBare/Bust", { 0, -6, 0 }, "sfx_button_metal_heavy") },
-  tower.lantern(with { wall = "left", along = -6.2, height = 11.6 }),
+  events.answers(gallery.bust(with { name = "BustCap", position = { 9.6, 0, -6.8 }, turn = -70,
+                                     look = "cap" }),
+                 { events.say(say.bustCap),
+                   shake("Front/BustCap/Bust", { 0, 6, 0 }, "sfx_button_metal_heavy") }),
+  events.answers(gallery.bust(with { name = "BustBare", position = { 9.6, 0, 7.4 }, turn = -110 }),
+                 { events.say(say.bustBare),
+                   shake("Front/BustBare/Bust", { 0, -6, 0 }, "sfx_button_metal_heavy") }),
+  lantern("Front/Lantern", { wall = "left", along = -6.2, height = 11.6 }),
   painting("MoonPicture", { wall = "left", along = -6.2, height = 7.4, size = { 2.6, 3.2 },
                             motif = "moon" }),
   painting("DiamondPicture", { wall = "left", along = 7.0, height = 10.8, size = { 2.4, 2.4 },
@@ -243,20 +252,21 @@ local front = {
   props.door(with { name = "Door", wall = "right", along = door.along, size = { 6, 12.2 },
                     color = c.oak, hinge = "left", offset = 0.16 }),
   events.object {
-    name = "DoorTap", wall = "right", along = door.along, height = 5.8, size = { 5, 11, 1.2 },
+    name = "DoorTap", wall = "right", along = door.along, height = 6.1, size = { 5.6, 12.2, 1.2 },
     center = { 0, 0, -0.6 }, hint = { "Front/Door" },
     steps = { events.say(say.door), events.rattle("Front/Door/Leaf") },
   },
-  tower.window(with { name = "Window", wall = "right", along = win.along, height = win.height,
-                      size = win.size, hour = "sunset", seed = 29, offset = 0.16 }),
+  events.answers(tower.window(with { name = "Window", wall = "right", along = win.along,
+                                    height = win.height, size = win.size, hour = "sunset",
+                                    seed = 29, offset = 0.16 }),
+                 { events.say(say.window) }),
   events.answers(museum.attendantChair(with { name = "Chair", position = { -9.4, 0, -3.6 },
                                               turn = 60, cushion = c.velvet }),
                  { events.say(say.chair), shake("Front/Chair", { 0, 3, 0 }, "sfx_cabinet") }),
-  events.answers(props.pottedPlant(with { name = "Palm", position = { 0.6, 0, -10.2 },
-                                          kind = "fern", size = 1.3, pot = c.gilt }),
-                 { events.say(say.palm), events.sway("Front/Palm", 6, 0.3, "sfx_cloth") }),
-  events.reacts { name = "WindowTap", wall = "right", along = win.along, height = win.height + 4,
-                  size = { 4.2, 7, 1.2 }, center = { 0, 0, -0.6 }, say = say.window },
+  props.pottedPlant(with { name = "Palm", position = { 0.6, 0, -10.2 }, kind = "fern", size = 1.3,
+                           pot = c.gilt }),
+  events.reacts { name = "PalmTap", position = { 0.6, 2.4, -10.2 }, size = { 3.2, 4.2, 3.2 },
+                  say = say.palm, motion = events.sway("Front/Palm", 6, 0.3, "sfx_cloth") },
   gallery.crate(with { name = "Crate", position = { -7.6, 0, -8.6 }, turn = 12 }),
   events.object {
     name = "Parcel3", position = { -7.6, 0, -8.6 }, rotation = { 0, 12, 0 }, cursor = "get",
@@ -273,12 +283,10 @@ local front = {
   },
   events.dormant(events.reacts { name = "CrateTap", position = { -7.6, 1.6, -8.6 },
                                  say = say.crate }),
-  tower.lantern(with { name = "Lantern2", wall = "right", along = -0.4, height = 11.2 }),
-  museum.ropeBarrier(with { name = "Rope", position = { 5.6, 0, 1.2 }, length = 9, posts = 3,
-                            turn = 90 }),
-  events.reacts { name = "RopeTap", position = { 5.6, 1.8, 1.2 }, size = { 1.4, 3.6, 8.6 },
-                  say = say.rope,
-                  motion = shake("Front/Rope", { 0, 0, 1 }, "sfx_cloth") },
+  lantern("Front/Lantern2", { wall = "right", along = -0.4, height = 11.2 }),
+  events.answers(museum.ropeBarrier(with { name = "Rope", position = { 5.6, 0, 1.2 }, length = 9,
+                                            posts = 3, turn = 90 }),
+                 { events.say(say.rope), shake("Front/Rope", { 0, 0, 1 }, "sfx_cloth") }),
   props.rug(with { position = { -1.4, 0, 1.6 }, size = { 5, 12 }, turn = 90 }),
 }
 
