@@ -23,7 +23,7 @@ local say = {
   doorOpen = 2908, bench = 2909, thermos = 2910, bustCap = 2911, bustBare = 2912,
   window = 2913, works = 2914, easel = 2915, crate = 2916, drawer = 2917, drape = 2918,
   lantern = 2919, plates = 2920, home = 2921, gear = 2922, rope = 2923, painting = 2924,
-  candles = 2925, chair = 2926, palm = 2927,
+  candles = 2925, chair = 2926, palm = 2927, vase = 2928,
 }
 local tock = { perch = 2901, allHung = 2902, tokens = 2903 }
 
@@ -171,6 +171,14 @@ local back = {
                                                 0.12) }),
   events.answers(tower.works(with { name = "Works", wall = "right", along = 5.2, height = 2.6 }),
                  { events.say(say.works) }),
+  events.answers(museum.plinth(with { name = "Plinth", position = { -5.6, 0, 1.6 },
+                                      size = { 2, 3.2, 2 }, color = c.marble,
+                                      children = { props.vase(with { name = "Vase",
+                                                                     position = { 0, 3.2, 0 },
+                                                                     size = 1.6,
+                                                                     color = "#34507A" }) } }),
+                 { events.say(say.vase), shake("Back/Plinth/Vase", { 0, 0, 4 },
+                                               "sfx_button_plastic_light") }),
   events.answers(gallery.easel(with { name = "Easel", position = { -3.4, 0, -8.6 }, turn = 20 }),
                  { events.say(say.easel), shake("Back/Easel", { 0, 0, 2 }, "sfx_cabinet") }),
   events.answers(tower.gear(with { name = "Gear", wall = "right", along = -10.4, height = 14,
