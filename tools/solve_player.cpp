@@ -544,7 +544,7 @@ void StepPlayer::straySwipe() {
   for (int tries = 0; tries < 6; ++tries) {
     hf::Vec2 from{float(0.2 + 0.6 * uniform()) * size.x, float(0.3 + 0.4 * uniform()) * size.y};
     Landing l = screen_.landing(from);
-    if (l.interface || l.handler) continue;
+    if (l.interface || l.answered) continue;
     float angle = float(uniform() * 2 * std::numbers::pi);
     float length = float(0.08 + 0.12 * uniform()) * size.x;
     hf::Vec2 to = from + length * hf::Vec2(std::cos(angle), std::sin(angle));
@@ -646,7 +646,7 @@ std::string StepPlayer::whyNotTappable(hf::Object& target, const std::string& pa
   const char* view = viewName(screen_.view());
   if (!solve_ray::colliderCentre(target))
     return fmt::format("{} has no collider, so no touch reaches it", path);
-  if (!target.getComponent<Touch_Event>())
+  if (!target.getComponent<Touch_Event>() && !boardReadsTouch(target))
     return fmt::format("{} takes no taps: nothing on it answers a touch", path);
   if (!solve_ray::colliderOn(target)) return fmt::format("{}'s collider is off in {}", path, view);
   auto p = &target == aimTarget_ && aimAt_
@@ -667,7 +667,7 @@ std::string StepPlayer::whyNotTappable(hf::Object& target, const std::string& pa
     return fmt::format("{} is covered by {} at {} in {}", path, roomPath(*l.object),
                        pixel(*p, size), view);
   }
-  if (!l.handler) return fmt::format("{} takes no touches in {}", path, view);
+  if (!l.answered) return fmt::format("{} takes no touches in {}", path, view);
   // The box around the collider as the camera sees it, as far as it is on the screen.
   auto box = screen_.tapBox(target);
   if (!box) return fmt::format("{} is partly behind the camera in {}", path, view);

@@ -65,11 +65,12 @@ hf::Image tapMap(const hf::Image& picture, const SolveScreen& screen) {
       hf::Vec2 p{(float(x) + kCell / 2.0f) * sx, screen.size().y - (float(y) + kCell / 2.0f) * sy};
       Landing l = screen.landing(p);
       if (l.interface || !l.object) continue;
-      if (!l.handler) {
+      if (!l.answered) {
         blend(out, x, y, silent, true);
         continue;
       }
-      auto [it, fresh] = colours.try_emplace(l.handler, int(colours.size()));
+      const void* taker = l.handler ? static_cast<const void*>(l.handler) : l.object;
+      auto [it, fresh] = colours.try_emplace(taker, int(colours.size()));
       blend(out, x, y, tintFor(it->second));
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "puzzles/Puzzle/Puzzle_S29_Locker_Manager.h"
 #include "room/MyEventCtrl.h"
 #include "room/RoomRay.h"
 #include "room/StageManager.h"
@@ -127,15 +128,22 @@ Landing SolveScreen::landing(hf::Vec2 p) const {
                                 std::uint32_t(touch->main_layetmask));
   out.object = hit.object;
   out.point = hit.point;
-  if (hit.object && (!inView || hit.object->layer() == touch->view_layetmask))
+  if (hit.object && (!inView || hit.object->layer() == touch->view_layetmask)) {
     out.handler = hit.object->getComponent<Touch_Event>();
+    out.answered = out.handler || boardReadsTouch(*hit.object);
+  }
   return out;
 }
 
 bool SolveScreen::reaches(hf::Vec2 p, const hf::Object& target) const {
   if (!onScreen(p)) return false;
   Landing l = landing(p);
-  return l.object == &target && l.handler;
+  return l.object == &target && l.answered;
+}
+
+bool boardReadsTouch(const hf::Object& target) {
+  auto* board = Puzzle_S29_Locker_Manager::instance.get();
+  return board && board->IsSlot(&target.transform());
 }
 
 float SolveScreen::reach(hf::Vec2 p, hf::Vec2 dir, const hf::Object& target) const {

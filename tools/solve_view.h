@@ -25,8 +25,13 @@ struct Landing {
   hf::Object* interface = nullptr;  // the topmost interface element that catches it
   hf::Object* object = nullptr;     // the room object the touch loop's ray meets first
   Touch_Event* handler = nullptr;   // what the touch loop calls on it; null when nothing
+  bool answered = false;            // the handler, or a board reading the pointer, takes it
   hf::Vec3 point{0};                // where the ray meets the object, world units
 };
+
+// A socket of the neighbour-move board has no handler of its own: the board reads the pointer
+// and takes the socket it meets.
+bool boardReadsTouch(const hf::Object& target);
 
 // How far the touch still reaches the target from a screen point, in pixels each way.
 struct TapArea {

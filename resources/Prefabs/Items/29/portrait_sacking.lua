@@ -1,0 +1,10 @@
+-- A keeper's portrait as it was found, wrapped in sacking and tied crosswise, standing up in the
+-- close-up.
+local gallery = require "kit.props.gallery"
+
+return {
+  name = "portrait_sacking",
+  children = {
+    gallery.parcel { wrap = "sacking", rotation = { 0, 20, 0 }, position = { 0, -1.45, 0 } },
+  },
+}
