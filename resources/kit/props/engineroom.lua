@@ -503,7 +503,8 @@ end
 
 -- The engine telegraph on its pedestal: a brass drum with a cream dial facing -z, the ring's
 -- symbols round it (the orders), a handle on top, and a lamp beside each order that lights
--- ("Lit<n>", hidden at first) when the bridge rings one. Parts: "Dial", "Handle", "Lit1".."Lit6".
+-- ("Lit<n>", hidden at first) when the bridge rings one. Parts: "Dial", "Handle" (turning about
+-- z at the dial's middle), "Lit1".."Lit6".
 function engine.telegraph(t)
   t = t or {}
   local c = pal(t)
@@ -544,10 +545,11 @@ function engine.telegraph(t)
     S.part("Sectors", S.paint(c.oxide, 0.5), S.append(sectors, {
       S.torus(0.72, 0.025, { 0, 6.0, -0.82 }, { rotation = { 90, 0, 0 }, segments = 48 }) })),
     S.part("Sockets", S.paint(c.black, 0.5), lamps),
-    S.part("Handle", S.metal(c.steam, 0.6), {
-      S.box({ 0.18, 2.4, 0.16 }, { 0, 7.2, -0.78 }, 0.05),
-      S.capsule(0.2, 0.7, { 0, 8.5, -0.78 }, { rotation = { 0, 0, 90 } }) },
-      { position = { 0, 0, 0 }, rotation = { 0, 0, 0 } }),
+    -- Its pivot is the boss, so a turn about z swings it across the orders.
+    S.part("Handle", S.with(S.metal(c.steam, 0.6), { bake = false }), {
+      S.box({ 0.18, 2.4, 0.16 }, { 0, 1.2, -0.78 }, 0.05),
+      S.capsule(0.2, 0.7, { 0, 2.5, -0.78 }, { rotation = { 0, 0, 90 } }) },
+      { position = { 0, 6.0, 0 } }),
     S.part("Boss", S.metal(c.brass, 0.8), {
       S.cylinder(0.3, 0.2, { 0, 6.0, -0.84 }, 0.04, { rotation = { 90, 0, 0 } }) }),
   }, S.append(marks, lit)))
