@@ -26,6 +26,7 @@ local say = {
   page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
   buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128, porthole = 2129,
   rope = 2130, lifeRing = 2131, shovel = 2132, teleDark = 2133, teleLit = 2134, rowReset = 2135,
+  valve = 2136,
 }
 local tock = { perch = 2101 }
 
@@ -36,6 +37,22 @@ local function with(t)
 end
 
 local dormant, answers, reacts = events.dormant, events.answers, events.reacts
+
+-- A steam line high along a half's right wall, from `from` to `to` (along) at `height`, dropping
+-- to `foot` at its `to` end, with a stop valve on it at `valveAt` that answers a tap.
+local function steamLine(half, from, to, height, foot, valveAt)
+  local z = -(12 - 0.55)
+  return {
+    engine.pipe(with { name = "SteamLine", points = { { -from, height, z }, { -to, height, z },
+                                                      { -to, foot, z } }, flanges = true }),
+    engine.valveWheel(with { name = "StopValve", wall = "right", along = valveAt,
+                             height = height }),
+    reacts { name = "StopValveTap", wall = "right", along = valveAt, height = height,
+             size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.9 }, say = say.valve,
+             motion = events.turn { target = half .. "/StopValve/Wheel", by = { 0, 0, 30 },
+                                    seconds = 0.3, sfx = "sfx_rolling_rough" } },
+  }
+end
 
 -- ---- the back half: the line of lights, the engine --------------------------------------
 
@@ -71,7 +88,7 @@ local back = {
 
   dormant(carrier.wheels {
     name = "Wheels", wall = "left", along = carrierAt.along, height = carrierAt.height,
-    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, plaque = 0.26,
+    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, plaque = 0.26, relief = 0.07,
     hint = { "Back/Wheels" },
     solved = {
       events.show { show = { "Front/Telegraph/Model/Lit3", "Front/Telegraph/Model/Lit4",
@@ -190,6 +207,7 @@ local back = {
   answers(ship.ropeCoil(with { name = "Rope", position = { -6.2, 0, 4.6 } }),
           { events.say(say.rope) }),
 }
+for _, o in ipairs(steamLine("Back", -11.6, 1.4, 13.6, 10.0, -3.2)) do back[#back + 1] = o end
 
 -- ---- the front half: the stokehold ---------------------------------------------------------
 
@@ -331,6 +349,7 @@ local front = {
            motion = events.shake { target = "Front/Overhead", by = { 0, 0.03, 0 },
                                    position = true, seconds = 0.05, sfx = "sfx_swoosh" } },
 }
+for _, o in ipairs(steamLine("Front", -11.6, -6.2, 14.2, 11.6, -9.0)) do front[#front + 1] = o end
 
 -- ---- always shown: the deck, the flags and their shows ---------------------------------------
 

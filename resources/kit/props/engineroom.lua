@@ -4,8 +4,8 @@
 -- the line of lights, the steam cock over the carrier's levers, the shutter over a lock, the
 -- boiler's face with the fire door and its steam gauge, the coal bunker, the shovel and the rag,
 -- the engine telegraph, the speaking tube, the workbench, the hatch up to the deck, her notebook
--- page, oil can, drums, toolbox, fire buckets, the stoker's stool, the watch slate, and the
--- seven engine marks the carrier's tokens wear.
+-- page, oil can, drums, toolbox, fire buckets, the stoker's stool, the watch slate, the stop
+-- valves on the steam lines, and the seven engine marks the carrier's tokens wear.
 --
 --   local engine = require "kit.props.engineroom"
 --   engine.engine { name = "Engine", position = { -1.5, 0, -8 } }
@@ -264,6 +264,27 @@ function engine.engine(t)
     }),
     facingFront("Soot", { plate[1], plate[2], plate[3] + 0.02 }, {
       S.part("Blots", S.with(S.paint(c.coal, 0.1), { bake = false }), soot) }),
+  })
+end
+
+-- A stop valve on a wall's pipe run: its body on the pipe, the stem out of it and a brass
+-- handwheel of six spokes ("Wheel", turning about its own z). Faces the room along -z.
+function engine.valveWheel(t)
+  t = t or {}
+  local c = pal(t)
+  local spokes = {}
+  for i = 0, 2 do
+    spokes[#spokes + 1] = S.box({ 0.08, 1.1, 0.06 }, { 0, 0, 0 }, 0.02,
+                                { rotation = { 0, 0, 60 * i } })
+  end
+  return S.prop(t, "Valve", 0.1, {
+    S.part("Body", S.paint(c.black, 0.5), {
+      S.sphere(0.36, { 0, 0, -0.45 }),
+      S.cylinder(0.07, 0.5, { 0, 0, -0.85 }, 0.02, { rotation = { 90, 0, 0 } }) }),
+    S.part("Wheel", S.with(S.metal(c.brass, 0.75), { bake = false }), S.append({
+      S.torus(0.55, 0.06, { 0, 0, 0 }, { rotation = { 90, 0, 0 }, segments = 40 }),
+      S.cylinder(0.12, 0.16, { 0, 0, 0 }, 0.03, { rotation = { 90, 0, 0 } }) }, spokes),
+      { position = { 0, 0, -1.1 } }),
   })
 end
 
