@@ -28,7 +28,7 @@ local say = {
   ring = 2521, telegram = 2522, basket = 2523, deskLamp = 2524, flags = 2525, notices = 2526,
   rope = 2527, hum = 2528, oilskin = 2532, chairBack = 2529, portholeBack = 2530, chest = 2531,
   switchboard = 2533, horn = 2534, bucket = 2535, spares = 2536, desk = 2537, shelf = 2538,
-  cleat = 2539, scope = 2541, lockLamp = 2542, clockRead = 2543,
+  cleat = 2539, knobs = 2540, scope = 2541, lockLamp = 2542, clockRead = 2543,
 }
 local tock = { perch = 2501 }
 
@@ -78,6 +78,13 @@ local scope = { along = 3.3 }
 local doorAlong, lockerAlong = -5.4, 3.0
 local aerial = { along = -10.4, top = 19 }
 
+-- The position of a spot's child by its name (its camera or target).
+local function childAt(spot, name)
+  for _, child in ipairs(spot.children) do
+    if child.name == name then return child.position end
+  end
+end
+
 local rowsBoard = rows.tileRows {
   stage = 25, wall = "right", along = set.along, height = bench.top + radio.rowsAt[2],
   offset = setFace, framed = true, rise = 0.7, hint = { "Back/TileRows" },
@@ -123,16 +130,28 @@ local back = {
                      size = { 16.2, bench.top, bench.depth } }),
   radio.wireless(with { name = "Set", wall = "right", along = set.along, height = bench.top }),
   dormant(rowsBoard),
-  events.object {
+  -- Cold, the tuning window zooms all the same, from where the rows' own zoom looks, so its
+  -- waves can be read; a glass over its buttons answers that the set is cold. Hidden once warm.
+  events.spot {
     name = "RowsCold", wall = "right", along = set.along, height = bench.top + radio.rowsAt[2],
     offset = setFace, size = { 6.4, 3.6, 1.6 }, center = { 0, 0, -0.8 },
-    hint = { "Back/Set/Socket" },
-    steps = {
-      events.say(say.rowsCold),
-      events.shake { target = "Back/Set/Needle", by = { 0, 0, 4 }, seconds = 0.08,
-                     sfx = "sfx_button_plastic_light" },
+    camera = childAt(rowsBoard, "Camera"), target = childAt(rowsBoard, "Target"),
+    hint = { "Back/Set/Socket" }, steps = { events.say(say.rowsCold) },
+    children = {
+      events.object {
+        name = "Glass", size = { 6.2, 3.4, 0.3 }, center = { 0, 0, -0.75 },
+        steps = {
+          events.say(say.rowsCold),
+          events.shake { target = "Back/Set/Needle", by = { 0, 0, 4 }, seconds = 0.08,
+                         sfx = "sfx_button_plastic_light" },
+        },
+      },
     },
   },
+  reacts { name = "KnobsTap", wall = "right", along = set.along, height = bench.top + 0.55,
+           offset = setFace, size = { 7.8, 1.0, 0.8 }, center = { 0, 0, -0.3 }, say = say.knobs,
+           motion = events.shake { target = "Back/Set/Needle", by = { 0, 0, 3 }, seconds = 0.08,
+                                   sfx = "sfx_button_plastic_light" } },
   events.object {
     name = "SetTap", wall = "right", along = set.along,
     height = bench.top + radio.setSize[2] + 1.0, offset = 0.3, size = { 6.6, 3.6, 2.4 },
@@ -478,7 +497,8 @@ local shared = {
       events.show { show = { "Back/Set/ValveGlow" }, sfx = "sfx_stabilization" },
       events.show { show = { "Back/Set/DialLit" } },
       events.turn_to { target = "Back/Set/Needle", to = { 0, 0, 30 }, seconds = 0.6 },
-      events.colliders { on = { "Back/TileRows" }, off = { "Back/RowsCold" } },
+      events.show { hide = { "Back/RowsCold" } },
+      events.colliders { on = { "Back/TileRows" } },
       events.say(say.warm),
     },
   },
