@@ -45,6 +45,7 @@ return { stage = 21, steps = {
   { back = true },
   { turn = "back" },
   { zoom = "Back/Selector" },
+  { tap = "Back/Selector/LineTap", say = 2137 },
   { tap = "Back/Selector/Sel1", times = 3 },
   { tap = "Back/Selector/Sel2", times = 2 },
   { tap = "Back/Selector/Sel3", times = 4, say = 2112 },

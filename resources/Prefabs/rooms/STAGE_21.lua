@@ -26,7 +26,7 @@ local say = {
   page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
   buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128, porthole = 2129,
   rope = 2130, lifeRing = 2131, shovel = 2132, teleDark = 2133, teleLit = 2134, rowReset = 2135,
-  valve = 2136,
+  valve = 2136, selLine = 2137,
 }
 local tock = { perch = 2101 }
 
@@ -67,6 +67,22 @@ local orders = { "triangle", "star", "ring" }
 local enginePos = { -1.2, 0, -7.6 }
 local platePos = { enginePos[1] + engine.plateAt[1], engine.plateAt[2],
                    enginePos[3] + engine.plateAt[3] }
+
+local symbolSet = selector {
+  kind = 21, name = "Selector", wall = "left", along = selAt.along, height = selAt.height,
+  symbols = ring, answer = orders, hint = { "Back/Selector", "Front/Telegraph" },
+  solved = {},
+  next = { events.show { show = { "HatchFree" } } },
+}
+-- Its red line over the keys answers a tap with what turns it green.
+table.insert(symbolSet.children, events.object {
+  name = "LineTap", position = { 0, 0.545, -0.3 }, size = { 1.9, 0.5, 0.3 },
+  steps = {
+    events.shake { target = "Back/Selector/RedLine", by = { 0, 0, 0.04 }, position = true,
+                   seconds = 0.05, sfx = "sfx_button_metal_normal" },
+    events.say(say.selLine),
+  },
+})
 
 local back = {
   engine.walls { palette = c, leftFrames = { -10.4, 9.2 }, rightFrames = { -9.4, -2.6, 8.6 } },
@@ -120,12 +136,7 @@ local back = {
     },
   },
 
-  selector {
-    kind = 21, name = "Selector", wall = "left", along = selAt.along, height = selAt.height,
-    symbols = ring, answer = orders, hint = { "Back/Selector", "Front/Telegraph" },
-    solved = {},
-    next = { events.show { show = { "HatchFree" } } },
-  },
+  symbolSet,
   events.object {
     name = "SelShutter", wall = "left", along = selAt.along, height = selAt.height - 0.1,
     size = { 3.8, 3.6, 1.6 }, center = { 0, 0, -1.7 }, hint = { "Back/Row" },
