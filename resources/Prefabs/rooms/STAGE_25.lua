@@ -341,7 +341,7 @@ local front = {
     name = "Phones", position = { bookAt[1] - 0.05, bookAt[2] + 0.3, bookAt[3] - 0.9 },
     rotation = { 90, 90, 0 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
     hint = { "Front/Phones/Model" },
-    children = { radio.headphones(with { name = "Model", size = 1.6 }) },
+    children = { radio.headphones(with { name = "Model", size = 2.0 }) },
     steps = {
       events.colliders { on = { "Front/Log" } },
       events.get_item(phones),
