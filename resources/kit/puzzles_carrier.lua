@@ -18,6 +18,8 @@
 -- each slot's plaque shows its mark, and the token that belongs there carries the same.
 --
 -- plaque (optional, default 0.19) is the plaques' radius, up to 0.27 before they touch a token.
+-- relief (optional, default 0.03) is how far a token's enamel mark stands from its face; up to
+-- 0.08 reads as a cast mark with rounded edges rather than a flat inlay.
 --
 -- Other fields: name, wall, along, height (or position and rotation), offset, hint.
 local S = require "kit.shape"
@@ -74,8 +76,9 @@ local marks = {
   { "Hexagon", function(r) return S.polygon(poly(6, r), 0.03) end, "#8A5AB0" },
 }
 
-local function token(ms, n, x, y)
+local function token(ms, n, x, y, relief)
   local m = ms[n]
+  local round = relief <= 0.03 and 0.008 or math.min(relief * 0.3, 0.025)
   return {
     name = m[1], position = { x, y, tokenZ },
     components = {
@@ -86,7 +89,7 @@ local function token(ms, n, x, y)
     },
     children = {
       S.part("Enamel", S.paint(m[3], 0.6),
-             { S.extrude(m[2](0.17), 0.03, { 0, 0, -0.045 }, 0.008) }),
+             { S.extrude(m[2](0.17), relief, { 0, 0, -0.03 - relief / 2 }, round) }),
     },
   }
 end
@@ -164,7 +167,7 @@ function M.wheels(t)
   local wheels = { A = wheel("WheelA", -d), B = wheel("WheelB", d) }
   local tokens = {}
   for i, n in ipairs(start) do
-    tokens[n] = { slot = i, object = token(ms, n, slots[i][1], slots[i][2]) }
+    tokens[n] = { slot = i, object = token(ms, n, slots[i][1], slots[i][2], t.relief or 0.03) }
   end
   -- Each token rides the wheel of the slot it starts in (the middle one rides the left wheel),
   -- placed in the wheel's frame.

@@ -8,7 +8,6 @@
 -- Two threads open from the start: the shovel, the steam and the carrier; the rag, the plate
 -- and the row. Shovel 2101, rag 2102. Tock perches on the flywheel's guard (back); the gold bag
 -- lies on the coal spilled at the bunker's foot (front).
-local S = require "kit.shape"
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
@@ -26,7 +25,8 @@ local say = {
   hatchOpens = 2112, cylinders = 2113, flywheel = 2114, gauges = 2115, tube = 2116, bench = 2117,
   page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
   buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128, porthole = 2129,
-  rope = 2130, lifeRing = 2131,
+  rope = 2130, lifeRing = 2131, shovel = 2132, teleDark = 2133, teleLit = 2134, rowReset = 2135,
+  valve = 2136, selLine = 2137,
 }
 local tock = { perch = 2101 }
 
@@ -36,26 +36,21 @@ local function with(t)
   return t
 end
 
--- An object whose collider starts off: it takes taps once a list switches it on.
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
+local dormant, answers, reacts = events.dormant, events.answers, events.reacts
 
--- A prop with its own tap area (the ship's furniture) made to answer: its list goes on its root.
-local function answers(prop, steps)
-  local o = events.object { name = prop.name, steps = steps }
-  prop.components = S.append(o.components, prop.components)
-  prop.children = S.append(prop.children or {}, o.children)
-  return prop
-end
-
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
+-- A steam line high along a half's right wall, from `from` to `to` (along) at `height`, dropping
+-- to `foot` at its `to` end, with a stop valve on it at `valveAt` that answers a tap.
+local function steamLine(half, from, to, height, foot, valveAt)
+  local z = -(12 - 0.55)
+  return {
+    engine.pipe(with { name = "SteamLine", points = { { -from, height, z }, { -to, height, z },
+                                                      { -to, foot, z } }, flanges = true }),
+    engine.valveWheel(with { name = "StopValve", wall = "right", along = valveAt,
+                             height = height }),
+    reacts { name = "StopValveTap", wall = "right", along = valveAt, height = height,
+             size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.9 }, say = say.valve,
+             motion = events.turn { target = half .. "/StopValve/Wheel", by = { 0, 0, 30 },
+                                    seconds = 0.3, sfx = "sfx_rolling_rough" } },
   }
 end
 
@@ -72,6 +67,22 @@ local orders = { "triangle", "star", "ring" }
 local enginePos = { -1.2, 0, -7.6 }
 local platePos = { enginePos[1] + engine.plateAt[1], engine.plateAt[2],
                    enginePos[3] + engine.plateAt[3] }
+
+local symbolSet = selector {
+  kind = 21, name = "Selector", wall = "left", along = selAt.along, height = selAt.height,
+  symbols = ring, answer = orders, hint = { "Back/Selector", "Front/Telegraph" },
+  solved = {},
+  next = { events.show { show = { "HatchFree" } } },
+}
+-- Its red line over the keys answers a tap with what turns it green.
+table.insert(symbolSet.children, events.object {
+  name = "LineTap", position = { 0, 0.545, -0.3 }, size = { 1.9, 0.5, 0.3 },
+  steps = {
+    events.shake { target = "Back/Selector/RedLine", by = { 0, 0, 0.04 }, position = true,
+                   seconds = 0.05, sfx = "sfx_button_metal_normal" },
+    events.say(say.selLine),
+  },
+})
 
 local back = {
   engine.walls { palette = c, leftFrames = { -10.4, 9.2 }, rightFrames = { -9.4, -2.6, 8.6 } },
@@ -93,11 +104,12 @@ local back = {
 
   dormant(carrier.wheels {
     name = "Wheels", wall = "left", along = carrierAt.along, height = carrierAt.height,
-    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, plaque = 0.26,
+    start = { 5, 3, 6, 1, 2, 7, 4 }, marks = engine.marks, plaque = 0.26, relief = 0.07,
     hint = { "Back/Wheels" },
     solved = {
       events.show { show = { "Front/Telegraph/Model/Lit3", "Front/Telegraph/Model/Lit4",
                              "Front/Telegraph/Model/Lit5" }, sfx = "sfx_pulse" },
+      events.colliders { off = { "Front/Telegraph/Dial" }, on = { "Front/Telegraph/DialLit" } },
       events.say(say.carrierDone),
     },
   }),
@@ -118,14 +130,13 @@ local back = {
     symbols = { "1", "2", "3", "4" }, answer = { "1", "4", "2", "3" }, bolt = "Back/SelShutter",
     hint = { "Back/Row", "Back/Engine/Plate" },
     solved = { events.say(say.rowDone) },
+    failed = {
+      events.say(say.rowReset),
+      events.shake { target = "Back/Row", by = { 0, 0, 0.05 }, position = true, seconds = 0.05 },
+    },
   },
 
-  selector {
-    kind = 21, name = "Selector", wall = "left", along = selAt.along, height = selAt.height,
-    symbols = ring, answer = orders, hint = { "Back/Selector", "Front/Telegraph" },
-    solved = {},
-    next = { events.show { show = { "HatchFree" } } },
-  },
+  symbolSet,
   events.object {
     name = "SelShutter", wall = "left", along = selAt.along, height = selAt.height - 0.1,
     size = { 3.8, 3.6, 1.6 }, center = { 0, 0, -1.7 }, hint = { "Back/Row" },
@@ -202,11 +213,12 @@ local back = {
            motion = events.sway("Back/Buckets", 3, 0.15, "sfx_button_metal_normal") },
   answers(ship.gimbalLamp(with { name = "LampR", wall = "right", along = 8.6, height = 11.6 }),
           { events.say(say.lamp) }),
-  answers(ship.gimbalLamp(with { name = "LampL", wall = "left", along = -2.8, height = 12.6 }),
+  answers(ship.gimbalLamp(with { name = "LampL", wall = "left", along = -2.6, height = 13.4 }),
           { events.say(say.lamp) }),
   answers(ship.ropeCoil(with { name = "Rope", position = { -6.2, 0, 4.6 } }),
           { events.say(say.rope) }),
 }
+for _, o in ipairs(steamLine("Back", -11.6, 1.4, 13.6, 10.0, -3.2)) do back[#back + 1] = o end
 
 -- ---- the front half: the stokehold ---------------------------------------------------------
 
@@ -216,6 +228,18 @@ local goldPos = { 8.4, 0.05, -bunkerAlong - 3.4 }
 local benchAlong = 6.0
 local ragPos = { -benchAlong - 1.6, 3.3, -10.9 }
 local telePos = { -0.6, 0, -8.4 }
+
+-- What a touch on the zoomed telegraph does: its line, the handle swung and back.
+local function telegraphDial(name, line)
+  return events.object {
+    name = name, size = { 3.9, 8.4, 1.4 }, center = { 0, 4.5, -0.5 },
+    steps = {
+      events.shake { target = "Front/Telegraph/Model/Handle", by = { 0, 0, -25 }, seconds = 0.15,
+                     sfx = "sfx_lever" },
+      events.say(line),
+    },
+  }
+end
 
 local front = {
   engine.walls { palette = c, leftFrames = { -10.8, 7.6 }, rightFrames = { -10.2, 0.2, 9.8 } },
@@ -237,6 +261,7 @@ local front = {
       events.turn_to { target = "Front/Boiler/Door", to = { 0, -100, 0 }, seconds = 0.5,
                        sfx = "sfx_door_metal" },
       events.show { show = { "Front/Boiler/Fire" }, sfx = "sfx_equip_heavy" },
+      events.say(say.steam),
       events.show { show = { "SteamUp" } },
       events.colliders { off = { "Front/FireDoor" }, on = { "Front/FireRead" } },
     },
@@ -266,7 +291,7 @@ local front = {
     name = "Shovel", position = shovelPos, rotation = { 0, 90, -68 }, cursor = "get",
     size = { 3.6, 3.6, 3.6 }, center = { 0, 0.4, 0 }, hint = { "Front/Shovel/Model" },
     children = { engine.shovel(with { name = "Model", scale = { 1.3, 1.3, 1.3 } }) },
-    steps = { events.get_item(shovel) },
+    steps = { events.say(say.shovel), events.get_item(shovel) },
   },
   props.goldBag(with { position = goldPos, turn = 200, size = 0.55 }),
   room.gold { position = { goldPos[1], goldPos[2] + 0.6, goldPos[3] }, size = { 3.8, 3.8, 3.8 } },
@@ -287,12 +312,18 @@ local front = {
            size = { 4.2, 3.6, 2.4 }, center = { 0, 0, -1.2 }, say = say.tube,
            motion = events.shake { target = "Front/Tube/Cap", by = { 20, 0, 0 }, seconds = 0.1,
                                    sfx = "sfx_interactive" } },
-  -- The telegraph faces the room: its zoom reads the dial.
+  -- The telegraph faces the room: its zoom reads the dial. Zoomed, the dial and its pedestal
+  -- take the touches (the spot's own collider is off then), so nothing behind it answers; the
+  -- handle swings toward an order and back. Dark until the carrier rings it, then lit.
   events.spot {
     name = "Telegraph", position = telePos, rotation = { 0, 135, 0 }, size = { 4.4, 9.0, 3.0 },
     center = { 0, 4.5, 0 }, camera = { 0, 5.2, -10.5 }, target = { 0, 5.2, 0 },
     hint = { "Front/Telegraph" },
-    children = { engine.telegraph(with { name = "Model", symbols = ring }) },
+    children = {
+      engine.telegraph(with { name = "Model", symbols = ring }),
+      telegraphDial("Dial", say.teleDark),
+      dormant(telegraphDial("DialLit", say.teleLit)),
+    },
   },
   engine.watchSlate(with { name = "Slate", wall = "right", along = 2.4, height = 9.4,
                           scale = { 1.4, 1.4, 1.4 } }),
@@ -329,6 +360,7 @@ local front = {
            motion = events.shake { target = "Front/Overhead", by = { 0, 0.03, 0 },
                                    position = true, seconds = 0.05, sfx = "sfx_swoosh" } },
 }
+for _, o in ipairs(steamLine("Front", -11.6, -6.2, 14.2, 11.6, -9.0)) do front[#front + 1] = o end
 
 -- ---- always shown: the deck, the flags and their shows ---------------------------------------
 
@@ -348,18 +380,17 @@ local shared = {
                        sfx = "sfx_stabilization" },
       events.turn_to { target = "Back/SteamCock/Handle", to = { 0, 0, 90 }, seconds = 0.2 },
       events.colliders { on = { "Back/Wheels" }, off = { "Back/ColdCarrier" } },
-      events.say(say.steam),
     },
   },
   events.object {
     name = "HatchOpens",
     steps = {
-      events.turn { target = "Front/Hatch/Leaf/Wheel", by = { 0, 0, 540 }, seconds = 0.8,
+      events.turn { target = "Front/Hatch/Leaf/Wheel", by = { 0, 0, 360 }, seconds = 0.5,
                     sfx = "sfx_rolling_rough" },
-      events.turn_to { target = "Front/Hatch/Leaf", to = { 0, -100, 0 }, seconds = 1.2,
-                       sfx = "sfx_door_metal" },
       events.say(say.hatchOpens),
-      events.hold("Front/Hatch", 0.6),
+      events.turn_to { target = "Front/Hatch/Leaf", to = { 0, -100, 0 }, seconds = 1.0,
+                       sfx = "sfx_door_metal" },
+      events.hold("Front/Hatch", 0.4),
       events.clear(),
     },
   },

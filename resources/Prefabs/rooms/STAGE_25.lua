@@ -27,6 +27,8 @@ local say = {
   key = 2515, porthole = 2516, clock = 2517, cells = 2518, aerial = 2519, lamp = 2520,
   ring = 2521, telegram = 2522, basket = 2523, deskLamp = 2524, flags = 2525, notices = 2526,
   rope = 2527, hum = 2528, oilskin = 2532, chairBack = 2529, portholeBack = 2530, chest = 2531,
+  switchboard = 2533, horn = 2534, bucket = 2535, spares = 2536, desk = 2537, shelf = 2538,
+  cleat = 2539, knobs = 2540, scope = 2541, lockLamp = 2542, clockRead = 2543,
 }
 local tock = { perch = 2501 }
 
@@ -50,11 +52,7 @@ local function with(t)
   return t
 end
 
--- An object whose collider starts off: it takes taps once a list switches it on.
-local function dormant(o)
-  o.components[1].isCollider = false
-  return o
-end
+local dormant = events.dormant
 
 -- A prop stripped of its own tap areas: the room's objects over it take its taps.
 local function bare(o)
@@ -69,14 +67,7 @@ local function bare(o)
   return o
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center, active = t.active,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- ---- the back half: the wireless set and its scope, the flag locker and the door -----------
 
@@ -86,6 +77,13 @@ local setFace = 0.3 + radio.setSize[3]
 local scope = { along = 3.3 }
 local doorAlong, lockerAlong = -5.4, 3.0
 local aerial = { along = -10.4, top = 19 }
+
+-- The position of a spot's child by its name (its camera or target).
+local function childAt(spot, name)
+  for _, child in ipairs(spot.children) do
+    if child.name == name then return child.position end
+  end
+end
 
 local rowsBoard = rows.tileRows {
   stage = 25, wall = "right", along = set.along, height = bench.top + radio.rowsAt[2],
@@ -111,6 +109,15 @@ do
                                 S.digits(tostring(i), 0.14, { 0, 0, 0 }, 0.016)) } }
   end
   table.insert(flagKeys.children, { name = "Places", children = figures })
+  -- The red lamp over the keys looks like a button to press: it says how the lock opens.
+  table.insert(flagKeys.children, events.object {
+    name = "LampTap", position = { 0, 0.875, -0.3 }, size = { 0.62, 0.62, 0.3 },
+    steps = {
+      events.shake { target = "Back/Selector/Led", by = { 0, 0, 0.06 }, position = true,
+                     seconds = 0.06, sfx = "sfx_error" },
+      events.say(say.lockLamp),
+    },
+  })
 end
 
 local back = {
@@ -123,16 +130,28 @@ local back = {
                      size = { 16.2, bench.top, bench.depth } }),
   radio.wireless(with { name = "Set", wall = "right", along = set.along, height = bench.top }),
   dormant(rowsBoard),
-  events.object {
+  -- Cold, the tuning window zooms all the same, from where the rows' own zoom looks, so its
+  -- waves can be read; a glass over its buttons answers that the set is cold. Hidden once warm.
+  events.spot {
     name = "RowsCold", wall = "right", along = set.along, height = bench.top + radio.rowsAt[2],
     offset = setFace, size = { 6.4, 3.6, 1.6 }, center = { 0, 0, -0.8 },
-    hint = { "Back/Set/Socket" },
-    steps = {
-      events.say(say.rowsCold),
-      events.shake { target = "Back/Set/Needle", by = { 0, 0, 4 }, seconds = 0.08,
-                     sfx = "sfx_button_plastic_light" },
+    camera = childAt(rowsBoard, "Camera"), target = childAt(rowsBoard, "Target"),
+    hint = { "Back/Set/Socket" }, steps = { events.say(say.rowsCold) },
+    children = {
+      events.object {
+        name = "Glass", size = { 6.2, 3.4, 0.3 }, center = { 0, 0, -0.75 },
+        steps = {
+          events.say(say.rowsCold),
+          events.shake { target = "Back/Set/Needle", by = { 0, 0, 4 }, seconds = 0.08,
+                         sfx = "sfx_button_plastic_light" },
+        },
+      },
     },
   },
+  reacts { name = "KnobsTap", wall = "right", along = set.along, height = bench.top + 0.55,
+           offset = setFace, size = { 7.8, 1.0, 0.8 }, center = { 0, 0, -0.3 }, say = say.knobs,
+           motion = events.shake { target = "Back/Set/Needle", by = { 0, 0, 3 }, seconds = 0.08,
+                                   sfx = "sfx_button_plastic_light" } },
   events.object {
     name = "SetTap", wall = "right", along = set.along,
     height = bench.top + radio.setSize[2] + 1.0, offset = 0.3, size = { 6.6, 3.6, 2.4 },
@@ -159,6 +178,14 @@ local back = {
     offset = 0.3, size = { 3.6, 4.6, 2.4 }, center = { 0, 0, -1.4 },
     camera = { 0, -1.2, -10.5 }, target = { 0, -1.2, 0 }, hint = { "Back/Scope/Screen" },
     children = {
+      events.object {
+        name = "Case", position = { 0, -0.2, -1.75 }, size = { radio.scopeSize[1], 4.0, 0.3 },
+        steps = {
+          events.shake { target = "Back/Scope/Bezel", by = { 0, 0, 2 }, seconds = 0.06,
+                         sfx = "sfx_button_plastic_light" },
+          events.say(say.scope),
+        },
+      },
       events.object {
         name = "Jack", position = { radio.scopeSize[1] / 2 - 0.55, -1.65, -2.1 },
         size = { 1.0, 1.0, 0.4 }, wants = { phones }, hint = { "Back/Scope/Jack" },
@@ -205,10 +232,18 @@ local back = {
   { name = "Speaker", position = { -aerial.along, aerial.top - 0.6, -10.8 } },
   radio.radioClock(with { name = "Clock", wall = "right", along = scope.along, height = 13.2,
                           radius = 1.25 }),
-  reacts { name = "ClockTap", wall = "right", along = scope.along, height = 13.2,
-           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.clock,
-           motion = events.shake { target = "Back/Clock/Hands", by = { 0, 0, 6 },
-                                   seconds = 0.1, sfx = "sfx_interactive" } },
+  -- The clock zooms so that its red silent periods read; a tap on its face there says them.
+  events.spot {
+    name = "ClockView", wall = "right", along = scope.along, height = 13.2,
+    size = { 4.0, 3.6, 1.2 }, center = { 0, 0, -0.6 }, camera = { 0, -0.3, -6.2 },
+    target = { 0, -0.3, 0 }, steps = { events.say(say.clock) },
+    children = {
+      reacts { name = "Face", position = { 0, 0, -0.3 }, size = { 2.6, 2.6, 0.4 },
+               say = say.clockRead,
+               motion = events.shake { target = "Back/Clock/Hands", by = { 0, 0, 6 },
+                                       seconds = 0.1, sfx = "sfx_interactive" } },
+    },
+  },
   radio.accumulators(with { name = "Cells", wall = "right", along = 9.4, count = 3 }),
   reacts { name = "CellsTap", wall = "right", along = 9.4, height = 1.2, size = { 3.8, 3.6, 2 },
            center = { 0, 0, -0.9 }, say = say.cells,
@@ -222,6 +257,10 @@ local back = {
                                    seconds = 0.08, sfx = "sfx_button_metal_normal" } },
 
   radio.switchboard(with { name = "Switchboard", wall = "right", along = 6.9, height = 6.6 }),
+  reacts { name = "SwitchboardTap", wall = "right", along = 6.9, height = 6.6,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.switchboard,
+           motion = events.shake { target = "Back/Switchboard/Needle", by = { 0, 0, 8 },
+                                   seconds = 0.1, sfx = "sfx_button_metal_normal" } },
   radio.cables(with { wall = "right", from = -11.6, to = 11.6, height = 15.6 }),
 
   -- The left wall: the steel door, bolted from the flag locker by the rod between them; a lamp
@@ -251,9 +290,19 @@ local back = {
   reacts { name = "RingTap", wall = "left", along = 9.6, height = 9.8, size = { 3.6, 3.6, 1.2 },
            center = { 0, 0, -0.6 }, say = say.ring,
            motion = events.sway("Back/Ring", 8, 0.2, "sfx_cloth") },
-  bare(ship.gimbalLamp(with { wall = "left", along = 7.6, height = 13.4 })),
+  bare(ship.gimbalLamp(with { name = "Lamp2", wall = "left", along = 7.6, height = 13.4 })),
+  reacts { name = "Lamp2Tap", wall = "left", along = 7.6, height = 14.2, offset = 0.3,
+           size = { 3.0, 3.6, 2.4 }, center = { 0, 0, -1.3 }, say = say.lamp,
+           motion = events.sway("Back/Lamp2/Swing/Pivot", 14, 0.25, "sfx_button_metal_normal") },
   radio.fireBucket(with { name = "Bucket", wall = "left", along = 7.4, height = 5.6 }),
+  reacts { name = "BucketTap", wall = "left", along = 7.4, height = 5.0,
+           size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.bucket,
+           motion = events.sway("Back/Bucket", 6, 0.2, "sfx_button_metal_normal") },
   radio.speaker(with { name = "Horn", wall = "left", along = -1.0, height = 13.2 }),
+  reacts { name = "HornTap", wall = "left", along = -1.0, height = 12.8,
+           size = { 3.6, 3.6, 2.0 }, center = { 0, 0, -1.0 }, say = say.horn,
+           motion = events.shake { target = "Back/Horn", by = { 0, 0, 2 }, seconds = 0.08,
+                                   sfx = "sfx_pulse" } },
   radio.cables(with { wall = "left", from = -11.6, to = 11.6, height = 15.6 }),
   bare(ship.ropeCoil(with { name = "Rope", position = { 8.4, 0, 8.6 }, turn = 30 })),
   reacts { name = "RopeTap", position = { 8.4, 0.8, 8.6 }, say = say.rope,
@@ -275,8 +324,13 @@ local front = {
 
   -- The left wall: the desk with the log and the phones on it, her telegram, the lamp; the
   -- chair on its rail latched before the spares chest; the porthole on the storm.
-  props.desk(with { name = "Desk", wall = "left", along = desk.along,
-                    size = { 8, desk.top, desk.depth }, leather = c.cloth, pullKind = "knob" }),
+  bare(props.desk(with { name = "Desk", wall = "left", along = desk.along,
+                         size = { 8, desk.top, desk.depth }, leather = c.cloth,
+                         pullKind = "knob" })),
+  reacts { name = "DeskTap", wall = "left", along = desk.along, height = 1.5,
+           size = { 7.6, 2.6, 3.0 }, center = { 0, 0, -1.7 }, say = say.desk,
+           motion = events.shake { target = "Front/Desk", by = { 0, 0, 0.6 }, seconds = 0.06,
+                                   sfx = "sfx_cabinet" } },
   radio.logBook(with { name = "LogBook", position = bookAt, turn = 90, marks = logMarks }),
   dormant(events.spot {
     name = "Log", position = bookAt, rotation = { 0, 90, 0 }, size = { 4.2, 1.6, 3.0 },
@@ -287,7 +341,7 @@ local front = {
     name = "Phones", position = { bookAt[1] - 0.05, bookAt[2] + 0.3, bookAt[3] - 0.9 },
     rotation = { 90, 90, 0 }, cursor = "get", size = { 3.6, 3.6, 3.6 },
     hint = { "Front/Phones/Model" },
-    children = { radio.headphones(with { name = "Model", size = 1.6 }) },
+    children = { radio.headphones(with { name = "Model", size = 2.0 }) },
     steps = {
       events.colliders { on = { "Front/Log" } },
       events.get_item(phones),
@@ -312,6 +366,16 @@ local front = {
                        size = 0.45 }),
   room.gold { position = { basketAt[1], 1.3, basketAt[3] }, size = { 3.0, 3.0, 3.0 } },
   radio.sparesChest(with { name = "Spares", wall = "left", along = spares.along }),
+  -- The chest says what holds it shut: the chair on its rail, before its drawers.
+  events.object {
+    name = "SparesTap", wall = "left", along = spares.along, height = 3.4, offset = 0.3,
+    size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -1.0 }, hint = { "Front/Chair/Slide/Latch" },
+    steps = {
+      events.say(say.spares),
+      events.shake { target = "Front/Chair/Slide", by = { 0, 0, 0.08 }, position = true,
+                     seconds = 0.05, sfx = "sfx_locked" },
+    },
+  },
   dormant(events.object {
     name = "Drawer", wall = "left", along = spares.along, height = 2.0, offset = 0.3,
     size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -2.8 }, cursor = "get",
@@ -332,7 +396,7 @@ local front = {
     name = "ChairTap", position = { railX, 2.6, chairFrom }, size = { 3.6, 4.4, 3.6 },
     hint = { "Front/Chair/Slide/Latch" },
     steps = {
-      events.colliders { off = { "Front/ChairTap" },
+      events.colliders { off = { "Front/ChairTap", "Front/SparesTap" },
                          on = { "Front/ChairMoved", "Front/Drawer" } },
       events.turn { target = "Front/Chair/Slide/Latch", by = { 0, 0, 0 }, seconds = 0.05,
                     sfx = "sfx_lever" },
@@ -357,6 +421,10 @@ local front = {
            size = { 3.0, 3.6, 2.4 }, center = { 0, 0, -1.3 }, say = say.lamp,
            motion = events.sway("Front/Lamp/Swing/Pivot", 14, 0.25, "sfx_button_metal_normal") },
 
+  reacts { name = "LogsTap", wall = "left", along = 3.4, height = 9.2,
+           size = { 4.4, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.shelf,
+           motion = events.shake { target = "Front/Logs", by = { 0, 0, 2 }, seconds = 0.08,
+                                   sfx = "sfx_scroll" } },
   radio.wallShelf(with { name = "Logs", wall = "left", along = 3.4, height = 8.4, width = 4.2,
                          children = { shelves.books(with { position = { 0, 0, -0.7 },
                                                            size = { 3.8, 1.8, 1.1 },
@@ -378,7 +446,10 @@ local front = {
   reacts { name = "ChestTap", position = { 4.2, 1.4, -10.2 }, say = say.chest,
            motion = events.shake { target = "Front/Chest/Lid", by = { -4, 0, 0 }, seconds = 0.08,
                                    sfx = "sfx_cabinet" } },
-  bare(ship.gimbalLamp(with { wall = "right", along = -9.4, height = 11.6 })),
+  bare(ship.gimbalLamp(with { name = "Lamp2", wall = "right", along = -9.4, height = 11.6 })),
+  reacts { name = "Lamp2Tap", wall = "right", along = -9.4, height = 12.4, offset = 0.3,
+           size = { 3.0, 3.6, 2.4 }, center = { 0, 0, -1.3 }, say = say.lamp,
+           motion = events.sway("Front/Lamp2/Swing/Pivot", 14, 0.25, "sfx_button_metal_normal") },
   radio.oilskin(with { name = "Oilskin", wall = "right", along = -6.8, height = 11.2 }),
   reacts { name = "OilskinTap", wall = "right", along = -6.8, height = 9.2,
            size = { 3.6, 5.0, 1.6 }, center = { 0, 0, -0.8 }, say = say.oilskin,
@@ -388,8 +459,19 @@ local front = {
                                                            size = { 4.6, 1.8, 1.1 },
                                                            seed = 3 }) } }),
   radio.fireBucket(with { name = "Bucket", wall = "right", along = 1.0, height = 5.2 }),
+  reacts { name = "BucketTap", wall = "right", along = 1.0, height = 4.6,
+           size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.bucket,
+           motion = events.sway("Front/Bucket", 6, 0.2, "sfx_button_metal_normal") },
+  reacts { name = "ManualsTap", wall = "right", along = 5.4, height = 13.2,
+           size = { 5.0, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.shelf,
+           motion = events.shake { target = "Front/Manuals", by = { 0, 0, 2 }, seconds = 0.08,
+                                   sfx = "sfx_scroll" } },
   radio.cables(with { wall = "right", from = -11.6, to = 11.6, height = 15.6 }),
-  ship.cleat(with { wall = "right", along = 9.6, height = 4.0 }),
+  ship.cleat(with { name = "Cleat", wall = "right", along = 9.6, height = 4.0 }),
+  reacts { name = "CleatTap", wall = "right", along = 9.6, height = 4.0,
+           size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.cleat,
+           motion = events.shake { target = "Front/Cleat", by = { 0, 0, 3 }, seconds = 0.06,
+                                   sfx = "sfx_button_metal_normal" } },
 }
 
 -- ---- always shown: the deck, the flags and their shows -------------------------------------
@@ -415,7 +497,8 @@ local shared = {
       events.show { show = { "Back/Set/ValveGlow" }, sfx = "sfx_stabilization" },
       events.show { show = { "Back/Set/DialLit" } },
       events.turn_to { target = "Back/Set/Needle", to = { 0, 0, 30 }, seconds = 0.6 },
-      events.colliders { on = { "Back/TileRows" }, off = { "Back/RowsCold" } },
+      events.show { hide = { "Back/RowsCold" } },
+      events.colliders { on = { "Back/TileRows" } },
       events.say(say.warm),
     },
   },

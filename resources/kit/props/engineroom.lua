@@ -4,8 +4,8 @@
 -- the line of lights, the steam cock over the carrier's levers, the shutter over a lock, the
 -- boiler's face with the fire door and its steam gauge, the coal bunker, the shovel and the rag,
 -- the engine telegraph, the speaking tube, the workbench, the hatch up to the deck, her notebook
--- page, oil can, drums, toolbox, fire buckets, the stoker's stool, the watch slate, and the
--- seven engine marks the carrier's tokens wear.
+-- page, oil can, drums, toolbox, fire buckets, the stoker's stool, the watch slate, the stop
+-- valves on the steam lines, and the seven engine marks the carrier's tokens wear.
 --
 --   local engine = require "kit.props.engineroom"
 --   engine.engine { name = "Engine", position = { -1.5, 0, -8 } }
@@ -262,6 +262,27 @@ function engine.engine(t)
   })
 end
 
+-- A stop valve on a wall's pipe run: its body on the pipe, the stem out of it and a brass
+-- handwheel of six spokes ("Wheel", turning about its own z). Faces the room along -z.
+function engine.valveWheel(t)
+  t = t or {}
+  local c = pal(t)
+  local spokes = {}
+  for i = 0, 2 do
+    spokes[#spokes + 1] = S.box({ 0.08, 1.1, 0.06 }, { 0, 0, 0 }, 0.02,
+                                { rotation = { 0, 0, 60 * i } })
+  end
+  return S.prop(t, "Valve", 0.1, {
+    S.part("Body", S.paint(c.black, 0.5), {
+      S.sphere(0.36, { 0, 0, -0.45 }),
+      S.cylinder(0.07, 0.5, { 0, 0, -0.85 }, 0.02, { rotation = { 90, 0, 0 } }) }),
+    S.part("Wheel", S.with(S.metal(c.brass, 0.75), { bake = false }), S.append({
+      S.torus(0.55, 0.06, { 0, 0, 0 }, { rotation = { 90, 0, 0 }, segments = 40 }),
+      S.cylinder(0.12, 0.16, { 0, 0, 0 }, 0.03, { rotation = { 90, 0, 0 } }) }, spokes),
+      { position = { 0, 0, -1.1 } }),
+  })
+end
+
 -- The gauge board on a wall: three gauges on an oxide board with a pipe feeding them.
 function engine.gaugeBoard(t)
   t = t or {}
@@ -498,7 +519,8 @@ end
 
 -- The engine telegraph on its pedestal: a brass drum with a cream dial facing -z, the ring's
 -- symbols round it (the orders), a handle on top, and a lamp beside each order that lights
--- ("Lit<n>", hidden at first) when the bridge rings one. Parts: "Dial", "Handle", "Lit1".."Lit6".
+-- ("Lit<n>", hidden at first) when the bridge rings one. Parts: "Dial", "Handle" (turning about
+-- z at the dial's middle), "Lit1".."Lit6".
 function engine.telegraph(t)
   t = t or {}
   local c = pal(t)
@@ -539,10 +561,11 @@ function engine.telegraph(t)
     S.part("Sectors", S.paint(c.oxide, 0.5), S.append(sectors, {
       S.torus(0.72, 0.025, { 0, 6.0, -0.82 }, { rotation = { 90, 0, 0 }, segments = 48 }) })),
     S.part("Sockets", S.paint(c.black, 0.5), lamps),
-    S.part("Handle", S.metal(c.steam, 0.6), {
-      S.box({ 0.18, 2.4, 0.16 }, { 0, 7.2, -0.78 }, 0.05),
-      S.capsule(0.2, 0.7, { 0, 8.5, -0.78 }, { rotation = { 0, 0, 90 } }) },
-      { position = { 0, 0, 0 }, rotation = { 0, 0, 0 } }),
+    -- Its pivot is the boss, so a turn about z swings it across the orders.
+    S.part("Handle", S.with(S.metal(c.steam, 0.6), { bake = false }), {
+      S.box({ 0.18, 2.4, 0.16 }, { 0, 1.2, -0.78 }, 0.05),
+      S.capsule(0.2, 0.7, { 0, 2.5, -0.78 }, { rotation = { 0, 0, 90 } }) },
+      { position = { 0, 6.0, 0 } }),
     S.part("Boss", S.metal(c.brass, 0.8), {
       S.cylinder(0.3, 0.2, { 0, 6.0, -0.84 }, 0.04, { rotation = { 90, 0, 0 } }) }),
   }, S.append(marks, lit)))
