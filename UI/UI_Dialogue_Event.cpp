@@ -1,6 +1,5 @@
 #include "UI/UI_Dialogue_Event.h"
 
-#include "UI/UI_Dialogue_Normal.h"
 #include "UI/screen_points.h"
 #include "room/Touch_Control.h"
 #include "room/TurnRoom.h"
@@ -38,8 +37,6 @@ void UI_Dialogue_Event::describe(hf::Fields& f) {
 }
 
 void UI_Dialogue_Event::Show_Talk(std::vector<DialogueEventData> lits_data, hf::Vec3 charPos) {
-  // One voice at a time: a narration line still up would sit under the bubble.
-  if (UI_Dialogue_Normal::instance) UI_Dialogue_Normal::instance->Hide();
   obj_root->setActive(true);
   TalkBoxPos(charPos);
   // Locked before the typing starts, so that an empty list still leaves turning unlocked.

@@ -3,7 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "UI/UI_Block.h"
-#include "UI/UI_Dialogue_Normal.h"
 #include "core/log.h"
 #include "device/input.h"
 #include "motion/object_tweens.h"
@@ -172,9 +171,6 @@ void Touch_Control::Set_Camera_ZoomIn(hf::Transform& tr_camera, hf::Transform& t
     LookFrom(spot->position(), *look);
   };
   if (zoomEvent) zoomEvent->Set_Collider(false);
-  // A line said before the zoom is about what was left behind; one the zoom's own list says
-  // comes after this.
-  if (UI_Dialogue_Normal::instance) UI_Dialogue_Normal::instance->Hide();
   list_zoomInfo.push_back({zoomEvent, tr_camera.position(), look});
   if (UI_ZoomPocusCtrl::instance)
     UI_ZoomPocusCtrl::instance->Set_ZoomPos(camera_main->worldToScreenPoint(tr_target.position()));

@@ -25,7 +25,6 @@ void Puzzle_S21_Locker_Manager2::awake() {
 
 void Puzzle_S21_Locker_Manager2::start() {
   if (red_led) material = red_led->getComponent<hf::MeshRenderer>();
-  if (material) restGlow = material->material().emission;
   ClearCheck.clear();
   for (auto& child : object().children())
     ClearCheck.push_back(&child->transform());
@@ -74,20 +73,11 @@ void Puzzle_S21_Locker_Manager2::ReStart() {
     if (auto* button = t ? t->getComponent<Puzzle_S21_Locker_Puzzle2>() : nullptr)
       button->ReturnToRest();
   }
-  startSequence(FlashRed());
-  if (myEvent_failed) myEvent_failed->DoStartEvgent();
   isMoving = false;
-}
-
-hf::Sequence Puzzle_S21_Locker_Manager2::FlashRed() {
-  auto led = puzzle::LightColor::emission(material.get());
-  co_await led.to(puzzle::kHdrRed, kFlashSeconds);
-  co_await led.to(restGlow, kLightSeconds);
 }
 
 void Puzzle_S21_Locker_Manager2::describe(hf::Fields& f) {
   f("myEvent_clear", myEvent_clear, hf::Fields::required);
-  f("myEvent_failed", myEvent_failed);
   f("red_led", red_led, hf::Fields::required);
   f("red_line", red_line);
   f("red_led_next", red_led_next);

@@ -3,14 +3,12 @@
 // sibling order and stay in. Each button has a lock of its own, so several may move at once; the
 // order is recorded at the press and judged at the first completed press after the last one.
 // Solved, the LED, then the line of light and the next lock's LED come on, and the bar in the
-// way vanishes. Wrong, half a second later every button comes back out, the LED flashes red and
-// the failed list (if any) plays, so that the reset is seen and not only heard.
+// way vanishes. Wrong, half a second later every button comes back out.
 //
 // A reset brings every button to exactly where it rested when the room was made, and each takes
 // touches again only once it is there: a press on a button still on its way back is dropped.
 #include <vector>
 
-#include "core/math.h"
 #include "core/ref.h"
 #include "scene/component.h"
 
@@ -26,18 +24,15 @@ class Puzzle_S21_Locker_Manager2 : public hf::Component {
  public:
   static constexpr double kResetDelay = 0.5;
   static constexpr float kLightSeconds = 0.5f;
-  static constexpr float kFlashSeconds = 0.12f;
 
   static hf::Ref<Puzzle_S21_Locker_Manager2> instance;
 
   hf::Ref<MyEventCtrl> myEvent_clear;
-  hf::Ref<MyEventCtrl> myEvent_failed;             // optional: played at each reset
   std::vector<hf::Ref<hf::Transform>> ClearInfo;   // pressed in this attempt, each once
   std::vector<hf::Ref<hf::Transform>> ClearCheck;  // the children, in sibling order
   bool isMoving = false;                           // decided: solved, or a reset pending
   hf::Ref<hf::Transform> red_led, red_line, red_led_next, Unlock_door;
   hf::Ref<hf::MeshRenderer> material;  // red_led's
-  hf::Color restGlow{};                // its emission at rest
 
   // A button went in: recorded unless it is there already.
   void Press(hf::Transform& button);
@@ -51,5 +46,4 @@ class Puzzle_S21_Locker_Manager2 : public hf::Component {
 
  private:
   hf::Sequence Lights();
-  hf::Sequence FlashRed();
 };

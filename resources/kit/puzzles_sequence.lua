@@ -18,8 +18,7 @@
 -- row (stage 21): buttons that go 0.15 into the left wall and stay; symbols left to right, answer
 -- each of them once, in the order to press. Solved, its lamp, a line of light and the next lamp
 -- come on and the bolt across the line vanishes; next and bolt may name the room's own objects
--- instead (paths from the room's root). A wrong order springs every button back out and flashes
--- the lamp red; `failed` (optional) are steps played then (a line, say).
+-- instead (paths from the room's root).
 --
 -- figures (stage 11): chess figures (king, queen, rook, bishop, knight, pawn) on a low plinth,
 -- left to right; answer: their places in the order they must go down. It stands in the middle of
@@ -269,10 +268,6 @@ function M.row(t)
   children[#children + 1] = events.ownedByParent({ name = "Lock", components = { manager },
                                                    children = buttons })
   children[#children + 1] = events.object({ name = "Solved", steps = t.solved })
-  if t.failed then
-    manager.myEvent_failed = events.own("Failed", "MyEventCtrl")
-    children[#children + 1] = events.object({ name = "Failed", steps = t.failed })
-  end
   return spot(t, "Row", w, children)
 end
 

@@ -7,8 +7,6 @@
 
 #include "UI/UI_Block.h"
 #include "UI/UI_CursorCtrl.h"
-#include "UI/UI_Dialogue_Event.h"
-#include "UI/UI_Dialogue_Normal.h"
 #include "UI/UI_FadeCtrl.h"
 #include "UI/UI_Inventory.h"
 #include "foundation/JsonSaveData.h"
@@ -135,24 +133,6 @@ TEST_F(RoomTouches, DragsTurnTheRoomPastTheThresholdAndSnapBackShortOfIt) {
   EXPECT_NEAR(std::fmod(roomAngle(), 360.0f), 0, 1e-3);
   EXPECT_TRUE(shown("Back/Door"));
   EXPECT_EQ(hf::log::errorCount(), errorsBefore);
-}
-
-// A narration line is about what was tapped before: a zoom or Tock's bubble takes it away, so
-// two texts never lie over each other or over the zoomed piece.
-TEST_F(RoomTouches, ANarrationLineGivesWayToAZoomAndToASpeechBubble) {
-  auto& narration = *UI_Dialogue_Normal::instance;
-  narration.Play_Dialogue("The lamp is cold.");
-  frames(1);
-  ASSERT_TRUE(narration.anim_text->isPlaying());
-  tap("Back/Cabinet");
-  seconds(0.12);
-  ASSERT_EQ(Touch_Control::instance->myCameraState, MyCameraState::Zoom);
-  EXPECT_FALSE(narration.anim_text->isPlaying());
-
-  narration.Play_Dialogue("The lamp is cold.");
-  frames(1);
-  UI_Dialogue_Event::instance->Show_Talk({{"Tock", "Hoo."}}, {0, 0, 0});
-  EXPECT_FALSE(narration.anim_text->isPlaying());
 }
 
 TEST_F(RoomTouches, ZoomsStackAndTheCloseUpPutsTheObjectBackAsItWas) {

@@ -25,7 +25,7 @@ local say = {
   hatchOpens = 2112, cylinders = 2113, flywheel = 2114, gauges = 2115, tube = 2116, bench = 2117,
   page = 2118, lamp = 2119, bunker = 2120, boiler = 2121, pipes = 2122, oilCan = 2123,
   buckets = 2124, stool = 2125, slate = 2126, drums = 2127, toolbox = 2128, porthole = 2129,
-  rope = 2130, lifeRing = 2131, shovel = 2132, teleDark = 2133, teleLit = 2134, rowReset = 2135,
+  rope = 2130, lifeRing = 2131, shovel = 2132, teleDark = 2133, teleLit = 2134,
   valve = 2136, selLine = 2137,
 }
 local tock = { perch = 2101 }
@@ -130,10 +130,6 @@ local back = {
     symbols = { "1", "2", "3", "4" }, answer = { "1", "4", "2", "3" }, bolt = "Back/SelShutter",
     hint = { "Back/Row", "Back/Engine/Plate" },
     solved = { events.say(say.rowDone) },
-    failed = {
-      events.say(say.rowReset),
-      events.shake { target = "Back/Row", by = { 0, 0, 0.05 }, position = true, seconds = 0.05 },
-    },
   },
 
   symbolSet,
