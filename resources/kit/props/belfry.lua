@@ -15,11 +15,13 @@
 local S = require "kit.shape"
 local events = require "kit.events"
 local rows = require "kit.puzzles_rows"
+local palettes = require "kit.palettes"
+local makers = require "kit.props.marks"
 
 local belfry = {}
 
 -- Bronze, hemp, grey dressed stone and the night outside: the bell chamber's colours.
-belfry.palette = {
+belfry.palette = S.with(palettes.hall, {
   bronze = "#A87E42", bronzeDark = "#6E5028", rope = "#B8A070", ropeDark = "#8A7650",
   sally = "#9A2E2A", sallyBand = "#E2D6B8",
   stone = "#8A8478", stoneDark = "#6E6A60", stoneLight = "#A29C8E", mortar = "#5A564E",
@@ -28,8 +30,11 @@ belfry.palette = {
   board = "#2E3A2E", chalk = "#E8E2CC", gilt = "#C9A24E", canvas = "#7C7458",
   leather = "#6A4A2E", thermos = "#3E5E4A", paper = "#E6DCC0", ink = "#2A2018",
   lampDark = "#1E2A22", brass = "#C49A48",
-  wood = "#5E4630", cream = "#E6DCC0", gold = "#D8B048", metal = "#C49A48",
-}
+  wood = "#5E4630", woodDark = "#3E2E20", cream = "#E6DCC0", gold = "#D8B048",
+  metal = "#C49A48", cloth = "#7A3A30", accent = "#9A2E2A", accent2 = "#B8A070",
+  rugOuter = "#5A3A2A", rugInner = "#8A5A3A", rugMotif = "#B8A070",
+  floor = "#7A5E40", floorSeam = "#2A2018",
+})
 
 local function pal(t)
   return t.palette or belfry.palette
@@ -277,6 +282,7 @@ function belfry.switchBox(t)
       S.cylinder(0.14, 0.08, { w - 0.3, 0, -0.08 }, 0.02, { rotation = { 90, 0, 0 } }),
       S.box({ 0.05, 0.14, 0.04 }, { w - 0.3, 0, -0.13 }, 0.01),
     }),
+    makers.makersMark { palette = c, position = { w - 0.3, 0.4, -0.06 }, size = 0.3 },
     S.part("Lightning", S.paint(c.townLight, 0.4), {
       S.extrude(S.polygon({ { 0.05, 0.45 }, { -0.2, -0.02 }, { 0, -0.02 }, { -0.1, -0.45 },
                             { 0.22, 0.08 }, { 0.02, 0.08 } }, 0.01), 0.02,
@@ -322,29 +328,37 @@ end
 -- part along x, a dark pit, and the stair ("Stair", its foot `rise` below the floor) that comes
 -- up through it to the floor above. Parts: "Rim", "Pit", "LeftCover", "RightCover", "Stair".
 belfry.stairRise = 12.5
+belfry.hatchRadius = 2.6
 function belfry.stair(t)
   local c = pal(t)
-  local r = 2.4
+  local r = belfry.hatchRadius
   local rise = belfry.stairRise
   local steps, rail, posts = {}, {}, {}
   local n = 22
   for i = 0, n - 1 do
     local a = i * 28
-    local y = 0.7 + i * (rise - 1.2) / n
+    local y = 0.5 + i * (rise - 2.5) / (n - 1)
     steps[#steps + 1] = S.extrude(S.polygon({ { 0, -0.25 }, { r - 0.15, -0.55 }, { r - 0.15, 0.55 },
                                               { 0, 0.25 } }, 0.02), 0.14, { 0, y, 0 }, 0.02,
                                   { rotation = { 90, a, 0 } })
     local ra = math.rad(-a)
-    posts[#posts + 1] = S.cylinder(0.04, 1.6, { (r - 0.25) * math.cos(ra), y + 0.8,
+    posts[#posts + 1] = S.cylinder(0.04, 1.5, { (r - 0.25) * math.cos(ra), y + 0.75,
                                                 (r - 0.25) * math.sin(ra) }, 0)
-    rail[#rail + 1] = { (r - 0.25) * math.cos(ra), y + 1.6, (r - 0.25) * math.sin(ra) }
+    rail[#rail + 1] = { (r - 0.25) * math.cos(ra), y + 1.5, (r - 0.25) * math.sin(ra) }
   end
   local stair = S.node("Stair", { position = { 0, -rise, 0 }, children = {
-    S.part("Newel", S.wood(c.oakDark), { S.cylinder(0.3, rise + 1.6, { 0, (rise + 1.6) / 2, 0 },
-                                                    0.04) }),
+    -- All of it under the floor while it waits: its top stays below `rise`.
+    S.part("Newel", S.wood(c.oakDark), {
+      S.cylinder(0.3, rise - 0.4, { 0, (rise - 0.4) / 2, 0 }, 0.04),
+      S.sphere(0.36, { 0, rise - 0.5, 0 }),
+    }),
     S.part("Treads", S.wood(c.oak), steps),
     S.part("Balusters", S.metal(c.iron, 0.4), posts),
     S.part("Rail", S.metal(c.iron, 0.4), { S.tube(rail, 0.06) }),
+    -- The landing at the top, out along -z to a doorway's sill `reach` away.
+    S.part("Landing", S.wood(c.oak), {
+      S.box({ 1.8, 0.16, t.reach or 3.6 }, { 0, rise - 1.9, -(t.reach or 3.6) / 2 }, 0.03),
+    }),
   } })
   -- A half disc, its straight edge along local z at x = 0, bulging toward `side`.
   local function half(side)
@@ -372,14 +386,38 @@ function belfry.stair(t)
     out[#out + 1] = S.torus(0.18, 0.04, { side * 0.6, 0.14, 0 })
     return out
   end
+  -- Two iron straps across each cover.
+  local function straps(side)
+    local out = {}
+    for _, zz in ipairs({ -0.9, 0.9 }) do
+      local len = math.sqrt(r * r - zz * zz) - 0.15
+      out[#out + 1] = S.box({ len, 0.05, 0.24 }, { side * len / 2, 0.14, zz }, 0.01)
+    end
+    return S.part("Straps", S.metal(c.iron, 0.45), out)
+  end
+  local rivets = {}
+  local band = {}
+  local inner = {}
+  for i = 0, 47 do
+    local a = i * math.pi / 24
+    band[#band + 1] = { (r + 0.5) * math.cos(a), (r + 0.5) * math.sin(a) }
+    inner[#inner + 1] = { r * math.cos(a), r * math.sin(a) }
+    if i % 2 == 0 then
+      local x, z = (r + 0.3) * math.cos(a), (r + 0.3) * math.sin(a)
+      rivets[#rivets + 1] = S.sphere(0.07, { x, 0.1, z })
+    end
+  end
   return S.prop(t, "Hatch", 0, {
-    S.part("Rim", S.metal(c.ironLight, 0.5), { S.torus(r + 0.1, 0.12, { 0, 0.04, 0 },
-                                                       { segments = 48 }) }),
+    S.part("Rim", S.metal(c.iron, 0.5), {
+      S.extrude(S.ring(band, inner, 0.02), 0.1, { 0, 0.05, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
+      S.torus(r + 0.02, 0.06, { 0, 0.08, 0 }, { segments = 48 }),
+    }),
+    S.part("Rivets", S.metal(c.brass, 0.6), rivets),
     S.part("Pit", S.paint("#0E0C0A", 0.1), { S.cylinder(r, 0.02, { 0, 0.02, 0 }, 0,
                                                         { segments = 48 }) }),
     stair,
-    S.part("LeftCover", S.wood(c.oak), boards(-1)),
-    S.part("RightCover", S.wood(c.oak), boards(1)),
+    S.part("LeftCover", S.wood(c.oak), boards(-1), { children = { straps(-1) } }),
+    S.part("RightCover", S.wood(c.oak), boards(1), { children = { straps(1) } }),
   })
 end
 
@@ -451,7 +489,8 @@ function belfry.lever(t)
         components = {
           { type = "UseLever", zoom_out = events.own("Pulled", "MyEventCtrl"),
             left_cover = hatch("LeftCover"), right_cover = hatch("RightCover"),
-            ground_obj = hatch("Stair"), moveY = -2.2, duration = 0.6, moveX = -2.5,
+            ground_obj = hatch("Stair"), moveY = -2.2, duration = 0.6,
+            moveX = -belfry.hatchRadius - 0.1,
             g_moveY = belfry.stairRise, g_duration = 3, curve = "InOutQuad" },
           { type = "BoxCollider", size = { 1.6, 1.6, 1.2 }, center = { 0, 0, -0.7 } },
           handleMesh(),
@@ -465,45 +504,44 @@ end
 
 -- ---- the ringing chart ----------------------------------------------------------------------
 
--- The ringers' chart, a framed board of pictures: six rows, a bell under one lamp, then two, up
--- to six, each with the hand that pulls its rope, and an arrow down the rows: ring them in the
--- order of their lamps. Parts: "Frame", "Board", "Pictures", "Lamps".
+-- The ringers' chart, a framed board of pictures read left to right: a bell under one lamp, then
+-- two, up to six, an arrow from each to the next and its turn in the peal written under it, 1 to
+-- 6: ring them in the order of their lamps. Parts: "Frame", "Board", "Pictures", "Lamps".
 function belfry.ringingChart(t)
   local c = pal(t)
-  local w, h = 3.2, 4.4
-  local pictures, lamps, marks = {}, {}, {}
+  local w, h = 5.8, 2.6
+  local pitch = 0.9
+  local z = -0.14
+  local pictures, lamps = {}, {}
   for k = 1, 6 do
-    local y = h / 2 - 0.5 - (k - 1) * 0.66
-    -- Its place in the order, as tally strokes at the left.
-    for s = 1, k do
-      marks[#marks + 1] = S.box({ 0.035, 0.26, 0.02 },
-                                { -w / 2 + 0.25 + (s - 1) * 0.07, y, -0.1 }, 0)
-    end
-    -- A bell.
-    pictures[#pictures + 1] = S.extrude(S.polygon({ { -0.2, -0.2 }, { 0.2, -0.2 }, { 0.14, -0.12 },
-                                                    { 0.12, 0.12 }, { 0, 0.2 }, { -0.12, 0.12 },
-                                                    { -0.14, -0.12 } }, 0.02), 0.02,
-                                        { 0.05, y - 0.05, -0.1 }, 0)
+    local x = (k - 3.5) * pitch
+    -- A bell, its rope and sally.
+    pictures[#pictures + 1] = S.extrude(S.polygon({ { -0.26, -0.22 }, { 0.26, -0.22 },
+                                                    { 0.18, -0.12 }, { 0.15, 0.14 }, { 0, 0.24 },
+                                                    { -0.15, 0.14 }, { -0.18, -0.12 } }, 0.02),
+                                        0.02, { x, 0.2, z }, 0)
+    pictures[#pictures + 1] = S.box({ 0.03, 0.36, 0.02 }, { x, -0.2, z }, 0)
+    pictures[#pictures + 1] = S.box({ 0.09, 0.16, 0.02 }, { x, -0.34, z }, 0.01)
     -- Its lamps, in a row over it.
     for j = 1, k do
-      lamps[#lamps + 1] = S.extrude(S.circle(0.055), 0.02,
-                                    { 0.05 + (j - (k + 1) / 2) * 0.14, y + 0.24, -0.1 }, 0)
+      lamps[#lamps + 1] = S.extrude(S.circle(0.058), 0.02,
+                                    { x + (j - (k + 1) / 2) * 0.135, 0.66, z }, 0)
     end
-    -- The hand on its rope.
-    pictures[#pictures + 1] = S.box({ 0.03, 0.5, 0.02 }, { 0.95, y, -0.1 }, 0)
-    pictures[#pictures + 1] = S.extrude(S.rect(0.18, 0.14, 0.05), 0.02,
-                                        { 0.95, y - 0.05, -0.11 }, 0)
+    -- Its turn, under it.
+    S.append(pictures, S.digits(tostring(k), 0.36, { x, -0.8, z }, 0.03))
+    -- The arrow on to the next.
+    if k < 6 then
+      pictures[#pictures + 1] = S.extrude(S.polygon({ { -0.07, -0.09 }, { 0.09, 0 },
+                                                      { -0.07, 0.09 } }), 0.02,
+                                          { x + pitch / 2, 0.2, z }, 0)
+    end
   end
-  -- The arrow down the rows.
-  pictures[#pictures + 1] = S.box({ 0.05, h - 1.1, 0.02 }, { w / 2 - 0.3, 0.05, -0.1 }, 0)
-  pictures[#pictures + 1] = S.extrude(S.polygon({ { -0.16, 0 }, { 0.16, 0 }, { 0, -0.24 } }), 0.02,
-                                      { w / 2 - 0.3, -h / 2 + 0.5, -0.1 }, 0)
   return S.prop(t, "Chart", 0, {
     S.part("Frame", S.wood(c.oakDark), {
       S.box({ w + 0.3, h + 0.3, 0.12 }, { 0, 0, -0.04 }, 0.04) }),
     S.part("Board", S.paint(c.board, 0.2), { S.box({ w, h, 0.04 }, { 0, 0, -0.1 }, 0.01) }),
-    S.part("Pictures", S.paint(c.chalk, 0.3), S.append(pictures, marks)),
-    S.part("Lamps", S.glow(c.townLight, { 0.5, 0.36, 0.1 }), lamps),
+    S.part("Pictures", S.paint(c.chalk, 0.3), pictures),
+    S.part("Lamps", S.glow("#9FE6B8", { 0.25, 0.6, 0.35 }), lamps),
   })
 end
 
@@ -603,8 +641,7 @@ function belfry.switchKey(t)
       S.box({ 0.3, 0.1, 0.06 }, { 0.14, -0.5, 0 }, 0.01),
       S.box({ 0.22, 0.1, 0.06 }, { 0.1, -0.32, 0 }, 0.01),
     }),
-    S.part("Mark", S.paint(c.ink, 0.4), {
-      S.extrude(S.star(5, 0.14, 0.06, 0.005), 0.03, { 0, 0.55, -0.06 }, 0) }),
+    makers.makersMark { palette = c, position = { 0, 0.55, -0.06 }, size = 0.36, engraved = true },
   })
 end
 
@@ -645,6 +682,164 @@ function belfry.nightWindow(t)
     S.part("Sill", S.paint(c.stoneLight, 0.2), { S.box({ w + 1, 0.3, 0.9 }, { 0, -0.1, -0.35 },
                                                        0.05) }),
   }, nil, nil)
+end
+
+-- ---- more of the chamber's furniture ------------------------------------------------------
+
+-- The ringers' bench: a thick oak plank on two trestles. size { length, height, depth }.
+function belfry.bench(t)
+  local c = pal(t)
+  local l, h, d = S.size(t, { 4.6, 1.7, 1.2 })
+  return S.prop(t, "Bench", 0, {
+    S.part("Top", S.wood(c.oak), { S.box({ l, 0.24, d }, { 0, h - 0.12, 0 }, 0.06) }),
+    S.part("Legs", S.wood(c.oakDark), {
+      S.box({ 0.24, h - 0.24, d - 0.2 }, { -l / 2 + 0.5, (h - 0.24) / 2, 0 }, 0.04),
+      S.box({ 0.24, h - 0.24, d - 0.2 }, { l / 2 - 0.5, (h - 0.24) / 2, 0 }, 0.04),
+      S.box({ l - 1.2, 0.16, 0.16 }, { 0, 0.5, 0 }, 0.03),
+    }),
+  })
+end
+
+-- A ladder leaning on the wall up to the bell frame: length along its slope, its foot `foot`
+-- out from the wall. Parts: "Rails", "Rungs".
+function belfry.ladder(t)
+  local c = pal(t)
+  local len, foot = t.length or 10, t.foot or 2.4
+  local lean = math.deg(math.asin(foot / len))
+  local rungs = {}
+  for y = 0.8, len - 0.4, 0.9 do
+    rungs[#rungs + 1] = S.cylinder(0.07, 1.3, { 0, y, 0 }, 0, { rotation = { 0, 0, 90 } })
+  end
+  return S.prop(t, "Ladder", 0, {
+    S.node("Lean", { position = { 0, 0, -foot }, rotation = { -lean, 0, 0 }, children = {
+      S.part("Rails", S.wood(c.oak), {
+        S.box({ 0.16, len, 0.22 }, { -0.65, len / 2, 0 }, 0.04),
+        S.box({ 0.16, len, 0.22 }, { 0.65, len / 2, 0 }, 0.04),
+      }),
+      S.part("Rungs", S.wood(c.oakDark), rungs),
+    } }),
+  })
+end
+
+-- A bell wheel leant on the wall: the big spoked wooden wheel a swinging bell is hung in, its
+-- rope groove round the rim. radius (default 2).
+function belfry.wheel(t)
+  local c = pal(t)
+  local r = t.radius or 2
+  local spokes = {}
+  for i = 0, 5 do
+    spokes[#spokes + 1] = S.box({ 0.16, 2 * r - 0.2, 0.14 }, { 0, 0, 0 }, 0.03,
+                                { rotation = { 0, 0, i * 30 } })
+  end
+  return S.prop(t, "Wheel", 0, {
+    S.node("Rim", { position = { 0, r, -0.3 }, rotation = { -6, 0, 0 }, children = {
+      S.part("Rim", S.wood(c.oak), {
+        S.torus(r, 0.16, nil, { rotation = { 90, 0, 0 }, segments = 48 }),
+        S.torus(r - 0.28, 0.1, nil, { rotation = { 90, 0, 0 }, segments = 48 }),
+      }),
+      S.part("Spokes", S.wood(c.oakDark), spokes),
+      S.part("Hub", S.metal(c.iron, 0.5), {
+        S.cylinder(0.34, 0.4, nil, 0.05, { rotation = { 90, 0, 0 } }) }),
+    } }),
+  })
+end
+
+-- An old cracked bell, retired to the floor, its mouth down, a dark crack up its waist.
+function belfry.oldBell(t)
+  local c = pal(t)
+  local k = t.size or 2.2
+  local bell = belfry.bell { palette = c, name = "Bell", size = k, mark = t.mark or "ring",
+                             position = { 0, k, 0 }, rotation = { 0, 0, 0 } }
+  return S.prop(t, "OldBell", 0, {
+    bell,
+    S.part("Crack", S.paint("#1A120C", 0.2), {
+      S.box({ 0.06, 0.7 * k, 0.04 }, { 0.18 * k, 0.4 * k, -0.37 * k }, 0.01,
+            { rotation = { -10, 0, 12 } }),
+    }),
+    S.part("Blocks", S.wood(c.oakDark), {
+      S.box({ 0.6, 0.3, 0.6 }, { -0.4 * k, 0.15, 0 }, 0.04),
+      S.box({ 0.6, 0.3, 0.6 }, { 0.4 * k, 0.15, 0 }, 0.04),
+    }),
+  })
+end
+
+-- Pegs on a board with spare ropes hanging in loops, their sallies striped. count (default 3).
+function belfry.ropePegs(t)
+  local c = pal(t)
+  local n = t.count or 3
+  local w = n * 1.1 + 0.4
+  local pegs, ropes, sallies, bands = {}, {}, {}, {}
+  for i = 1, n do
+    local x = -w / 2 + 0.2 + (i - 0.5) * 1.1
+    pegs[#pegs + 1] = S.cylinder(0.08, 0.5, { x, 0, -0.35 }, 0.02, { rotation = { 90, 0, 0 } })
+    ropes[#ropes + 1] = S.tube({ { x - 0.08, 0, -0.45 }, { x - 0.3, -1.6, -0.4 },
+                                 { x, -2.6, -0.38 }, { x + 0.3, -1.6, -0.4 },
+                                 { x + 0.08, 0, -0.45 } }, 0.05, { smooth = true })
+    sallies[#sallies + 1] = S.cylinder(0.14, 0.7, { x, -2.3 - (i % 2) * 0.3, -0.38 }, 0.05)
+    bands[#bands + 1] = S.cylinder(0.15, 0.1, { x, -2.3 - (i % 2) * 0.3, -0.38 }, 0.02)
+  end
+  return S.prop(t, "RopePegs", 0, {
+    S.part("Board", S.wood(c.oakDark), { S.box({ w, 0.5, 0.14 }, { 0, 0, -0.07 }, 0.04) }),
+    S.part("Pegs", S.wood(c.oak), pegs),
+    S.part("Ropes", S.cloth(c.rope), ropes),
+    S.part("Sallies", S.cloth(c.sally), sallies),
+    S.part("Bands", S.cloth(c.sallyBand), bands),
+  })
+end
+
+-- A little oil can for the bearings, a tall spout.
+function belfry.oilCan(t)
+  local c = pal(t)
+  return S.prop(t, "OilCan", 0, {
+    S.part("Can", S.metal(c.brass, 0.6), {
+      S.lathe({ { 0, 0 }, { 0.4, 0 }, { 0.42, 0.3 }, { 0.2, 0.55 }, { 0.08, 0.6 }, { 0, 0.6 } },
+              nil, 0.02),
+      S.tube({ { 0, 0.55, 0 }, { 0.25, 0.9, 0 }, { 0.5, 1.2, 0 } }, 0.04),
+    }),
+  })
+end
+
+-- A stool of three legs, the ringers' perch between peals.
+function belfry.stool(t)
+  local c = pal(t)
+  local h = t.height or 1.9
+  local legs = {}
+  for i = 0, 2 do
+    local a = math.rad(i * 120)
+    legs[#legs + 1] = S.box({ 0.14, h, 0.14 }, { 0.45 * math.cos(a), h / 2, 0.45 * math.sin(a) },
+                            0.03)
+  end
+  return S.prop(t, "Stool", 0, {
+    S.part("Seat", S.wood(c.oak), { S.cylinder(0.75, 0.18, { 0, h, 0 }, 0.05) }),
+    S.part("Legs", S.wood(c.oakDark), legs),
+  })
+end
+
+-- The way on: an arched doorway high in the wall, its sill at the wall's `height`, a few steps
+-- climbing away into the dark beyond and lamplight falling down them from the floor above.
+-- size { width, height }. Parts: "Frame", "Dark", "Steps", "Glow", "Sill".
+function belfry.highDoor(t)
+  local c = pal(t)
+  local w, h = S.size(t, { 3, 4.8 })
+  local steps = {}
+  for i = 0, 4 do
+    steps[#steps + 1] = S.box({ w - 0.3 - i * 0.35, 0.3, 0.04 }, { 0.15 * i, 0.2 + i * 0.55, 0.12 },
+                              0.01)
+  end
+  return S.prop(t, "HighDoor", 0, {
+    S.part("Dark", { color = "#120E0A", unlit = true }, {
+      S.extrude(S.polygon(S.archPoints(w, h)), 0.02, { 0, h / 2, 0.2 }, 0) }),
+    S.part("Glow", { color = "#4A3018", unlit = true }, {
+      S.extrude(S.polygon(S.archPoints(w * 0.55, h * 0.5)), 0.02,
+                { 0.3, h * 0.68, 0.18 }, 0) }),
+    S.part("Steps", { color = "#8A6A46", unlit = true }, steps),
+    S.part("Frame", S.paint(c.stoneLight, 0.2), {
+      S.extrude(S.ring(S.archPoints(w + 0.8, h + 0.4), S.archPoints(w, h), 0.02), 0.55,
+                { 0, h / 2 + 0.2, -0.1 }, 0.04),
+    }),
+    S.part("Sill", S.paint(c.stoneLight, 0.2), {
+      S.box({ w + 0.8, 0.3, 1.2 }, { 0, -0.15, -0.3 }, 0.05) }),
+  })
 end
 
 return belfry
