@@ -107,7 +107,7 @@ local back = {
     center = { 0, 2, 0 },
     children = {
       S.part("Bracket", S.wood(c.oakDark), { S.box({ 2.4, 0.3, 2 }, { 0, -0.15, 0.3 }, 0.05) }),
-      props.tock(with { name = "Owl", turn = 20, scale = { 0.85, 0.85, 0.85 } }),
+      events.quiet(props.tock(with { name = "Owl", turn = 20, scale = { 0.85, 0.85, 0.85 } })),
     },
     steps = {
       events.shake { target = "Back/Tock/Owl/Owl/Head", by = { 0, 25, 0 }, seconds = 0.18 },
@@ -142,7 +142,7 @@ local back = {
                   say = say.clapper,
                   motion = events.shake { target = "Back/Clapper", by = { 0, 0, 3 }, seconds = 0.1,
                                           sfx = "sfx_button_metal_heavy" } },
-  props.goldBag(with { position = { 10.6, 0, -11.0 }, turn = 30, size = 0.7 }),
+  events.quiet(props.goldBag(with { position = { 10.6, 0, -11.0 }, turn = 30, size = 0.7 })),
   room.gold { position = { 10.0, 0.9, -10.2 }, size = { 3, 3, 3 } },
   belfry.bench(with { name = "Bench", wall = "left", along = 1.4, offset = 1.0 }),
   belfry.oilCan(with { name = "OilCan", position = { 10.3, 1.7, -0.2 }, turn = 30 }),
