@@ -11,6 +11,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local ship = require "kit.props.ship"
+local tower = require "kit.props.tower"
 local belfry = require "kit.props.belfry"
 local seq = require "kit.puzzles_sequence"
 local rows = require "kit.puzzles_rows"
@@ -23,8 +24,15 @@ local say = {
   stair = 3207, bag = 3208, peal = 3209, clapper = 3210, window = 3211, crate = 3212,
   hatch = 3213, lantern = 3214, rope = 3215, rod = 3216, gears = 3217, bench = 3218,
   ladder = 3219, wheel = 3220, oldBell = 3221, pegs = 3222, stool = 3223, oil = 3224,
-  highDoor = 3225,
+  highDoor = 3225, works = 3226, gear = 3227,
 }
+
+-- The warm light a lantern throws on the stone round it.
+local function lanternLight()
+  return { name = "Light", position = { 0, 0.5, -1.8 },
+           components = { { type = "Light", kind = 1, color = { 1, 0.72, 0.42 }, intensity = 36,
+                            range = 16 } } }
+end
 
 local function with(t)
   t = t or {}
@@ -67,7 +75,7 @@ end
 -- ---- the back half: the bells -------------------------------------------------------------------
 
 local back = {
-  belfry.walls(with { wallHeight = 20, rightPosts = { -11, 11 }, leftPosts = { -11, 4.5 } }),
+  tower.walls(with { wallHeight = 20, rightPosts = { -11, 11 }, leftPosts = { -11, -5 } }),
 
   -- The right wall: the bell frame, its lamps and ropes, and the chiming panel the ropes come to.
   belfry.bellFrame(with { name = "Bells", wall = "right", along = frameAlong, marks = marks,
@@ -115,13 +123,18 @@ local back = {
     },
   },
   { name = "Speaker", position = { 10.6, 13, 2.4 } },
-  belfry.pealBoard(with { name = "PealBoard", wall = "left", along = 2.4, height = 11.5 }),
-  events.reacts { name = "PealTap", wall = "left", along = 2.4, height = 11.5,
+  belfry.pealBoard(with { name = "PealBoard", wall = "left", along = -7, height = 12.2 }),
+  events.reacts { name = "PealTap", wall = "left", along = -7, height = 12.2,
                   size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.peal },
-  belfry.pealBoard(with { name = "PealBoard2", wall = "left", along = -7, height = 12.5,
+  belfry.pealBoard(with { name = "PealBoard2", wall = "left", along = 8.4, height = 14.6,
                           width = 2.8, boardHeight = 2, seed = 8 }),
-  events.answers(props.wallLamp(with { name = "Lantern", wall = "left", along = 7, height = 10,
-                                       metal = c.iron }),
+  events.reacts { name = "PealTap2", wall = "left", along = 8.4, height = 14.6,
+                  size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.peal },
+  events.answers(tower.works(with { name = "Works", wall = "left", along = 3, height = 4.4,
+                                    shaftTop = 15.2 }),
+                 { events.say(say.works) }),
+  events.answers(tower.lantern(with { name = "Lantern", wall = "left", along = -10, height = 9.6,
+                                      children = { lanternLight() } }),
                  { events.say(say.lantern) }),
   -- The clock's striking rod, down from the works above to the hammer at the tenor.
   S.part("Rod", S.metal(c.iron, 0.5), {
@@ -170,8 +183,9 @@ back[#back] = events.answers(back[#back], { events.say(say.rope) })
 local hatchAt = { 6, 0, -8.4 }
 
 local front = {
-  belfry.walls(with { wallHeight = 20, rightPosts = { -11, 2.8 }, leftPosts = { -11, 1.2, 11 },
-                      rightGaps = { { 4.2, 8.8, 4.6, 14.6 }, { -7.7, -4.3, 10.3, 16 } } }),
+  tower.walls(with { wallHeight = 20, rightPosts = { -11, 2.8 }, leftPosts = { -11, 1.2, 11 },
+                     rightGaps = { { from = 3.8, to = 9.2, bottom = 4.2, top = 15.2 },
+                                   { from = -7.7, to = -4.3, bottom = 10.3, top = 16 } } }),
 
   -- The right wall: the hatch and the stair under it, the night window, the ringing chart.
   belfry.stair(with { name = "Hatch", position = hatchAt, reach = 12 + hatchAt[3] + 0.3 }),
@@ -187,18 +201,17 @@ local front = {
                      seconds = 0.06, sfx = "sfx_locked" },
     },
   },
-  belfry.nightWindow(with { name = "Window", wall = "right", along = 6.5, height = 5,
-                            size = { 3.8, 9 } }),
-  events.reacts { name = "WindowTap", wall = "right", along = 6.5, height = 9.5,
-                  size = { 4.4, 8, 1.2 }, center = { 0, 0, -0.6 }, say = say.window },
+  events.answers(tower.window(with { name = "Window", wall = "right", along = 6.5, height = 5,
+                                     size = { 3.8, 8.4 }, hour = "night" }),
+                 { events.say(say.window) }),
   events.spot {
     name = "Chart", wall = "right", along = -0.8, height = 8.4, size = { 6.2, 3.6, 1.4 },
     center = { 0, 0, -0.7 }, camera = { 0, 0, -12.6 }, target = { 0, 0, 0 },
     hint = { "Front/Chart" },
     children = { belfry.ringingChart(with { name = "Board", position = { 0, 0, -0.3 } }) },
   },
-  events.answers(props.wallLamp(with { name = "Lantern", wall = "right", along = 2.8,
-                                       height = 10.5, metal = c.iron }),
+  events.answers(tower.lantern(with { name = "Lantern", wall = "right", along = 2.8,
+                                      height = 10.5, children = { lanternLight() } }),
                  { events.say(say.lantern) }),
 
   -- The left wall: the switch box, the lever beside the stair, the crate under its tarp.
@@ -233,6 +246,12 @@ local front = {
       events.clear(),
     },
   }),
+  events.answers(tower.gear(with { name = "Gear", wall = "left", along = -7.6, height = 13,
+                                   radius = 1.8, spin = true }),
+                 { events.say(say.gear) }),
+  events.answers(tower.gear(with { name = "Gear2", wall = "left", along = -4.3, height = 14.2,
+                                   radius = 1.1, spin = "back" }),
+                 { events.say(say.gear) }),
   belfry.crate(with { name = "Crate", wall = "left", along = -8, offset = 1.6 }),
   events.object {
     name = "Handle", wall = "left", along = -8.8, height = 2.1, offset = 2.6, cursor = "get",
@@ -280,7 +299,7 @@ local front = {
 -- ---- always shown: the floor, the flags and their shows -----------------------------------------
 
 local shared = {
-  belfry.floor(with {}),
+  tower.floor(with { kind = "boards" }),
   props.roundRug(with { name = "Mat", position = { 0, 0, 0 }, radius = 3.6 }),
   { name = "BoxUnlocked", active = false },
   { name = "Rung", active = false },

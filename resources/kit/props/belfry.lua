@@ -1,7 +1,9 @@
--- The bell chamber's own furniture: the oak frame of six bells with their signal lamps and ropes,
--- the switch box of the lamps, the spiral stair that the tower's works raise through a round
--- hatch in the floor, the lever that does it, the ringing chart, and the ringers' things (a peal
--- board, a spare clapper, a crate of old fittings under a tarp, her tool bag and thermos).
+-- The bell chamber's own furniture: the oak frame of six bells with their signal lamps and
+-- ropes, the switch box of the lamps, the spiral stair that the tower's works raise through a
+-- round hatch in the floor to a doorway high in the wall, the lever that does it, the ringing
+-- chart, and the ringers' things (peal boards, a spare clapper, a bell wheel, a cracked bell, a
+-- crate of old fittings under a tarp, her tool bag and thermos). The shell, the windows, the
+-- lanterns and the clock's works are the tower's (kit/props/tower.lua), in this palette at night.
 --
 --   local belfry = require "kit.props.belfry"
 --   belfry.bellFrame { wall = "right", along = -2, marks = { "star", ... }, lit = { 3, 6, ... },
@@ -15,125 +17,31 @@
 local S = require "kit.shape"
 local events = require "kit.events"
 local rows = require "kit.puzzles_rows"
-local palettes = require "kit.palettes"
+local tower = require "kit.props.tower"
 local makers = require "kit.props.marks"
 
 local belfry = {}
 
 -- Bronze, hemp, grey dressed stone and the night outside: the bell chamber's colours.
-belfry.palette = S.with(palettes.hall, {
+belfry.palette = S.with(tower.palette, {
   bronze = "#A87E42", bronzeDark = "#6E5028", rope = "#B8A070", ropeDark = "#8A7650",
   sally = "#9A2E2A", sallyBand = "#E2D6B8",
   stone = "#8A8478", stoneDark = "#6E6A60", stoneLight = "#A29C8E", mortar = "#5A564E",
   oak = "#5E4630", oakDark = "#3E2E20", iron = "#2C2E31", ironLight = "#4A4D52",
   night = "#1C2A48", nightLow = "#2E3F62", star = "#E8E4D0", townLight = "#F2C66A",
-  board = "#2E3A2E", chalk = "#E8E2CC", gilt = "#C9A24E", canvas = "#7C7458",
+  chalkboard = "#2E3A2E", chalk = "#E8E2CC", gilt = "#C9A24E", canvas = "#7C7458",
   leather = "#6A4A2E", thermos = "#3E5E4A", paper = "#E6DCC0", ink = "#2A2018",
   lampDark = "#1E2A22", brass = "#C49A48",
   wood = "#5E4630", woodDark = "#3E2E20", cream = "#E6DCC0", gold = "#D8B048",
   metal = "#C49A48", cloth = "#7A3A30", accent = "#9A2E2A", accent2 = "#B8A070",
   rugOuter = "#5A3A2A", rugInner = "#8A5A3A", rugMotif = "#B8A070",
-  floor = "#7A5E40", floorSeam = "#2A2018",
+  floor = "#7A5E40", floorSeam = "#2A2018", board = "#7A5E40", boardDark = "#684E34",
+  timber = "#4A3826", timberDark = "#34261A",
+  lanternGlow = { 0.4, 0.25, 0.1 },
 })
 
 local function pal(t)
   return t.palette or belfry.palette
-end
-
--- ---- the shell ------------------------------------------------------------------------------
-
--- One wall's face of dressed stone, in the wall's frame (x along, -z into the room): courses of
--- blocks with their joints staggered, a plinth course at the foot, and oak posts at `posts`.
-local function stoneFace(c, seed, height, posts, gaps)
-  local rand = S.random(seed)
-  local light, mid, dark, joints = {}, {}, {}, {}
-  local course = 1.3
-  local y = 0
-  local row = 0
-  while y < height - 0.01 do
-    local h = math.min(course, height - y)
-    local x = -12.2 + (row % 2) * 1.1
-    while x < 12.2 do
-      local w = 1.8 + rand() * 1.4
-      local x1 = math.min(x + w, 12.2)
-      local cx = (x + x1) / 2
-      local skip = false
-      for _, g in ipairs(gaps or {}) do
-        if cx > g[1] and cx < g[2] and y + h > (g[3] or -1) and y < (g[4] or 100) then
-          skip = true
-        end
-      end
-      if not skip then
-        local pick = rand()
-        local list = pick < 0.3 and light or (pick < 0.8 and mid or dark)
-        list[#list + 1] = S.box({ x1 - x - 0.08, h - 0.08, 0.12 },
-                                { cx, y + h / 2, -0.06 - rand() * 0.03 }, 0.05)
-      end
-      x = x1
-    end
-    row = row + 1
-    y = y + h
-  end
-  joints[1] = S.box({ 24.4, height, 0.04 }, { 0, height / 2, -0.01 }, 0)
-  local beams = {}
-  for _, a in ipairs(posts or {}) do
-    beams[#beams + 1] = S.box({ 0.7, height, 0.5 }, { a, height / 2, -0.3 }, 0.08)
-  end
-  beams[#beams + 1] = S.box({ 24.4, 0.9, 0.8 }, { 0, height - 0.45, -0.45 }, 0.08)
-  return {
-    S.part("Mortar", S.paint(c.mortar, 0.1), joints),
-    S.part("StoneLight", S.paint(c.stoneLight, 0.15), light),
-    S.part("Stone", S.paint(c.stone, 0.15), mid),
-    S.part("StoneDark", S.paint(c.stoneDark, 0.15), dark),
-    S.part("Posts", S.wood(c.oakDark), beams),
-  }
-end
-
--- The two walls of dressed stone with oak posts and a beam along their tops. posts (along
--- positions, per wall as leftPosts, rightPosts), gaps ({ from, to, bottom, top } per wall as
--- leftGaps, rightGaps) keep a window clear.
-function belfry.walls(t)
-  t = t or {}
-  local c = pal(t)
-  local h = t.wallHeight or 19
-  local function side(wall)
-    return S.prop({ wall = wall, along = 0, offset = 0,
-                    name = wall == "left" and "LeftFace" or "RightFace" }, "Face", 0,
-                  stoneFace(c, wall == "left" and 5 or 9, h, t[wall .. "Posts"] or { -10, 10 },
-                            t[wall .. "Gaps"]), nil, 0)
-  end
-  local body = S.paint(c.mortar, 0.1)
-  return S.node(t.name or "Walls", { children = {
-    S.part("LeftWall", body, { S.box({ 0.6, h, 24.6 }, { 12.3, h / 2 - 0.4, 0.3 }, 0.1,
-                                     { sharp = { "bottom" } }) }),
-    S.part("RightWall", body, { S.box({ 25.2, h, 0.6 }, { 0, h / 2 - 0.4, -12.3 }, 0.1,
-                                      { sharp = { "bottom" } }) }),
-    side("left"), side("right"),
-  } })
-end
-
--- The floor: wide oak boards on heavy joists, worn pale where the ringers stand.
-function belfry.floor(t)
-  t = t or {}
-  local c = pal(t)
-  local rand = S.random(t.seed or 21)
-  local boards, dark, seams = {}, {}, {}
-  local width = 1.2
-  for i = 0, 19 do
-    local x = -12 + width * (i + 0.5)
-    local list = rand() > 0.55 and dark or boards
-    list[#list + 1] = S.box({ width - 0.06, 0.08, 24 }, { x, 0, 0 }, 0.02, { sharp = { "bottom" } })
-    seams[#seams + 1] = S.box({ 0.05, 0.04, 24 }, { x + width / 2, 0.005, 0 }, 0)
-    local joint = -10 + rand() * 20
-    seams[#seams + 1] = S.box({ width, 0.04, 0.05 }, { x, 0.005, joint }, 0)
-  end
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.oakDark, 0.2), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.1) }),
-    S.part("Boards", S.wood("#7A5E40"), boards),
-    S.part("BoardsDark", S.wood("#684E34"), dark),
-    S.part("Seams", S.paint("#2A2018", 0.2), seams),
-  } })
 end
 
 -- ---- the bells ------------------------------------------------------------------------------
@@ -539,7 +447,7 @@ function belfry.ringingChart(t)
   return S.prop(t, "Chart", 0, {
     S.part("Frame", S.wood(c.oakDark), {
       S.box({ w + 0.3, h + 0.3, 0.12 }, { 0, 0, -0.04 }, 0.04) }),
-    S.part("Board", S.paint(c.board, 0.2), { S.box({ w, h, 0.04 }, { 0, 0, -0.1 }, 0.01) }),
+    S.part("Board", S.paint(c.chalkboard, 0.2), { S.box({ w, h, 0.04 }, { 0, 0, -0.1 }, 0.01) }),
     S.part("Pictures", S.paint(c.chalk, 0.3), pictures),
     S.part("Lamps", S.glow("#9FE6B8", { 0.25, 0.6, 0.35 }), lamps),
   })
@@ -643,45 +551,6 @@ function belfry.switchKey(t)
     }),
     makers.makersMark { palette = c, position = { 0, 0.55, -0.06 }, size = 0.36, engraved = true },
   })
-end
-
--- The night through a tall arched window: the sky deepening upward, stars, and the town's lights
--- far below. `height` the sill's height; size { width, height }. Parts: "Frame", "Sky", "Stars",
--- "Town", "Glass", "Sill".
-function belfry.nightWindow(t)
-  local c = pal(t)
-  local w, h = S.size(t, { 3.4, 6.4 })
-  local rand = S.random(t.seed or 13)
-  local stars, town = {}, {}
-  local spring = h - w / 2
-  while #stars < 26 do
-    local x, y = (rand() - 0.5) * (w - 0.4), h * 0.4 + rand() * (h * 0.6 - 0.2)
-    -- Only inside the arch's head.
-    if y < spring or x * x + (y - spring) ^ 2 < (w / 2 - 0.25) ^ 2 then
-      stars[#stars + 1] = S.sphere(0.035 + rand() * 0.03, { x, y, 0.06 })
-    end
-  end
-  for _ = 1, 30 do
-    town[#town + 1] = S.sphere(0.04 + rand() * 0.03, { (rand() - 0.5) * (w - 0.4),
-                                                       0.25 + rand() * h * 0.22, 0.05 })
-  end
-  local arch = S.polygon(S.archPoints(w, h))
-  return S.prop(t, "Window", 0, {
-    S.part("Sky", { color = c.night, unlit = true }, {
-      S.extrude(arch, 0.02, { 0, h / 2, 0.1 }, 0) }),
-    S.part("SkyLow", { color = c.nightLow, unlit = true }, {
-      S.extrude(S.rect(w, h * 0.3, 0), 0.02, { 0, h * 0.15, 0.08 }, 0) }),
-    S.part("Stars", { color = c.star, unlit = true }, stars),
-    S.part("Town", { color = c.townLight, unlit = true }, town),
-    S.part("Frame", S.paint(c.stoneLight, 0.2), {
-      S.extrude(S.ring(S.archPoints(w + 0.7, h + 0.35), S.archPoints(w, h), 0.02), 0.5,
-                { 0, h / 2 + 0.17, -0.15 }, 0.04),
-      S.box({ 0.12, h, 0.1 }, { 0, h / 2, 0.02 }, 0.02),
-      S.box({ w, 0.12, 0.1 }, { 0, h * 0.55, 0.02 }, 0.02),
-    }),
-    S.part("Sill", S.paint(c.stoneLight, 0.2), { S.box({ w + 1, 0.3, 0.9 }, { 0, -0.1, -0.35 },
-                                                       0.05) }),
-  }, nil, nil)
 end
 
 -- ---- more of the chamber's furniture ------------------------------------------------------
