@@ -1,7 +1,7 @@
 -- The bell chamber, played from entry to the clear. The room starts on its back half.
 return { stage = 32, steps = {
   { tap = "Back/Tock", talk = 3201 },
-  { zoom = "Back/BellsLeft" },
+  { zoom = "Back/BellsRight" },
   { wait = 1.5, note = "six dark lamps over each bell" },
   { back = true },
   { tap = "Back/BagTap", say = 3208 },

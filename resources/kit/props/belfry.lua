@@ -44,6 +44,18 @@ local function pal(t)
   return t.palette or belfry.palette
 end
 
+-- Marks every mesh under an object that a puzzle's code moves for good, so that no baked shade
+-- travels with it. Returns the object.
+local function moving(object)
+  for _, c in ipairs(object.components or {}) do
+    if c.type == "MeshRenderer" then c.bake = false end
+  end
+  for _, child in ipairs(object.children or {}) do
+    moving(child)
+  end
+  return object
+end
+
 -- ---- the bells ------------------------------------------------------------------------------
 
 -- A bell's profile (radius, height), one unit from lip to crown: the flared lip, the waist, the
@@ -74,7 +86,7 @@ function belfry.bell(t)
       S.cylinder(0.03 * k, 0.8 * k, { 0, -0.5 * k, 0 }, 0),
       S.sphere(0.09 * k, { 0, -0.95 * k, 0 }),
     }),
-    { name = "Mark", position = { 0, -0.52 * k, -0.33 * k }, rotation = { -8, 0, 0 },
+    { name = "Mark", position = { 0, -0.52 * k, -0.36 * k }, rotation = { -10, 0, 0 },
       components = { rows.symbol(t.mark, 0.34 * k, c.chalk) } },
   }
   return S.prop(t, "Bell", 0, children)
@@ -215,7 +227,8 @@ function belfry.switchBox(t)
              0.06) }),
     S.part("ButtonRing", S.metal(c.brass, 0.7), {
       S.torus(0.46, 0.06, { 0, 0, -0.18 }, { rotation = { 90, 0, 0 }, segments = 40 }) }),
-    {
+    -- Pressed in for good by its code.
+    moving {
       name = "Button", position = { 0, 0, -0.2 },
       components = {
         { type = "TurnOn_Light", led_obj = events.ref(t.lamps, "Transform"), count = t.count,
@@ -323,9 +336,9 @@ function belfry.stair(t)
     S.part("Rivets", S.metal(c.brass, 0.6), rivets),
     S.part("Pit", S.paint("#0E0C0A", 0.1), { S.cylinder(r, 0.02, { 0, 0.02, 0 }, 0,
                                                         { segments = 48 }) }),
-    stair,
-    S.part("LeftCover", S.wood(c.oak), boards(-1), { children = { straps(-1) } }),
-    S.part("RightCover", S.wood(c.oak), boards(1), { children = { straps(1) } }),
+    moving(stair),
+    moving(S.part("LeftCover", S.wood(c.oak), boards(-1), { children = { straps(-1) } })),
+    moving(S.part("RightCover", S.wood(c.oak), boards(1), { children = { straps(1) } })),
   })
 end
 
@@ -347,8 +360,10 @@ function belfry.lever(t)
     S.cylinder(0.09, 1.3, { 0, 0, -0.65 }, 0.02, { rotation = { 90, 0, 0 } }),
     S.capsule(0.14, 0.7, { 0, 0, -1.35 }, { rotation = { 0, 0, 90 } }),
   }
-  local handleMesh = function()
-    return S.mesh(S.metal(c.iron, 0.5), handleShapes)
+  -- The arm stands out of the socket and up, so that it reads as a lever face on.
+  local handleArm = function()
+    return { name = "Arm", rotation = { 35, 0, 0 },
+             components = { S.mesh(S.metal(c.iron, 0.5), handleShapes) } }
   end
   local spot = events.spot({
     name = t.name or "Lever", position = position, rotation = rotation,
@@ -390,7 +405,7 @@ function belfry.lever(t)
       events.object {
         name = "Stuck", position = { 0, 1.1, -0.36 }, active = false, size = { 1.6, 1.6, 1.2 },
         center = { 0, 0, -0.7 }, steps = t.stuck,
-        children = { { name = "Model", components = { handleMesh() } } },
+        children = { handleArm() },
       },
       events.ownedByParent {
         name = "Handle", position = { 0, 1.1, -0.36 }, active = false,
@@ -401,8 +416,8 @@ function belfry.lever(t)
             moveX = -belfry.hatchRadius - 0.1,
             g_moveY = belfry.stairRise, g_duration = 3, curve = "InOutQuad" },
           { type = "BoxCollider", size = { 1.6, 1.6, 1.2 }, center = { 0, 0, -0.7 } },
-          handleMesh(),
         },
+        children = { moving(handleArm()) },
       },
       events.object({ name = "Pulled", steps = zoomOut }),
     },
