@@ -107,7 +107,7 @@ local back = {
   events.object {
     name = "Key", wall = "left", along = -7, height = 5.2, offset = 0.6, cursor = "get",
     size = { 3.6, 3.6, 2 }, center = { 0, 0, -0.6 }, hint = { "Back/Key/Model" },
-    children = { belfry.switchKey(with { name = "Model", scale = { 1.3, 1.3, 1.3 } }) },
+    children = { belfry.switchKey(with { name = "Model", scale = { 1.8, 1.8, 1.8 } }) },
     steps = { events.get_item(key) },
   },
   events.object {
@@ -313,7 +313,7 @@ local shared = {
   events.object {
     name = "BoxOpens",
     steps = {
-      events.turn_to { target = "Front/SwitchBox/Box/Door/Hinge", to = { 0, -110, 0 },
+      events.turn_to { target = "Front/SwitchBox/Box/Door/Hinge", to = { 0, 110, 0 },
                        seconds = 0.6, sfx = "sfx_cabinet" },
       events.colliders { off = { "Front/SwitchBox/Box/Door" } },
       events.say(say.boxOpen),
