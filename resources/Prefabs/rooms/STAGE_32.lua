@@ -172,6 +172,11 @@ local back = {
   belfry.ropePegs(with { name = "RopePegs", wall = "right", along = 10.2, height = 10 }),
   events.reacts { name = "PegsTap", wall = "right", along = 10.2, height = 8.8,
                   size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.pegs },
+  belfry.stool(with { name = "Stool", position = { -3.2, 0, -6.4 } }),
+  events.reacts { name = "StoolTap", position = { -3.2, 1.2, -6.4 }, size = { 2.4, 3.6, 2.4 },
+                  say = say.stool,
+                  motion = events.shake { target = "Back/Stool", by = { 0, 12, 0 }, seconds = 0.12,
+                                          sfx = "sfx_interactive" } },
   ship.ropeCoil(with { name = "RopeCoil", position = { 6.4, 0, 3.4 }, radius = 1.0 }),
 }
 -- The coil's own tap area answers.
