@@ -37,7 +37,7 @@ local reacts, dormant = events.reacts, events.dormant
 
 local exitAlong = -7.2
 local cabinetAlong, standHeight = 3.6, 4.6
-local cabinetScale = 1.45
+local cabinetScale = 2.05
 local sorterAlong = -5.6
 
 -- The doors the cards leave open: every door of the cabinet is in the answer, one way or the
@@ -59,6 +59,12 @@ local cabinet = buttons.doors {
   solved = { events.zoom_out(), events.show { show = { "DoorsSet" } } },
 }
 cabinet.scale = { cabinetScale, cabinetScale, cabinetScale }
+-- Scaled up, the spot's tap area would reach out over the stand: keep it to the cabinet's depth.
+for _, component in ipairs(cabinet.components) do
+  if component.type == "BoxCollider" then
+    component.size[3], component.center = 0.7, { 0, 0, -0.35 }
+  end
+end
 
 local back = {
   { name = "Walls", children = hall.walls { palette = c } },
@@ -105,27 +111,26 @@ local back = {
   reacts { name = "SconceTap", wall = "left", along = -1.6, height = 11.4, offset = 0.3,
            size = { 3.6, 3.6, 2 }, center = { 0, 0.4, -1 }, say = say.lamp,
            motion = events.sway("Back/Sconce", 4, 0.12, "sfx_button_metal_normal") },
-  archive.stand(with { name = "Stand", wall = "left", along = cabinetAlong,
-                       size = { 6.4, standHeight, 2.6 } }),
+  archive.stand(with {
+    name = "Stand", wall = "left", along = cabinetAlong, size = { 8, standHeight, 3 },
+    inside = { archive.stairKey(with { name = "Key", active = false, size = 0.75,
+                                       position = { 0, -0.3, 1.1 }, rotation = { 90, 0, 90 } }) },
+  }),
   reacts { name = "StandTap", wall = "left", along = cabinetAlong, height = standHeight - 0.6,
-           offset = 0.3, size = { 6.2, 3.6, 3.2 }, center = { 0, 0, -1.6 }, say = say.stand,
+           offset = 0.3, size = { 7.8, 3.6, 3.4 }, center = { 0, 0, -1.7 }, say = say.stand,
            motion = events.shake { target = "Back/Stand/Drawer", by = { 0, 0, -0.06 },
                                    position = true, seconds = 0.05, sfx = "sfx_locked" } },
   cabinet,
-  -- The key in the drawer, seen as the drawer slides out.
-  archive.stairKey(with { name = "KeyInDrawer", active = false, wall = "left",
-                          along = cabinetAlong + 0.3, height = standHeight - 0.55,
-                          offset = 2.2, size = 0.75, rotation = nil, turn = 0 }),
   events.object {
-    name = "Tock", wall = "left", along = cabinetAlong + 1.8, height = standHeight + 7.45,
-    offset = 1.2, size = { 3.6, 3.6, 3.6 }, center = { 0, 1.4, 0 },
+    name = "Tock", wall = "left", along = exitAlong + 1.6, height = 12.35, offset = 0.9,
+    size = { 3.6, 3.6, 3.6 }, center = { 0, 1.4, 0 },
     children = { props.tock(with { name = "Owl", turn = -30, scale = { 0.75, 0.75, 0.75 } }) },
     steps = {
       events.shake { target = "Back/Tock/Owl/Owl/Head", by = { 0, 25, 0 }, seconds = 0.18 },
       events.talk(tock.perch, "Back/TockSpeaker"),
     },
   },
-  { name = "TockSpeaker", position = { 10.4, standHeight + 11, -cabinetAlong - 1.8 } },
+  { name = "TockSpeaker", position = { 10.6, 16, -exitAlong - 1.6 } },
   props.gear(with { name = "Wheel", wall = "left", along = 9.6, height = 13.6 }),
   reacts { name = "WheelTap", wall = "left", along = 9.6, height = 13.6, offset = 0.3,
            size = { 3.6, 3.6, 1.4 }, center = { 0, 0, -0.7 }, say = say.gear,
@@ -208,14 +213,15 @@ local ladderAlong, ladderFrom, ladderTo = 2, -4.6, 3.2
 local function hung(name, holes, pin, z, dark)
   local card = archive.card(with { name = name, holes = holes, pin = pin,
                                    position = { 0, 0.2, z } })
-  if dark then card.children[1].components[1].color = c.paperDark end
+  -- Against the lit glass a card reads darker than in the hand, the one behind darker still.
+  card.children[1].components[1].color = dark and "#857250" or c.paperDark
   return card
 end
 
 local lightBox = events.spot {
   name = "LightBox", wall = "right", along = lightAlong, height = lightHeight, offset = 0.3,
-  size = { 5.6, 7, 1.4 }, center = { 0, 0, -0.7 }, camera = { 0, 0.2, -10.2 },
-  target = { 0, 0.2, 0 }, hint = { "Front/LightBox" },
+  size = { 5.6, 7, 1.4 }, center = { 0, 0, -0.7 }, camera = { 0, -1.0, -10.2 },
+  target = { 0, -1.0, 0 }, hint = { "Front/LightBox" },
   children = {
     archive.lightBox(with { name = "Model" }),
     hung("LeftCard", archive.cards.left, "left", -0.12),
@@ -377,10 +383,10 @@ local shared = {
     steps = {
       events.move { target = "Back/Stand/Drawer", by = { 0, 0, -1.9 }, seconds = 0.8,
                     sfx = "sfx_drawer" },
-      events.show { show = { "Back/KeyInDrawer" } },
+      events.show { show = { "Back/Stand/Drawer/Key" } },
       events.hold("Back/Stand", 0.8),
       events.say(say.drawer),
-      events.show { hide = { "Back/KeyInDrawer" } },
+      events.show { hide = { "Back/Stand/Drawer/Key" } },
       events.talk(tock.key, "Back/TockSpeaker"),
       events.get_item(item.key),
     },
@@ -398,6 +404,6 @@ local shared = {
 }
 
 return room.room {
-  stage = 31, music = "bgm_5", ambient = { 0.16, 0.14, 0.13 },
+  stage = 31, music = "bgm_5", ambient = { 0.3, 0.27, 0.24 },
   back = back, front = front, shared = shared,
 }

@@ -60,12 +60,7 @@ end
 
 local hole = 0.5
 
-local function square(x, y, s)
-  return { { x - s / 2, y - s / 2 }, { x + s / 2, y - s / 2 }, { x + s / 2, y + s / 2 },
-           { x - s / 2, y + s / 2 } }
-end
-
-local function roundHole(x, y, r)
+local function circle(x, y, r)
   local out = {}
   for k = 0, 15 do
     local a = 2 * math.pi * k / 16
@@ -83,30 +78,56 @@ function archive.card(t)
   local c = pal(t)
   local w, h = archive.card_size[1], archive.card_size[2]
   local s = t.pin == "right" and 1 or -1
-  local cut = 0.45
-  local outline = {
-    { -w / 2, -h / 2 }, { w / 2, -h / 2 },
-    { w / 2, h / 2 - (s < 0 and cut or 0) }, { w / 2 - (s < 0 and cut or 0), h / 2 },
-    { -w / 2 + (s > 0 and cut or 0), h / 2 }, { -w / 2, h / 2 - (s > 0 and cut or 0) },
-  }
-  local holes = { roundHole(s * (w / 2 - 0.38), h / 2 - 0.38, 0.16) }
-  for _, i in ipairs(t.holes or {}) do
-    local x, y = archive.cell(i)
-    holes[#holes + 1] = square(x, y, hole)
-  end
-  -- The printed grid: thin ink lines between the cells and round the field.
   local g = archive.grid
-  local print = {}
   local fw, fh = g.columns * g.pitch, g.rows * g.pitch
   local fy = -0.35
+  local top = fy + fh / 2
+  -- The head above the punched field, its far corner clipped and the pinhole through it.
+  local cut = 0.45
+  local head = { { -w / 2, top }, { w / 2, top } }
+  if s < 0 then
+    S.append(head, { { w / 2, h / 2 - cut }, { w / 2 - cut, h / 2 }, { -w / 2, h / 2 } })
+  else
+    S.append(head, { { w / 2, h / 2 }, { -w / 2 + cut, h / 2 }, { -w / 2, h / 2 - cut } })
+  end
+  local board = {
+    S.extrude(S.polygon(head, 0.03), 0.04, { 0, 0, 0 }),
+    S.box({ w, h / 2 + fy - fh / 2, 0.04 }, { 0, (-h / 2 + fy - fh / 2) / 2, 0 }, 0),
+    S.box({ (w - fw) / 2, fh, 0.04 }, { -(w + fw) / 4, fy, 0 }, 0),
+    S.box({ (w - fw) / 2, fh, 0.04 }, { (w + fw) / 4, fy, 0 }, 0),
+  }
+  -- The field, cell by cell: a punched cell is a frame round its square hole.
+  local punched = {}
+  for _, i in ipairs(t.holes or {}) do
+    punched[i] = true
+  end
+  local bar = (g.pitch - hole) / 2
+  for i = 1, g.columns * g.rows do
+    local x, y = archive.cell(i)
+    if punched[i] then
+      for _, d in ipairs({ -1, 1 }) do
+        board[#board + 1] = S.box({ g.pitch, bar, 0.04 }, { x, y + d * (hole + bar) / 2, 0 }, 0)
+        board[#board + 1] = S.box({ bar, hole, 0.04 }, { x + d * (hole + bar) / 2, y, 0 }, 0)
+      end
+    else
+      board[#board + 1] = S.box({ g.pitch, g.pitch, 0.04 }, { x, y, 0 }, 0)
+    end
+  end
+  -- The printed grid: thin ink lines between the cells and round the field.
+  local print = {}
   for k = 0, g.columns do
     print[#print + 1] = S.box({ 0.035, fh, 0.01 }, { -fw / 2 + k * g.pitch, fy, -0.03 }, 0)
   end
   for k = 0, g.rows do
     print[#print + 1] = S.box({ fw, 0.035, 0.01 }, { 0, fy - fh / 2 + k * g.pitch, -0.03 }, 0)
   end
+  -- The pinhole: a dark hole in a brass eyelet.
+  local pinAt = { s * (w / 2 - 0.38), h / 2 - 0.38 }
+  local eyelet = {
+    S.torus(0.17, 0.045, { pinAt[1], pinAt[2], -0.03 }, { rotation = { 90, 0, 0 } }),
+  }
   local mark = {
-    S.extrude(S.ring(roundHole(0, 0, 0.22), roundHole(0, 0, 0.13)), 0.01, { 0, h / 2 - 0.4,
+    S.extrude(S.ring(circle(0, 0, 0.22), circle(0, 0, 0.13)), 0.01, { 0, h / 2 - 0.4,
                                                                            -0.03 }),
     S.extrude(S.star(5, 0.1, 0.045), 0.01, { 0, h / 2 - 0.4, -0.03 }),
   }
@@ -116,12 +137,15 @@ function archive.card(t)
                                                     0.25 * math.sin(a), -0.03 }, 0,
                             { rotation = { 0, 0, k * 45 } })
   end
-  local board = t.lit and S.glow(c.paper, { 0.5, 0.42, 0.28 }) or S.paint(c.paper, 0.15)
+  local paper = t.lit and S.glow(c.paper, { 0.5, 0.42, 0.28 }) or S.paint(c.paper, 0.15)
   return S.prop(t, "Card", 0, {
-    S.part("Board", S.with(board, { bake = false }), {
-      S.extrude(S.polygon(outline, 0.04, holes), 0.04, { 0, 0, 0 }) }),
+    S.part("Board", S.with(paper, { bake = false }), board),
     S.part("Print", S.with(S.paint(c.ink, 0.2), { bake = false }), print),
     S.part("Mark", S.with(S.paint(c.ink, 0.2), { bake = false }), mark),
+    S.part("Eyelet", S.with(S.metal(c.brass), { bake = false }), eyelet),
+    S.part("Pinhole", S.with(S.paint("#16130F", 0.1), { bake = false }), {
+      S.cylinder(0.14, 0.01, { pinAt[1], pinAt[2], -0.026 }, 0,
+                 { rotation = { 90, 0, 0 }, segments = 20 }) }),
   })
 end
 
@@ -145,7 +169,7 @@ function archive.lightBox(t)
   end
   local case = {
     S.extrude(S.ring(S.rectPoints(w, h), inner, 0.05), 0.5, { 0, 0, -0.25 }, 0.08),
-    S.box({ w - 0.2, h - 0.2, 0.4 }, { 0, 0, 0.05 }, 0.05),
+    S.box({ w - 0.2, h - 0.2, 0.2 }, { 0, 0, 0.2 }, 0.05),
     S.box({ w + 0.3, 0.35, 0.8 }, { 0, -h / 2 - 0.05, -0.3 }, 0.06),
   }
   local pins = {}
@@ -164,7 +188,7 @@ function archive.lightBox(t)
   }
   return S.prop(t, "LightBox", 0, {
     S.part("Case", S.wood(t.color or c.oak), case),
-    S.part("Glass", S.with(S.glow(c.glass, { 1.1, 1.0, 0.82 }), { bake = false }),
+    S.part("Glass", S.with(S.glow(c.glass, { 1.5, 1.42, 1.22 }), { bake = false }),
            { S.box({ gw + 0.1, gh + 0.1, 0.06 }, { 0, gy, -0.04 }, 0.01) }),
     S.part("Pins", S.metal(c.brass), pins),
     S.part("Shade", S.metal(c.brass, 0.5), shade),
@@ -252,7 +276,8 @@ end
 
 -- The oak stand the cabinet of doors sits on: four square legs, a rail and one wide drawer
 -- ("Drawer", pulled along its local -z) with a brass pull and a card holder. size (default
--- {6.6, 4.6, 2.6}). Parts: "Frame", "Drawer", "Inside" (the drawer's floor, in ink blue felt).
+-- {6.6, 4.6, 2.6}). Parts: "Frame", "Drawer", "Inside" (the drawer's floor, in ink blue felt);
+-- `inside` lists things lying in the drawer, in its frame (its floor at y = -0.38).
 function archive.stand(t)
   t = t or {}
   local c = pal(t)
@@ -281,11 +306,11 @@ function archive.stand(t)
     S.part("Frame", S.wood(t.color or c.wood), frame),
     S.part("Drawer", S.wood(c.oak), drawer, {
       position = { 0, h - 0.65, -d / 2 - 0.01 },
-      children = {
+      children = S.append({
         S.part("Pull", S.metal(c.brass), pull),
         S.part("Inside", S.cloth(c.ink), { S.box({ dw - 0.2, 0.05, d - 0.7 },
                                                  { 0, -0.4, d / 2 - 0.25 }, 0) }),
-      },
+      }, t.inside or {}),
     }),
   })
 end

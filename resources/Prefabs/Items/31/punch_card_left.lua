@@ -6,6 +6,6 @@ return {
   name = "punch_card_left",
   children = {
     archive.card { holes = archive.cards.left, pin = "left", position = { 0, 0, 0 },
-                   scale = { 0.62, 0.62, 0.62 } },
+                   scale = { 0.45, 0.45, 0.45 } },
   },
 }

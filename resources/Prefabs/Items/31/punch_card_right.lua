@@ -6,6 +6,6 @@ return {
   name = "punch_card_right",
   children = {
     archive.card { holes = archive.cards.right, pin = "right", position = { 0, 0, 0 },
-                   scale = { 0.62, 0.62, 0.62 } },
+                   scale = { 0.45, 0.45, 0.45 } },
   },
 }
