@@ -519,6 +519,57 @@ function archive.catalogue(t)
   })
 end
 
+-- ---- drawings on the wall -------------------------------------------------------------------
+
+-- A framed drawing of the clock's works in ink blue on buff: the dial with its hour ticks and
+-- hands, and the train of wheels behind it as circles with their pitch rings, numbered by
+-- nothing. size (default {4.2, 3.2}); `kind` "dial" (default) or "train". Parts: "Frame",
+-- "Sheet", "Ink".
+function archive.drawing(t)
+  t = t or {}
+  local c = pal(t)
+  local size = t.size or { 4.2, 3.2 }
+  local w, h = size[1], size[2]
+  local ink = {}
+  local function ring(x, y, r, thick)
+    ink[#ink + 1] = S.torus(r, thick or 0.03, { x, y, -0.09 }, { rotation = { 90, 0, 0 } })
+  end
+  if (t.kind or "dial") == "dial" then
+    local r = math.min(w, h) * 0.36
+    ring(-w * 0.12, 0, r, 0.04)
+    ring(-w * 0.12, 0, r * 0.82)
+    for k = 0, 11 do
+      local x, y = S.clockPoint(r * 0.9, k / 12)
+      ink[#ink + 1] = S.box({ 0.05, 0.16, 0.01 }, { -w * 0.12 + x, y, -0.09 }, 0,
+                            { rotation = { 0, 0, -k * 30 } })
+    end
+    ink[#ink + 1] = S.box({ 0.06, r * 0.55, 0.01 }, { -w * 0.12 - 0.14, r * 0.2, -0.09 }, 0,
+                          { rotation = { 0, 0, 40 } })
+    ink[#ink + 1] = S.box({ 0.05, r * 0.8, 0.01 }, { -w * 0.12 + 0.2, r * 0.32, -0.09 }, 0,
+                          { rotation = { 0, 0, -35 } })
+    ring(w * 0.32, h * 0.2, 0.35)
+    ring(w * 0.32, -h * 0.18, 0.25)
+  else
+    for _, g in ipairs({ { -0.3, -0.1, 0.7 }, { 0.12, 0.2, 0.42 }, { 0.3, -0.22, 0.3 },
+                         { -0.05, -0.32, 0.22 } }) do
+      ring(g[1] * w, g[2] * h, g[3] * h * 0.8, 0.035)
+      ring(g[1] * w, g[2] * h, g[3] * h * 0.62)
+      ring(g[1] * w, g[2] * h, 0.06)
+    end
+  end
+  for k = 0, 3 do
+    ink[#ink + 1] = S.box({ w * 0.2, 0.03, 0.01 }, { w * 0.26, -h * 0.3 - k * 0.12, -0.09 }, 0)
+  end
+  return S.prop(t, "Drawing", 0, {
+    S.part("Frame", S.wood(c.oakDark), {
+      S.extrude(S.ring(S.rectPoints(w, h), S.rectPoints(w - 0.4, h - 0.4), 0.03), 0.16,
+                { 0, 0, -0.08 }, 0.04) }),
+    S.part("Sheet", S.paint(c.paper, 0.15), { S.box({ w - 0.36, h - 0.36, 0.04 },
+                                                    { 0, 0, -0.05 }, 0) }),
+    S.part("Ink", S.paint(c.ink, 0.2), ink),
+  }, nil, t.offset or 0.02)
+end
+
 -- ---- the stair door's key ----------------------------------------------------------------------
 
 -- A long brass key with a bow in the shape of her mark (a cog round a star) and a double bit,
