@@ -331,7 +331,8 @@ function hud.itemView(t)
         name = "Panel", anchor = "fill", active = false,
         children = {
           ui.image({ name = "Turn", anchor = "fill", color = { 0, 0, 0, 0 }, raycast = true,
-                     components = { { type = "ItemView_Controller" } } }),
+                     -- A swipe across half the screen turns an item round to its back.
+                     components = { { type = "ItemView_Controller", rotationSpeed = 28 } } }),
           ui.image({
             name = "Plate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -230 },
             size = { 760, 130 },
@@ -342,11 +343,19 @@ function hud.itemView(t)
                          maxSize = 54 }),
             },
           }),
-          ui.image({ name = "HintIcon", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 548 },
-                     size = { 120, 105 }, sprite = art .. "icon_turn" }),
-          ui.label({ name = "Hint", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 470 },
-                     size = { 900, 70 }, key = "itemview_hint", fontSize = 38,
-                     color = c.cream, align = 1, autoSize = true, minSize = 26, maxSize = 38 }),
+          -- Under the name, on its own dark plate with the gesture's picture: over a pale item
+          -- or a cream room it must still read, and it must not hide the item.
+          ui.image({
+            name = "HintPlate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -392 },
+            size = { 700, 92 }, sprite = art .. "pill", border = pillBorder, borderScale = 1,
+            children = {
+              ui.image({ name = "HintIcon", anchor = "left", pivot = { 0, 0.5 }, at = { 26, 4 },
+                         size = { 86, 75 }, sprite = art .. "icon_turn" }),
+              ui.label({ name = "Hint", anchor = "fill", at = { 44, 0 }, size = { -150, 0 },
+                         key = "itemview_hint", fontSize = 42, bold = true, color = c.cream,
+                         align = 1, autoSize = true, minSize = 26, maxSize = 42 }),
+            },
+          }),
           -- Top right, under the pause button: at the bottom it would lie over the hints.
           hud.roundButton({ name = "Close", anchor = "topRight", pivot = { 1, 1 },
                             at = { -40, -250 }, icon = "icon_close",
