@@ -10,7 +10,7 @@
 local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
-local hall = require "kit.props.hall"
+local tower = require "kit.props.tower"
 local archive = require "kit.props.archive"
 local buttons = require "kit.puzzles_buttons"
 
@@ -22,7 +22,7 @@ local say = {
   twoCards = 3112, drawer = 3113, doorOpen = 3114, ledger = 3115, catalogue = 3116,
   rolls = 3117, planChest = 3118, window = 3119, shelves = 3120, gear = 3121, boxes = 3122,
   thermos = 3123, lamp = 3124, ledgers = 3125, globe = 3126, clock = 3127, drawing = 3128,
-  train = 3129,
+  train = 3129, works = 3130, lantern = 3131,
 }
 local tock = { perch = 3101, key = 3102 }
 
@@ -68,10 +68,8 @@ for _, component in ipairs(cabinet.components) do
 end
 
 local back = {
-  { name = "Walls", children = hall.walls { palette = c } },
-  props.dressing(with { wall = "left", pattern = "dots", wainscot = 4.4,
-                        gaps = { { from = exitAlong - 3.2, to = exitAlong + 3.2, top = 12.4 } } }),
-  props.dressing(with { wall = "right", pattern = "dots", wainscot = 4.4 }),
+  tower.walls { palette = c, kind = "plaster", leftPosts = { -3.5 }, rightPosts = { -1.2, 10.6 },
+                leftGaps = { { from = exitAlong - 3.1, to = exitAlong + 3.1, top = 12.3 } } },
 
   -- The left wall: the stair door, the cabinet of doors on its stand, Tock on top.
   events.object {
@@ -107,8 +105,8 @@ local back = {
       events.rattle("Back/Exit/Model/Leaf"),
     },
   },
-  events.answers(props.wallLamp(with { name = "Sconce", wall = "left", along = -1.4,
-                                       height = 11.4, on = true, intensity = 30,
+  events.answers(props.wallLamp(with { name = "Sconce", wall = "left", along = -2,
+                                       height = 11.2, on = true, intensity = 30,
                                        shadeColor = "#6E9A6A" }),
                  { events.say(say.lamp),
                    events.sway("Back/Sconce", 4, 0.12, "sfx_button_metal_normal") }),
@@ -132,11 +130,9 @@ local back = {
     },
   },
   { name = "TockSpeaker", position = { 10.6, 16, -exitAlong - 1.6 } },
-  props.gear(with { name = "Wheel", wall = "left", along = 9.6, height = 13.6 }),
-  reacts { name = "WheelTap", wall = "left", along = 9.6, height = 13.6, offset = 0.3,
-           size = { 3.6, 3.6, 1.4 }, center = { 0, 0, -0.7 }, say = say.gear,
-           motion = events.turn { target = "Back/Wheel", by = { 0, 0, 20 }, seconds = 0.4,
-                                  sfx = "sfx_button_metal_heavy" } },
+  events.answers(tower.gear(with { name = "Wheel", wall = "left", along = 9.9, height = 14.2,
+                                   radius = 1.5, spin = true }),
+                 { events.say(say.gear), events.hold("Back/Wheel", 0.3) }),
   archive.boxes(with { name = "FloorBoxes", position = { -10.2, 0, -9.6 }, turn = 180,
                        count = 2 }),
   archive.boxes(with { name = "FloorBoxesTop", position = { -10.1, 1.9, -9.7 }, turn = 172,
@@ -172,8 +168,11 @@ local back = {
            say = say.sorterDone,
            motion = events.turn { target = "Back/Sorter/Crank", by = { 360, 0, 0 },
                                   seconds = 0.8, sfx = "sfx_rolling_rough" } },
-  events.answers(props.wallClock(with { name = "Clock", wall = "right", along = sorterAlong,
-                                        height = 11.6 }),
+  events.answers(tower.works(with { name = "Works", wall = "right", along = sorterAlong - 2.4,
+                                   height = 6.9, shaftTop = 11.4 }),
+                 { events.say(say.works), events.hold("Back/Works", 0.3) }),
+  events.answers(props.wallClock(with { name = "Clock", wall = "left", along = -2,
+                                        height = 15.4 }),
                  { events.say(say.clock),
                    events.sway("Back/Clock", 3, 0.2, "sfx_button_metal_normal") }),
   events.answers(props.bookcase(with { name = "Ledgers", wall = "right", along = 5.2, seed = 31 }),
@@ -207,7 +206,7 @@ local back = {
 
 local lightAlong, lightHeight = -5.2, 8
 local shelfAlong = 5.4
-local ladderAlong, ladderFrom, ladderTo = 2, -4.6, 3.2
+local ladderAlong, ladderFrom, ladderTo = 4.4, -2.8, 2.8
 
 -- Where the cards hang on the light box: one pin each side; a card hung alone shows every hole
 -- of it lit, both together show only the holes that go through both.
@@ -256,18 +255,17 @@ for _, child in ipairs(lightBox.children) do
 end
 
 local front = {
-  { name = "Walls", children = hall.walls { palette = c } },
-  props.dressing(with { wall = "left", pattern = "dots", wainscot = 4.4,
-                        gaps = { { from = -9, to = -3.2, bottom = 4.4, top = 14 } } }),
-  props.dressing(with { wall = "right", pattern = "dots", wainscot = 4.4 }),
+  tower.walls { palette = c, kind = "plaster", leftPosts = { -11 }, rightPosts = { -1.9 },
+                leftGaps = { { from = -8.95, to = -3.25, bottom = 4.6, top = 14.35 } } },
 
   -- The left wall: the window over the town, the tall shelves, the ladder on its rail.
-  props.window(with { name = "Window", wall = "left", along = -6.1, height = 5.2,
-                      sky = "#2C3A66", skyLow = "#C47A56", sun = "#F6D08C",
-                      intensity = 10 }),
-  reacts { name = "WindowTap", wall = "left", along = -6.1, height = 9.4, offset = 0.3,
-           size = { 5, 8, 1 }, center = { 0, 0, -0.5 }, say = say.window,
-           motion = events.sway("Front/Window/LeftCurtain", 3, 0.2, "sfx_cloth") },
+  events.answers(tower.window(with { name = "Window", wall = "left", along = -6.1, height = 5.2,
+                                     hour = "lamplight" }),
+                 { events.say(say.window), events.hold("Front/Window", 0.3) }),
+  events.answers(tower.lantern(with { name = "Lantern", wall = "left", along = -10.4,
+                                      height = 9.6 }),
+                 { events.say(say.lantern),
+                   events.sway("Front/Lantern/Lantern", 5, 0.2, "sfx_button_metal_normal") }),
   events.answers(props.bookcase(with { name = "Shelves", wall = "left", along = shelfAlong,
                                        seed = 7, size = { 8.7, 13.7, 2.6 } }),
                  { events.say(say.shelves),
@@ -296,10 +294,11 @@ local front = {
     },
   }),
   archive.railLadder(with { name = "Ladder", wall = "left", along = ladderAlong,
-                            from = -3.2, to = 11, rail = 12.4, at = ladderFrom }),
+                            from = 0.9, to = 9.9, rail = 12.6, out = 3.0,
+                            at = ladderFrom }),
   events.object {
     name = "LadderTap", wall = "left", along = ladderAlong + ladderFrom, height = 5.5,
-    offset = 0.3, size = { 3.6, 10, 4 }, center = { 0, 0, -2 }, hint = { "Front/Ladder" },
+    offset = 2.8, size = { 3.6, 10, 3 }, center = { 0, 0, -1.5 }, hint = { "Front/Ladder" },
     steps = {
       events.colliders { off = { "Front/LadderTap", "Front/HighBox" } },
       events.move { target = "Front/Ladder/Ladder", by = { ladderTo - ladderFrom, 0, 0 },
@@ -310,7 +309,7 @@ local front = {
     },
   },
   reacts { name = "LadderDone", active = false, wall = "left", along = ladderAlong + ladderTo,
-           height = 5.5, offset = 0.3, size = { 3.6, 9, 4 }, center = { 0, -0.5, -2 },
+           height = 5.5, offset = 2.8, size = { 3.6, 9, 3 }, center = { 0, -0.5, -1.5 },
            say = say.ladderDone,
            motion = events.shake { target = "Front/Ladder/Ladder", by = { 0.05, 0, 0 },
                                    position = true, seconds = 0.05,
@@ -326,12 +325,12 @@ local front = {
   props.sideTable(with { name = "LightTable", wall = "right", along = lightAlong,
                          offset = 1.6 }),
   archive.planChest(with { name = "PlanChest", wall = "right", along = 3.6, open = 2 }),
-  reacts { name = "PlanChestTap", wall = "right", along = 2.2, height = 2.2, offset = 0.3,
+  reacts { name = "PlanChestTap", wall = "right", along = 5.2, height = 2.2, offset = 0.3,
            size = { 5, 4.4, 4 }, center = { 0, 0, -2 }, say = say.planChest,
            motion = events.shake { target = "Front/PlanChest/Drawer4", by = { 0, 0, -0.3 },
                                    position = true, seconds = 0.12, sfx = "sfx_drawer" } },
-  props.goldBag(with { position = { -5.6, 3.0, -9.6 }, turn = 160, size = 0.42 }),
-  room.gold { position = { -5.6, 3.2, -9.6 }, size = { 3.6, 3.6, 3.6 } },
+  props.goldBag(with { position = { -1.6, 2.62, -7.4 }, turn = 160, size = 0.45 }),
+  room.gold { position = { -1.6, 3.0, -7.4 }, size = { 3.6, 3.6, 3.6 } },
   archive.catalogue(with { name = "Catalogue", wall = "right", along = 10 }),
   reacts { name = "CatalogueTap", wall = "right", along = 10, height = 2.8, offset = 0.3,
            size = { 4.4, 5.6, 3 }, center = { 0, 0, -1.5 }, say = say.catalogue,
@@ -363,7 +362,7 @@ local front = {
 -- ---- always shown: the floor, the flags and their shows -----------------------------------
 
 local shared = {
-  hall.floor { palette = c, tiles = { "#9A7650", "#84623F" }, border = "#5E4430" },
+  tower.floor { palette = c, kind = "boards" },
 
   { name = "LeftHung", active = false },
   { name = "RightHung", active = false },

@@ -11,12 +11,15 @@
 -- Wall things stand as the kit's props do (kit/shape.lua): wall, along, height, offset; free
 -- ones take position and turn.
 local S = require "kit.shape"
-local palettes = require "kit.palettes"
+local tower = require "kit.props.tower"
 
 local archive = {}
 
--- Archive buff, ink blue, oak and brass, in lamplight.
-archive.palette = S.with(palettes.study, {
+-- Archive buff, ink blue, oak and brass, in lamplight, over the tower's stone and timber: the
+-- limewash above the dado is the buff of the cards.
+archive.palette = S.with(tower.palette, {
+  plaster = "#D3C39C", timber = "#5A3F28", timberDark = "#45301E",
+  board = "#86623F", boardDark = "#714F31",
   wall = "#3C4660", wallPattern = "#4A5572", wainscot = "#5A3E28", cap = "#3E2A1B",
   floor = "#8E6C48", floorSeam = "#6E5236",
   wood = "#7A5434", woodDark = "#553823", oak = "#9A7048", oakDark = "#6B4A2E",
@@ -24,7 +27,7 @@ archive.palette = S.with(palettes.study, {
   ink = "#2E3E5E", inkDark = "#1E2840", brass = "#D6A756", iron = "#3A3C42",
   accent = "#2E3E5E", accent2 = "#B5533C", cloth = "#2E3E5E", leaf = "#5E7A50",
   pot = "#A8603F", rugInner = "#2E3E5E", rugOuter = "#6E2E2A", rugMotif = "#D8C8A0",
-  glass = "#FFF4D8", sky = "#3A4A78", skyLow = "#C9785A", sun = "#F4C88A",
+  opal = "#FFF4D8", sky = "#3A4A78", skyLow = "#C9785A", sun = "#F4C88A",
 })
 
 local function pal(t)
@@ -91,7 +94,7 @@ function archive.card(t)
     S.append(head, { { w / 2, h / 2 }, { -w / 2 + cut, h / 2 }, { -w / 2, h / 2 - cut } })
   end
   local board = {
-    S.extrude(S.polygon(head, 0.03), 0.04, { 0, 0, 0 }),
+    S.extrude(S.polygon(head), 0.04, { 0, 0, 0 }),
     S.box({ w, h / 2 + fy - fh / 2, 0.04 }, { 0, (-h / 2 + fy - fh / 2) / 2, 0 }, 0),
     S.box({ (w - fw) / 2, fh, 0.04 }, { -(w + fw) / 4, fy, 0 }, 0),
     S.box({ (w - fw) / 2, fh, 0.04 }, { (w + fw) / 4, fy, 0 }, 0),
@@ -188,7 +191,7 @@ function archive.lightBox(t)
   }
   return S.prop(t, "LightBox", 0, {
     S.part("Case", S.wood(t.color or c.oak), case),
-    S.part("Glass", S.with(S.glow(c.glass, { 1.5, 1.42, 1.22 }), { bake = false }),
+    S.part("Glass", S.with(S.glow(c.opal, { 1.5, 1.42, 1.22 }), { bake = false }),
            { S.box({ gw + 0.1, gh + 0.1, 0.06 }, { 0, gy, -0.04 }, 0.01) }),
     S.part("Pins", S.metal(c.brass), pins),
     S.part("Shade", S.metal(c.brass, 0.5), shade),
@@ -318,18 +321,20 @@ end
 -- ---- the library ladder ----------------------------------------------------------------------
 
 -- A library ladder hooked on a brass rail along a wall, its feet on castors: the rail runs the
--- along range [from, to] at `rail` height (default 13.5); the ladder ("Ladder", moved along its
--- local x) stands at `at` along it, leaning from the rail. Parts: "Rail", "Brackets", "Ladder".
+-- along range [from, to] at `rail` height (default 13.5), `out` (default 0.75) from the wall,
+-- in front of the shelves it serves; the ladder ("Ladder", moved along its local x) stands at
+-- `at` along it, leaning from the rail. Parts: "Rail", "Brackets", "Ladder".
 function archive.railLadder(t)
   t = t or {}
   local c = pal(t)
   local from, to = t.from or -8, t.to or 8
   local rail = t.rail or 13.5
   local lean = 2.6
+  local out = t.out or 0.75
   local along = t.along or 0
   local bracket = {}
   for x = from, to, (to - from) / 3 do
-    bracket[#bracket + 1] = S.box({ 0.16, 0.3, 0.8 }, { x - along, rail, -0.4 }, 0.03)
+    bracket[#bracket + 1] = S.box({ 0.16, 0.3, out + 0.05 }, { x - along, rail, -out / 2 }, 0.03)
   end
   local stiles, rungs = {}, {}
   local len = math.sqrt(rail * rail + lean * lean)
@@ -348,10 +353,10 @@ function archive.railLadder(t)
   }
   return S.prop(t, "RailLadder", 0, {
     S.part("Rail", S.metal(c.brass, 0.65), {
-      S.cylinder(0.09, to - from, { (from + to) / 2 - along, rail, -0.75 }, 0.02,
+      S.cylinder(0.09, to - from, { (from + to) / 2 - along, rail, -out }, 0.02,
                  { rotation = { 0, 0, 90 } }) }),
     S.part("Brackets", S.metal(c.brass, 0.55), bracket),
-    S.node("Ladder", { position = { t.at or 0, 0, -lean - 0.6 }, children = {
+    S.node("Ladder", { position = { t.at or 0, 0, -lean - out + 0.15 }, children = {
       S.node("Lean", { rotation = { tilt, 0, 0 }, children = {
         S.part("Stiles", S.wood(c.oak), stiles),
         S.part("Rungs", S.wood(c.oakDark), rungs),

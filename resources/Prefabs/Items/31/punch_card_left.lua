@@ -5,7 +5,7 @@ local archive = require "kit.props.archive"
 return {
   name = "punch_card_left",
   children = {
-    archive.card { holes = archive.cards.left, pin = "left", position = { 0, 0, 0 },
+    archive.card { holes = archive.cards.left, pin = "left", position = { 0, 0.22, 0 },
                    scale = { 0.45, 0.45, 0.45 } },
   },
 }
