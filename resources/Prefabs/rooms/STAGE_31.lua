@@ -67,6 +67,16 @@ for _, component in ipairs(cabinet.components) do
   end
 end
 
+-- The first steps of the stair beyond the door, each a little higher and nearer the wall.
+local function stairSteps()
+  local out = {}
+  for k = 0, 5 do
+    out[#out + 1] = { kind = "box", size = { 4.6, 0.5 + 0.95 * k, 0.14 },
+                      position = { 0, (0.5 + 0.95 * k) / 2, -0.05 * (6 - k) } }
+  end
+  return out
+end
+
 local back = {
   tower.walls { palette = c, kind = "plaster", leftPosts = { -3.5 }, rightPosts = { -1.2, 10.6 },
                 leftGaps = { { from = exitAlong - 3.1, to = exitAlong + 3.1, top = 12.3 } } },
@@ -77,22 +87,22 @@ local back = {
     center = { 0, 5.9, -0.5 }, wants = { item.key }, hint = { "Back/Exit" },
     children = {
       props.door(with { name = "Model", hinge = "left", color = c.woodDark, handle = "knob" }),
-      -- The lit stair beyond, seen once the leaf swings.
+      -- The lit stair beyond, seen once the leaf swings: the stairwell's limewash in
+      -- lamplight and the first steps rising away.
       {
-        name = "Beyond", active = false, position = { 0, 0, -0.12 },
+        name = "Beyond", active = false, position = { 0, 0, -0.3 },
         children = {
           { name = "StairLight", position = { 0, 6, -1.5 },
             components = { { type = "Light", kind = 1, color = { 1, 0.78, 0.5 }, intensity = 22,
                              range = 9 } } },
+          { name = "Steps", components = { {
+            type = "MeshRenderer", color = "#9A8A74", smoothness = 0.15,
+            emission = { 0.16, 0.11, 0.06 }, shape = stairSteps() } } },
         },
         components = {
-          { type = "MeshRenderer", color = "#C89A62", smoothness = 0.2,
-            emission = { 0.35, 0.22, 0.1 }, shape = {
-              { kind = "box", size = { 4.6, 0.5, 0.5 }, position = { 0, 0.25, -0.02 } },
-              { kind = "box", size = { 4.6, 0.5, 0.4 }, position = { 0, 1.75, -0.02 } },
-              { kind = "box", size = { 4.6, 0.5, 0.3 }, position = { 0, 3.25, -0.02 } },
-              { kind = "box", size = { 4.6, 0.5, 0.2 }, position = { 0, 4.75, -0.02 } },
-            } },
+          { type = "MeshRenderer", color = "#D8B888", smoothness = 0.1,
+            emission = { 0.36, 0.24, 0.12 },
+            shape = { { kind = "box", size = { 4.8, 11.6, 0.04 }, position = { 0, 5.8, 0.1 } } } },
         },
       },
     },
@@ -329,7 +339,7 @@ local front = {
            size = { 5, 4.4, 4 }, center = { 0, 0, -2 }, say = say.planChest,
            motion = events.shake { target = "Front/PlanChest/Drawer4", by = { 0, 0, -0.3 },
                                    position = true, seconds = 0.12, sfx = "sfx_drawer" } },
-  props.goldBag(with { position = { -1.6, 2.62, -7.4 }, turn = 160, size = 0.45 }),
+  props.goldBag(with { position = { -1.6, 2.66, -7.3 }, turn = 160, size = 0.6 }),
   room.gold { position = { -1.6, 3.0, -7.4 }, size = { 3.6, 3.6, 3.6 } },
   archive.catalogue(with { name = "Catalogue", wall = "right", along = 10 }),
   reacts { name = "CatalogueTap", wall = "right", along = 10, height = 2.8, offset = 0.3,
@@ -404,7 +414,8 @@ local shared = {
   events.object {
     name = "DoorOpens",
     steps = {
-      events.show { show = { "Back/Exit/Beyond" }, sfx = "sfx_equip_normal" },
+      events.show { show = { "Back/Exit/Beyond" }, hide = { "Back/Exit/Model/Doorway" },
+                    sfx = "sfx_equip_normal" },
       events.turn_to { target = "Back/Exit/Model/Leaf", to = { 0, 100, 0 }, seconds = 1.2,
                        sfx = "sfx_door_open" },
       events.say(say.doorOpen),

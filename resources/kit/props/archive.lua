@@ -557,8 +557,9 @@ function archive.drawing(t)
   else
     for _, g in ipairs({ { -0.3, -0.1, 0.7 }, { 0.12, 0.2, 0.42 }, { 0.3, -0.22, 0.3 },
                          { -0.05, -0.32, 0.22 } }) do
-      ring(g[1] * w, g[2] * h, g[3] * h * 0.8, 0.035)
-      ring(g[1] * w, g[2] * h, g[3] * h * 0.62)
+      local r = g[3] * math.min(w, h) * 0.62
+      ring(g[1] * w, g[2] * h, r, 0.035)
+      ring(g[1] * w, g[2] * h, r * 0.78)
       ring(g[1] * w, g[2] * h, 0.06)
     end
   end
