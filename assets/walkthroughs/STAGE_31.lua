@@ -1,0 +1,35 @@
+-- The archive: one punch card from the sorter, the other from her box on the top shelf once the
+-- ladder is rolled under it; both hung on the light box show which of the cabinet's doors stand
+-- open; the drawer under the cabinet gives the stair key.
+return {
+  stage = 31,
+  steps = {
+    { look = "Back/Exit", note = "the way up, locked" },
+    { tap = "Back/Exit", say = 3101 },
+    { tap = "Back/Tock", talk = 3101 },
+    { tap = "Back/StandTap", say = 3102, note = "the drawer under the cabinet, held from inside" },
+    { tap = "Back/SorterTap", say = 3103, note = "the card with its pinhole on the left" },
+    { examine = 3101, note = "holes 1, 2, 4, 6, 8, 9, 11" },
+    { turn = "front" },
+    { tap = "Front/HighBox", say = 3105 },
+    { tap = "Front/LadderTap", say = 3106 },
+    { tap = "Front/BoxCard", say = 3107, note = "the card with its pinhole on the right" },
+    { examine = 3102, note = "holes 2, 3, 4, 7, 9, 10, 11" },
+    { tap = "Front/Gold", note = "the gold bag among the drawings in the open drawer" },
+    { zoom = "Front/LightBox" },
+    { use = 3101, on = "Front/LightBox/PinLeft", say = 3111 },
+    { use = 3102, on = "Front/LightBox/PinRight", say = 3112 },
+    { look = "Front/LightBox/Both", seconds = 2.5,
+      note = "light only through cells 2, 4, 9 and 11" },
+    { back = true },
+    { turn = "back" },
+    { zoom = "Back/Cabinet" },
+    { tap = "Back/Cabinet/Cabinet/D1/Leaf/Door", note = "shut: no light there" },
+    { tap = "Back/Cabinet/Cabinet/D2/Leaf/Door" },
+    { tap = "Back/Cabinet/Cabinet/D4/Leaf/Door" },
+    { tap = "Back/Cabinet/Cabinet/D6/Leaf/Door" },
+    { tap = "Back/Cabinet/Cabinet/D11/Leaf/Door" },
+    { tap = "Back/Cabinet/Cabinet/D12/Leaf/Door", say = 3113 },
+    { use = 3103, on = "Back/Exit", say = 3114 },
+  },
+}
