@@ -342,8 +342,7 @@ TEST_F(PropsPreview, PropsLoadAndDrawInTheRoomView) {
   };
   for (const Scene& scene : {Scene{"study", kStudy, false}, Scene{"study-opened", kStudy, true},
                              Scene{"hall", kHall, false}, Scene{"museum", kMuseum, false},
-                             Scene{"ship", kShip, false},
-                             Scene{"tower", kTower, false}}) {
+                             Scene{"ship", kShip, false}, Scene{"tower", kTower, false}}) {
     SCOPED_TRACE(scene.name);
     const bool opened = scene.opened;
     std::ofstream(file_) << "local opened = " << (opened ? "true" : "false") << "\n"
