@@ -23,7 +23,7 @@ local say = {
   swing = 2808, hopper = 2809, panel = 2810, glass = 2811, key = 2812, opens = 2813, cage = 2814,
   bigCage = 2815, perches = 2816, window = 2817, lantern = 2818, bench = 2819, sacks = 2820,
   birdhouse = 2821, works = 2822, bath = 2823, jars = 2824, can = 2825, nest = 2826,
-  seed = 2827, bowls = 2828,
+  seed = 2827, bowls = 2828, cabinet = 2829, trellis = 2830, plant = 2831,
 }
 local tock = { perch = 2801 }
 
@@ -39,9 +39,10 @@ end
 -- the order of the perches they land on, which is the panel's answer.
 local kinds = { "finch", "crest", "longtail", "wren", "longbill" }
 local cageAt = {
-  { along = -9.6, height = 9.6 }, { along = -7.7, height = 10.5 }, { along = -5.8, height = 9.2 },
-  { along = -3.9, height = 10.3 }, { along = -2.0, height = 9.5 },
+  { along = -10.4, height = 9.8 }, { along = -8.1, height = 10.9 }, { along = -5.8, height = 9.5 },
+  { along = -3.5, height = 10.7 }, { along = -1.2, height = 9.9 },
 }
+local cage = { radius = 0.86, tall = 2.0 }
 local perchOf = { 2, 4, 5, 1, 3 } -- cage i's bird lands on perch perchOf[i]
 local perchBoard = { wall = "left", along = -5.6, height = 9.4 }
 local answer = {}
@@ -56,7 +57,7 @@ end
 -- Where bird i sits at first: on the perch in its cage.
 local function birdStart(i)
   local t = { wall = "right", along = cageAt[i].along, height = cageAt[i].height }
-  return aviary.onWall(t, { 0, 1.7 * 0.36 + 0.03, -aviary.cageCentre {} })
+  return aviary.onWall(t, { 0, cage.tall * 0.36 + 0.03, -aviary.cageCentre(cage) })
 end
 
 -- Bird i's flight, after `delay` seconds: its cage door opens, it hops out, rises and lands on
@@ -85,12 +86,13 @@ local birds, cages = {}, {}
 for i, kind in ipairs(kinds) do
   local at = cageAt[i]
   birds[#birds + 1] = { name = "Bird" .. i, position = birdStart(i), children = {
-    aviary.bird { name = "Model", kind = kind, position = { 0, 0, 0 }, turn = 180, size = 0.9 } } }
+    aviary.bird { name = "Model", kind = kind, position = { 0, 0, 0 }, turn = 180, size = 1.0 } } }
   cages[#cages + 1] = aviary.cage(with { name = "Cage" .. i, wall = "right", along = at.along,
-                                         height = at.height, offset = aviary.cageOut })
+                                         height = at.height, offset = aviary.cageOut,
+                                         radius = cage.radius, tall = cage.tall })
   cages[#cages + 1] = events.reacts {
-    name = "CageTap" .. i, wall = "right", along = at.along, height = at.height + 1.0,
-    size = { 1.9, 3.6, 2.4 }, center = { 0, 0, -1.1 }, say = say.cage,
+    name = "CageTap" .. i, wall = "right", along = at.along, height = at.height + 1.2,
+    size = { 2.2, 3.6, 2.6 }, center = { 0, 0, -1.2 }, say = say.cage,
     motion = events.shake { target = "Back/Bird" .. i .. "/Model", by = { 0, 0, 14 },
                             seconds = 0.12, sfx = "sfx_cloth" },
   }
@@ -98,7 +100,7 @@ end
 
 -- ---- the back half: the cuckoo clock, the perch board and panel, the cages, the stair door ---
 
-local clockAt = { wall = "left", along = 2.0, height = 6.8 }
+local clockAt = { wall = "left", along = 2.4, height = 6.9 }
 local clock = "Back/Clock"
 
 local panelButtons = {}
@@ -120,21 +122,21 @@ for _, child in ipairs(panel.children) do
 end
 
 local back = {
-  tower.walls { palette = c, kind = "plaster", dado = 3.4, leftPosts = { -9.2, 5.6 },
-                rightPosts = { -0.75 }, rightGaps = { { from = 4.2, to = 10.2, top = 13 } } },
+  tower.walls { palette = c, kind = "plaster", dado = 3.4, leftPosts = { -9.3, 6.4 },
+                rightPosts = { 3.7 }, rightGaps = { { from = 4.4, to = 10.4, top = 13 } } },
 
   -- The left wall: the cuckoo clock, the perch board over the bird panel, Tock's ring.
   events.spot {
     name = "Clock", wall = clockAt.wall, along = clockAt.along, height = clockAt.height,
-    offset = 0.3, size = { 4.6, 9.2, 1.8 }, center = { 0, 1.0, -0.9 },
-    camera = { 0, 1.1, -8.8 }, target = { 0, 1.1, 0 },
+    offset = 0.3, size = { 4.6, 8.4, 1.8 }, center = { 0, 1.3, -0.9 }, scale = { 1.3, 1.3, 1.3 },
+    camera = { 0, 0.5, -10.0 }, target = { 0, 0.5, 0 },
     hint = { clock .. "/Hook", clock .. "/Gable" },
     children = {
       aviary.cuckooClock(with { name = "Model", position = { 0, 0, 0 }, rotation = { 0, 0, 0 },
                                 watch = { clock .. "/Model/Pendulum", clock .. "/Model/Cuckoo" },
                                 speed = 18 }),
       events.object {
-        name = "Hook", position = { 0, -1.6, -0.6 }, size = { 1.8, 3.0, 0.8 }, wants = { pendulum },
+        name = "Hook", position = { 0, -1.2, -0.6 }, size = { 1.6, 2.4, 0.8 }, wants = { pendulum },
         steps = {
           events.show { show = { clock .. "/Model/Pendulum" }, sfx = "sfx_equip_normal" },
           events.colliders { off = { clock .. "/Hook" } },
@@ -192,27 +194,50 @@ local back = {
       events.talk(tock.perch, "Back/Speaker"),
     },
   },
-  tower.lantern(with { name = "Lantern", wall = "left", along = 7.6, height = 10.4 }),
-  tower.gear(with { name = "Gear", wall = "left", along = 9.4, height = 15.2, radius = 1.5,
-                    spin = true }),
+  events.answers(tower.lantern(with { name = "Lantern", wall = "left", along = 8.0,
+                                      height = 10.4 }),
+                 { events.say(say.lantern) }),
+  aviary.lanternLight({ 10.5, 10.9, -8.0 }),
+  aviary.trellis(with { name = "Trellis", wall = "left", along = 10.1, height = 3.6, width = 2.9,
+                        tall = 8.4 }),
+  events.reacts { name = "TrellisTap", wall = "left", along = 10.1, height = 9.0,
+                  size = { 2.9, 6.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.trellis },
+  events.reacts { name = "PalmTap", position = { 10.2, 1.8, -10.3 }, say = say.plant,
+                  motion = events.shake { target = "Back/Palm", by = { 0, 8, 0 }, seconds = 0.1,
+                                          sfx = "sfx_cloth" } },
+  props.pottedPlant(with { name = "Palm", position = { 10.2, 0, -10.3 }, kind = "leafy",
+                                  size = 1.6, leaf = c.leafLight, leafDark = c.leaf,
+                                  pot = c.terracotta }),
+  events.answers(tower.gear(with { name = "Gear", wall = "left", along = 9.4, height = 15.2,
+                                   radius = 1.5, spin = true }),
+                 { events.say(say.works) }),
 
   -- The right wall: five cages over the seed shelf, the big cage, the stair door.
   aviary.jarShelf(with { name = "Bowls", wall = "right", along = -5.8, height = 6.6,
-                         length = 7.2 }),
+                         length = 9.4 }),
   events.reacts { name = "BowlsTap", wall = "right", along = -5.8, height = 7.4,
-                  size = { 7.2, 2.0, 1.4 }, center = { 0, 0, -0.6 }, say = say.bowls },
-  aviary.cage(with { name = "BigCage", wall = "right", along = 1.3, height = 0.9, radius = 1.25,
-                     tall = 3.3, hung = false }),
-  events.reacts { name = "BigCageTap", wall = "right", along = 1.3, height = 2.6,
+                  size = { 9.4, 2.0, 1.4 }, center = { 0, 0, -0.6 }, say = say.bowls },
+  aviary.seedSack(with { name = "Sack", position = { 5.6, 0, -10.2 }, turn = -20, size = 1.7 }),
+  events.reacts { name = "SackTap", position = { 5.6, 1.2, -10.2 }, size = { 3.0, 3.0, 3.0 },
+                  say = say.sacks,
+                  motion = events.shake { target = "Back/Sack", by = { 0, 0, 4 }, seconds = 0.1,
+                                          sfx = "sfx_cloth" } },
+  aviary.feeder(with { name = "Feeder", position = { -1.9, 18.6, -9.6 }, drop = 3.4 }),
+  events.reacts { name = "FeederTap", position = { -1.9, 14.2, -9.6 }, size = { 2.4, 3.6, 2.4 },
+                  say = say.seed,
+                  motion = events.sway("Back/Feeder", 6, 0.25, "sfx_swoosh") },
+  aviary.cage(with { name = "BigCage", wall = "right", along = 1.7, height = 0.9, radius = 1.3,
+                     tall = 3.4, hung = false }),
+  events.reacts { name = "BigCageTap", wall = "right", along = 1.7, height = 2.6,
                   size = { 3.0, 4.6, 2.8 }, center = { 0, 0, -1.5 }, say = say.bigCage,
                   motion = events.shake { target = "Back/BigCage", by = { 0, 2, 0 },
                                           seconds = 0.06, sfx = "sfx_button_metal_normal" } },
   events.object {
-    name = "Swing", wall = "right", along = 1.3, height = 4.0, offset = 0.3,
+    name = "Swing", wall = "right", along = 1.7, height = 4.1, offset = 0.3,
     size = { 3.0, 3.6, 3.2 }, center = { 0, -1.0, -1.6 }, cursor = "get",
     hint = { "Back/Swing" },
     children = { aviary.pendulumModel { name = "Model", palette = c,
-                                        position = { 0, 0, -1.55 }, rotation = { 0, 0, 4 } } },
+                                        position = { 0, 0, -1.6 }, rotation = { 0, 0, 4 } } },
     steps = {
       events.turn_to { target = "Back/BigCage/Door", to = { 0, 100, 0 }, seconds = 0.3,
                        sfx = "sfx_button_metal_normal" },
@@ -220,15 +245,15 @@ local back = {
       events.get_item(pendulum),
     },
   },
-  props.door(with { name = "Door", wall = "right", along = 7.2, color = c.leaf }),
+  events.quiet(props.door(with { name = "Door", wall = "right", along = 7.4, color = c.leaf })),
   events.object {
-    name = "DoorTap", wall = "right", along = 7.2, height = 6.2, size = { 5.6, 10.4, 1.2 },
+    name = "DoorTap", wall = "right", along = 7.4, height = 6.2, size = { 5.6, 10.4, 1.2 },
     center = { 0, 0, -0.6 }, wants = { stairKey }, hint = { "Back/Door" },
     steps = { events.show { show = { "Unlocked" }, sfx = "sfx_equip_normal" } },
     missing = { events.say(say.door), events.rattle("Back/Door/Leaf") },
   },
-  aviary.nest(with { name = "Nest", position = { -0.6, 13.2, -11.1 }, size = 1 }),
-  events.reacts { name = "NestTap", position = { -0.6, 13.6, -11.1 }, size = { 3.0, 3.0, 2.0 },
+  aviary.nest(with { name = "Nest", position = { -1.7, 5.15, -10.4 } }),
+  events.reacts { name = "NestTap", position = { -1.7, 5.5, -10.4 }, size = { 2.4, 1.4, 2.4 },
                   say = say.nest },
   aviary.feather(with { position = { 3.5, 0.02, -8.6 }, turn = 30 }),
   aviary.feather(with { position = { -4.4, 0.02, -9.2 }, turn = -50, color = c.rose }),
@@ -247,7 +272,9 @@ local cabinetAt = { wall = "right", along = -5.8 }
 local hours = { 2, 5, 8, 11 }
 local function dialDecor(i, x, y, r)
   return {
-    S.part("Pips" .. i, S.paint(c.cream, 0.4), aviary.pipsAround(x, y, r + 0.15, -0.2)),
+    S.part("Plate" .. i, S.wood(c.walnut), {
+      S.cylinder(r + 0.26, 0.03, { x, y, -0.19 }, 0.01, { rotation = { 90, 0, 0 } }) }),
+    S.part("Pips" .. i, S.paint(c.cream, 0.4), aviary.pipsAround(x, y, r + 0.14, -0.215)),
     aviary.hourPlaque(x, y + r + 0.5, hours[i], -0.2, c),
   }
 end
@@ -255,21 +282,21 @@ end
 local hourDials = events.dormant(dials.quarters {
   name = "Dials", wall = cabinetAt.wall, along = cabinetAt.along, height = cab.dials,
   offset = 0.3 + cab.depth - 0.42, answers = { 2, 3, 4, 1 }, starts = { 4, 2, 1, 3 },
-  radius = 0.42, pitch = 1.25, board = { 5.5, 3.6 }, camera = 9.2, decor = dialDecor,
+  radius = 0.36, pitch = 1.3, board = { 5.7, 3.6 }, camera = 9.2, decor = dialDecor,
   hint = { "Front/Dials" },
   solved = { events.zoom_out(), events.show { show = { "DialsSet" } } },
 })
 
 local front = {
   tower.walls { palette = c, kind = "plaster", dado = 3.4, leftPosts = { -0.9, 11.2 },
-                rightPosts = { -1.6, 4.6 },
-                leftGaps = { { from = -7.2, to = -1.8, bottom = 3.6, top = 13.6 } } },
+                rightPosts = { -1.9, 5.6 },
+                leftGaps = { { from = -7.6, to = -1.4, bottom = 3.2, top = 14.0 } } },
 
   -- The left wall: the window at dusk, the potting bench, the seed hopper.
-  events.answers(tower.window(with { name = "Window", wall = "left", along = -4.5, height = 4.3,
-                                     hour = "dusk" }),
+  events.answers(tower.window(with { name = "Window", wall = "left", along = -4.5, height = 3.8,
+                                     size = { 4.6, 9.2 }, hour = "dusk" }),
                  { events.say(say.window) }),
-  { name = "Patch", position = { 5.2, 0.06, 4.5 },
+  { name = "Patch", position = { 7.4, 0.06, 4.5 },
     components = { S.mesh(S.light({ 0.16, 0.09, 0.06 }),
                           { S.cylinder(3.2, 0.01, nil, 0, { scale = { 1.5, 1, 0.8 } }) }) } },
   aviary.pottingBench(with { name = "Bench", wall = "left", along = 3.4 }),
@@ -291,15 +318,25 @@ local front = {
   aviary.jarShelf(with { name = "Jars", wall = "left", along = 3.4, height = 8.4, length = 5.4 }),
   events.reacts { name = "JarsTap", wall = "left", along = 3.4, height = 9.0,
                   size = { 5.4, 2.2, 1.4 }, center = { 0, 0, -0.6 }, say = say.jars },
-  aviary.hopper(with { name = "Hopper", wall = "left", along = 9.6, height = 5.2 }),
-  events.reacts { name = "HopperSeed", wall = "left", along = 9.6, height = 6.4,
+  aviary.hopper(with { name = "Hopper", wall = "left", along = 9.6, height = 4.9 }),
+  aviary.trellis(with { name = "Trellis", wall = "left", along = -9.9, height = 3.6, width = 3.0,
+                        tall = 9.2, seed = 12 }),
+  props.pottedPlant(with { name = "Fern", position = { 9.9, 0, 9.6 }, kind = "fern",
+                                  size = 1.3, leaf = c.leafLight, leafDark = c.leaf,
+                                  pot = c.terracotta }),
+  events.reacts { name = "TrellisTap", wall = "left", along = -9.9, height = 8.2,
+                  size = { 3.0, 6.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.trellis },
+  events.reacts { name = "FernTap", position = { 9.9, 1.8, 9.6 }, say = say.plant,
+                  motion = events.shake { target = "Front/Fern", by = { 0, 8, 0 }, seconds = 0.1,
+                                          sfx = "sfx_cloth" } },
+  events.reacts { name = "HopperSeed", wall = "left", along = 9.6, height = 7.0,
                   size = { 3.0, 3.6, 1.4 }, center = { 0, 0, -0.7 }, say = say.seed },
   events.object {
-    name = "HopperTap", wall = "left", along = 9.6, height = 6.4, size = { 3.2, 3.8, 2.2 },
+    name = "HopperTap", wall = "left", along = 9.6, height = 7.0, size = { 3.4, 4.0, 2.4 },
     center = { 0, 0, -1.1 }, cursor = "get", hint = { "Front/HopperTap" },
     children = {
       -- The cuckoo half buried in the seed, its tail and head up against the glass.
-      aviary.bird { name = "Cuckoo", kind = "cuckoo", size = 0.75, position = { 0.2, -0.7, -0.75 },
+      aviary.bird { name = "Cuckoo", kind = "cuckoo", size = 0.9, position = { 0.3, -0.5, -0.8 },
                     rotation = { -25, 200, 20 } },
     },
     steps = {
@@ -314,6 +351,10 @@ local front = {
   -- The right wall: the dial cabinet, the birdhouse, the clock's works, the seed sacks.
   aviary.dialCabinet(with { name = "DialCabinet", wall = cabinetAt.wall, along = cabinetAt.along }),
   hourDials,
+  events.reacts { name = "CabinetTap", wall = cabinetAt.wall, along = cabinetAt.along, height = 2.9,
+                  offset = 0.3 + cab.depth, size = { 6.4, 5.6, 0.8 }, center = { 0, 0, -0.3 },
+                  say = say.cabinet,
+                  motion = events.rattle("Front/DialCabinet/Drawer") },
   events.object {
     name = "DialGlass", wall = cabinetAt.wall, along = cabinetAt.along, height = cab.dials,
     offset = 0.3 + cab.depth, size = { 5.6, 4.2, 0.6 }, center = { 0, 0, -0.3 },
@@ -323,10 +364,21 @@ local front = {
       events.rattle("Front/DialCabinet/LeftDoor"),
     },
   },
-  tower.lantern(with { name = "Lantern", wall = "right", along = -1.0, height = 11.6 }),
-  aviary.birdhouse(with { name = "Birdhouse", wall = "right", along = 2.2, height = 8.0 }),
-  events.quiet(props.goldBag(with { position = { -2.2, 9.05, -10.55 }, turn = 160, size = 0.42 })),
-  room.gold { position = { -2.2, 9.2, -10.2 }, size = { 2.8, 2.8, 2.6 } },
+  events.answers(tower.lantern(with { name = "Lantern", wall = "right", along = -1.9,
+                                      height = 11.6 }),
+                 { events.say(say.lantern) }),
+  aviary.lanternLight({ 1.9, 12.0, -10.6 }),
+  aviary.trellis(with { name = "Trellis2", wall = "right", along = 2.2, height = 3.6, width = 3.6,
+                        tall = 9.0, seed = 21 }),
+  aviary.birdhouse(with { name = "Birdhouse", wall = "right", along = 2.2, height = 8.0,
+                          offset = 0.6 }),
+  aviary.feeder(with { name = "Feeder", position = { -5.6, 18.6, -8.6 }, drop = 4.2 }),
+  events.reacts { name = "FeederTap", position = { -5.6, 13.4, -8.6 }, size = { 2.4, 3.6, 2.4 },
+                  say = say.seed,
+                  motion = events.sway("Front/Feeder", 6, 0.25, "sfx_swoosh") },
+  events.quiet(props.goldBag(with { position = { -2.2, 9.02, -10.25 }, turn = 160,
+                                     size = 0.42 })),
+  room.gold { position = { -2.2, 9.2, -9.9 }, size = { 2.8, 2.8, 2.6 } },
   events.reacts { name = "BirdhouseTap", wall = "right", along = 2.2, height = 9.0,
                   size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.7 }, say = say.birdhouse },
   events.answers(tower.works(with { name = "Works", wall = "right", along = 8.4, height = 5.4 }),
@@ -344,8 +396,8 @@ local front = {
 
 local shared = {
   tower.floor { palette = c, kind = "flags" },
-  aviary.birdBath(with { name = "BirdBath", position = { 0, 0, 0 } }),
-  events.reacts { name = "BathTap", position = { 0, 1.8, 0 }, size = { 3.6, 3.6, 3.6 },
+  aviary.birdBath(with { name = "BirdBath", position = { 0, 0, 0 }, scale = { 1.5, 1.5, 1.5 } }),
+  events.reacts { name = "BathTap", position = { 0, 2.4, 0 }, size = { 4.6, 4.8, 4.6 },
                   say = say.bath,
                   motion = events.shake { target = "BirdBath/Sparrow", by = { 0, 15, 0 },
                                           seconds = 0.1, sfx = "sfx_interactive" } },

@@ -372,7 +372,7 @@ function aviary.cuckooClock(t)
     leavesList[#leavesList + 1] = { w / 2 + 0.05, y, -70 }
   end
   local weights, chains = {}, {}
-  for _, q in ipairs({ { -0.8, -1.9 }, { 0.8, -1.4 } }) do
+  for _, q in ipairs({ { -0.85, -1.5 }, { 0.85, -1.1 } }) do
     chains[#chains + 1] = S.tube({ { q[1], 0, -D * 0.5 }, { q[1], q[2] + 0.7, -D * 0.5 } }, 0.02)
     for j = 0, 4 do
       weights[#weights + 1] = S.ellipsoid({ 0.2 - j * 0.025, 0.16, 0.2 - j * 0.025 },
@@ -430,18 +430,18 @@ function aviary.pendulumModel(t)
   return S.node(t.name or "Pendulum", { position = t.position, rotation = t.rotation,
                                          children = {
     S.part("RodWood", S.wood(c.walnut), {
-      S.box({ 0.09, 2.5, 0.05 }, { 0, -1.3, 0 }, 0.02),
+      S.box({ 0.09, 2.0, 0.05 }, { 0, -1.05, 0 }, 0.02),
       S.cylinder(0.07, 0.1, { 0, -0.02, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
     }),
     S.part("Bob", S.metal(c.brass, 0.75), {
       S.extrude(S.polygon({ { 0, 0.55 }, { 0.36, 0.28 }, { 0.42, -0.05 }, { 0.22, -0.4 },
                             { 0, -0.55 }, { -0.22, -0.4 }, { -0.42, -0.05 }, { -0.36, 0.28 } },
-                          0.12), 0.08, { 0, -2.95, 0 }, 0.03),
+                          0.12), 0.08, { 0, -2.45, 0 }, 0.03),
     }),
     S.part("Vein", S.metal(c.brassDark, 0.6), {
-      S.box({ 0.04, 0.9, 0.03 }, { 0, -2.95, -0.05 }, 0.01),
-      S.box({ 0.03, 0.36, 0.03 }, { -0.15, -2.85, -0.05 }, 0.01, { rotation = { 0, 0, 50 } }),
-      S.box({ 0.03, 0.36, 0.03 }, { 0.15, -2.85, -0.05 }, 0.01, { rotation = { 0, 0, -50 } }),
+      S.box({ 0.04, 0.9, 0.03 }, { 0, -2.45, -0.05 }, 0.01),
+      S.box({ 0.03, 0.36, 0.03 }, { -0.15, -2.35, -0.05 }, 0.01, { rotation = { 0, 0, 50 } }),
+      S.box({ 0.03, 0.36, 0.03 }, { 0.15, -2.35, -0.05 }, 0.01, { rotation = { 0, 0, -50 } }),
     }),
   } })
 end
@@ -452,7 +452,7 @@ end
 -- crank on its right side and a brass trough under its chute. Parts: "Box", "Lid", "Glass",
 -- "Seed", "Trough", "Spill" (hidden: the seed run out into the trough), "Crank" (turns about its
 -- local x).
-aviary.hopper_ = { width = 2.2, tall = 2.6, depth = 1.3 }
+aviary.hopper_ = { width = 2.8, tall = 3.2, depth = 1.5 }
 
 function aviary.hopper(t)
   local c = pal(t)
@@ -583,7 +583,7 @@ end
 -- panelled doors below. Parts: "Carcass", "Panels", "Cornice", "Knobs", "LeftDoor" and
 -- "RightDoor" (origins on their hinges at the outer edges: turning about the local y by -115 and
 -- +115 swings them open), "Drawer" (moves along its local -z), "Well" (the dark inside it).
-aviary.cabinet_ = { width = 6.2, tall = 10.2, depth = 1.6, window = { 5.4, 3.9 }, dials = 7.4,
+aviary.cabinet_ = { width = 6.8, tall = 10.2, depth = 1.6, window = { 6.0, 3.9 }, dials = 7.4,
                     drawer = 4.6 }
 
 function aviary.dialCabinet(t)
@@ -776,6 +776,94 @@ function aviary.jarShelf(t)
   return S.prop(t, "JarShelf", 0, S.append(children, seeds))
 end
 
+-- A trellis of painted laths on a wall, crossed on the diagonal, with ivy climbing it: width,
+-- tall (default 4 by 6), leaves (how many, default 40), seed. Parts: "Laths", "Ivy", "IvyDark",
+-- "Vine".
+function aviary.trellis(t)
+  local c = pal(t)
+  local w, h = t.width or 4, t.tall or 6
+  local laths = {}
+  local step = 0.9
+  for k = -math.ceil(h / step), math.ceil(w / step) do
+    for _, s in ipairs({ 1, -1 }) do
+      -- A lath along y = s * (x - x0), clipped to the rectangle.
+      local x0 = -w / 2 + k * step
+      local pts = {}
+      for _, y in ipairs({ 0, h }) do
+        local x = x0 + s * y
+        pts[#pts + 1] = { x, y }
+      end
+      local a, b = pts[1], pts[2]
+      local function clip(p, q)
+        local x = S.clamp(p[1], -w / 2, w / 2)
+        local y = p[2] + (x - p[1]) * (q[2] - p[2]) / (q[1] - p[1])
+        return { x, y }
+      end
+      a, b = clip(a, b), clip(b, a)
+      local len = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+      if len > 0.3 then
+        laths[#laths + 1] = S.box({ 0.12, len, 0.06 }, { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2,
+                                                          s > 0 and -0.08 or -0.15 }, 0.02,
+                                  { rotation = { 0, 0, -s * 45 } })
+      end
+    end
+  end
+  laths[#laths + 1] = S.box({ w + 0.2, 0.16, 0.12 }, { 0, h, -0.12 }, 0.03)
+  laths[#laths + 1] = S.box({ w + 0.2, 0.16, 0.12 }, { 0, 0, -0.12 }, 0.03)
+  local rand = S.random(t.seed or 7)
+  local ivy, ivyDark, vine = {}, {}, {}
+  local x, y = (rand() - 0.5) * w * 0.4, 0
+  local path = { { x, y, -0.22 } }
+  for i = 1, (t.leaves or 40) do
+    x = S.clamp(x + (rand() - 0.5) * 0.9, -w / 2 + 0.3, w / 2 - 0.3)
+    y = math.min(h - 0.2, y + h / (t.leaves or 40) * 1.4)
+    if i % 3 == 0 then path[#path + 1] = { x, y, -0.22 } end
+    local list = rand() > 0.5 and ivy or ivyDark
+    list[#list + 1] = S.ellipsoid({ 0.26, 0.2, 0.05 }, { x + (rand() - 0.5) * 0.5,
+                                                          y + (rand() - 0.5) * 0.4, -0.27 },
+                                  { rotation = { 0, 0, rand() * 360 } })
+    if y >= h - 0.2 then y = rand() * h * 0.5 end
+  end
+  if #path > 1 then vine[1] = S.tube(path, 0.04, { smooth = true }) end
+  return S.prop(t, "Trellis", 0, {
+    S.part("Laths", S.paint(c.cream, 0.3), laths),
+    S.part("Ivy", S.paint(c.leafLight, 0.35), ivy),
+    S.part("IvyDark", S.paint(c.leaf, 0.35), ivyDark),
+    S.part("Vine", S.wood(c.woodDark), vine),
+  })
+end
+
+-- A seed feeder hanging from the beam on a cord: a glass tube of seed between a roof and a tray
+-- with little perches. drop (the cord's length, default 3). Parts: "Cord", "Roof", "Tube",
+-- "Seed", "Tray".
+function aviary.feeder(t)
+  local c = pal(t)
+  local drop = t.drop or 3
+  return S.prop(t, "Feeder", 0, {
+    S.part("Cord", S.cloth(c.sackDark), { S.cylinder(0.03, drop, { 0, -drop / 2, 0 }, 0) }),
+    S.part("Roof", S.metal(c.brass, 0.65), {
+      S.lathe({ { 0, 0 }, { 0.55, 0 }, { 0.05, 0.35 }, { 0, 0.35 } }, { 0, -drop - 0.3, 0 }, 0.02),
+      S.torus(0.1, 0.025, { 0, -drop + 0.1, 0 }, { rotation = { 90, 0, 0 } }),
+    }),
+    S.part("Seed", S.paint(c.seed, 0.2), { S.cylinder(0.26, 1.3, { 0, -drop - 1.0, 0 }, 0.03) }),
+    S.part("Tube", { color = { 0.85, 0.92, 0.95, 0.18 }, blend = 1, smoothness = 0.95,
+                     castShadows = false }, { S.cylinder(0.3, 1.4, { 0, -drop - 1.0, 0 }, 0.04) }),
+    S.part("Tray", S.metal(c.brassDark, 0.6), {
+      S.cylinder(0.5, 0.1, { 0, -drop - 1.75, 0 }, 0.03),
+      S.cylinder(0.025, 1.3, { 0, -drop - 1.55, 0 }, 0, { rotation = { 0, 0, 90 } }),
+      S.cylinder(0.025, 1.3, { 0, -drop - 1.55, 0 }, 0, { rotation = { 90, 0, 0 } }),
+    }),
+  })
+end
+
+-- A lantern's warm light on the room, as the kit's lamps give it: put beside tower.lantern at
+-- the lantern's glass (a room position).
+function aviary.lanternLight(position, intensity)
+  return { name = "LanternLight", position = position,
+           components = { { type = "Light", kind = 1, color = { 1, 0.55, 0.24 },
+                            intensity = intensity or 36, range = 18 } } }
+end
+
 -- A plate of one to four pips round a dial, and a little clock face with one hand at `hour`:
 -- which hour's blinks a dial takes. For the hour dials' board: pipsAround(x, y, r, z) and
 -- hourPlaque(x, y, hour, z) return shapes lists keyed by material.
@@ -805,7 +893,7 @@ function aviary.hourPlaque(x, y, hour, z, c)
   end
   local hx, hy = S.clockPoint(r * 0.8, hour / 12)
   return S.node("Plaque" .. hour, { children = {
-    S.part("Face", S.paint(c.cream, 0.4), {
+    S.part("Face", S.glow(c.paper, { 0.12, 0.11, 0.09, 1 }), {
       S.cylinder(r, 0.03, { x, y, z }, 0.01, { rotation = { 90, 0, 0 } }) }),
     S.part("Rim", S.metal(c.brass, 0.7), {
       S.torus(r, 0.025, { x, y, z - 0.02 }, { rotation = { 90, 0, 0 } }) }),
