@@ -24,6 +24,7 @@ local say = {
   bigCage = 2815, perches = 2816, window = 2817, lantern = 2818, bench = 2819, sacks = 2820,
   birdhouse = 2821, works = 2822, bath = 2823, jars = 2824, can = 2825, nest = 2826,
   seed = 2827, bowls = 2828, cabinet = 2829, trellis = 2830, plant = 2831,
+  tools = 2832, basket = 2833,
 }
 local tock = { perch = 2801 }
 
@@ -31,6 +32,27 @@ local function with(t)
   t = t or {}
   t.palette = c
   return t
+end
+
+-- Limewash over the wall above a window or door, where the wall is cut away for it: along the
+-- wall from `from` to `to`, from `bottom` up to the beam.
+local function plasterAbove(wall, from, to, bottom)
+  local top, w, mid = 17.7, to - from, (from + to) / 2
+  local size = wall == "left" and { 0.1, top - bottom, w } or { w, top - bottom, 0.1 }
+  local at = wall == "left" and { 11.95, (top + bottom) / 2, -mid }
+    or { -mid, (top + bottom) / 2, -11.95 }
+  return S.part("Plaster", S.paint(c.plaster, 0.08),
+                { S.box(size, at, 0.02, { subdivide = 0.55 }) })
+end
+
+-- A basket of ivy hung from the beam at a room point, and its answer.
+local function basket(half, name, at, drop)
+  return {
+    aviary.hangingBasket(with { name = name, position = at, drop = drop, seed = #name + drop }),
+    events.reacts { name = name .. "Tap", position = { at[1], at[2] - drop - 1.4, at[3] },
+                    size = { 2.4, 3.6, 2.4 }, say = say.basket,
+                    motion = events.sway(half .. "/" .. name, 5, 0.3, "sfx_cloth") },
+  }
 end
 
 -- ---- the birds and their flight --------------------------------------------------------------
@@ -245,6 +267,10 @@ local back = {
       events.get_item(pendulum),
     },
   },
+  plasterAbove("right", 4.4, 10.4, 12.9),
+  aviary.toolRoll(with { name = "Tools", position = { 9.6, 0, -2.6 }, turn = 80 }),
+  events.reacts { name = "ToolsTap", position = { 9.6, 0.6, -2.6 }, size = { 3.0, 1.6, 3.0 },
+                  say = say.tools },
   events.quiet(props.door(with { name = "Door", wall = "right", along = 7.4, color = c.leaf })),
   events.object {
     name = "DoorTap", wall = "right", along = 7.4, height = 6.2, size = { 5.6, 10.4, 1.2 },
@@ -259,6 +285,8 @@ local back = {
   aviary.feather(with { position = { -4.4, 0.02, -9.2 }, turn = -50, color = c.rose }),
   aviary.feather(with { position = { 9.2, 0.02, -2.5 }, turn = 80, color = "#3D6896" }),
 }
+S.append(back, basket("Back", "Basket", { 9.8, 18.6, 5.2 }, 2.6))
+S.append(back, basket("Back", "Basket2", { 9.4, 18.6, -10.2 }, 1.8))
 S.append(back, birds)
 S.append(back, cages)
 
@@ -296,6 +324,7 @@ local front = {
   events.answers(tower.window(with { name = "Window", wall = "left", along = -4.5, height = 3.8,
                                      size = { 4.6, 9.2 }, hour = "dusk" }),
                  { events.say(say.window) }),
+  plasterAbove("left", -7.6, -1.4, 13.75),
   { name = "Patch", position = { 7.4, 0.06, 4.5 },
     components = { S.mesh(S.light({ 0.16, 0.09, 0.06 }),
                           { S.cylinder(3.2, 0.01, nil, 0, { scale = { 1.5, 1, 0.8 } }) }) } },
@@ -391,6 +420,9 @@ local front = {
                   motion = events.shake { target = "Front/Sack1", by = { 0, 0, 4 }, seconds = 0.1,
                                           sfx = "sfx_cloth" } },
 }
+
+S.append(front, basket("Front", "Basket", { -0.6, 18.6, -9.8 }, 2.4))
+S.append(front, basket("Front", "Basket2", { 9.8, 18.6, 2.0 }, 3.0))
 
 -- ---- always shown: the floor, the bird bath, the flags and their shows -----------------------
 

@@ -856,6 +856,72 @@ function aviary.feeder(t)
   })
 end
 
+-- A wicker basket of ivy hanging from the beam on three cords, its strands trailing down:
+-- drop (the cords' length, default 2.5), strands (default 7), seed. Parts: "Cords", "Basket",
+-- "Strands", "Ivy", "IvyDark".
+function aviary.hangingBasket(t)
+  local c = pal(t)
+  local drop = t.drop or 2.5
+  local rand = S.random(t.seed or 3)
+  local cords, strands, ivy, ivyDark = {}, {}, {}, {}
+  local rim = -drop - 0.2
+  for i = 0, 2 do
+    local x, z = S.clockPoint(0.75, i / 3)
+    cords[#cords + 1] = S.tube({ { 0, 0, 0 }, { x, rim, z } }, 0.02)
+  end
+  for i = 1, t.strands or 7 do
+    local x, z = S.clockPoint(0.7, i / (t.strands or 7))
+    local len = 1.0 + rand() * 1.6
+    local pts = { { x, rim, z } }
+    for j = 1, 4 do
+      pts[#pts + 1] = { x * (1 + j * 0.08) + (rand() - 0.5) * 0.2, rim - len * j / 4,
+                        z * (1 + j * 0.08) + (rand() - 0.5) * 0.2 }
+      local list = rand() > 0.5 and ivy or ivyDark
+      list[#list + 1] = S.ellipsoid({ 0.17, 0.05, 0.13 }, pts[#pts],
+                                    { rotation = { rand() * 60 - 30, rand() * 360, 70 } })
+    end
+    strands[#strands + 1] = S.tube(pts, 0.025, { smooth = true })
+  end
+  for i = 1, 12 do
+    local x, z = S.clockPoint(0.4 + rand() * 0.3, i / 12)
+    local list = i % 2 == 0 and ivy or ivyDark
+    list[#list + 1] = S.ellipsoid({ 0.22, 0.07, 0.16 }, { x, rim + 0.15 + rand() * 0.2, z },
+                                  { rotation = { rand() * 40, rand() * 360, 0 } })
+  end
+  return S.prop(t, "Basket", 0, {
+    S.part("Cords", S.cloth(c.sackDark), cords),
+    S.part("Basket", S.wood("#9A7A4E"), {
+      S.lathe({ { 0, 0 }, { 0.45, 0.02 }, { 0.78, 0.5 }, { 0.7, 0.52 }, { 0.4, 0.12 },
+                { 0, 0.1 } }, { 0, rim - 0.5, 0 }, 0.03, { segments = 18 }) }),
+    S.part("Strands", S.paint(c.leafDark, 0.2), strands),
+    S.part("Ivy", S.paint(c.leafLight, 0.35), ivy),
+    S.part("IvyDark", S.paint(c.leaf, 0.35), ivyDark),
+  })
+end
+
+-- Her tools laid out on a cloth on the floor, for the clock she was mending: a screwdriver,
+-- pliers, tweezers, a small oil can and a loupe. Parts: "Cloth", "Steel", "Handles", "Brass".
+function aviary.toolRoll(t)
+  local c = pal(t)
+  return S.prop(t, "Tools", 0, {
+    S.part("Cloth", S.cloth(c.roseDark), { S.box({ 2.6, 0.05, 1.4 }, { 0, 0.03, 0 }, 0.02) }),
+    S.part("Steel", S.metal(c.steel, 0.7), {
+      S.cylinder(0.03, 0.7, { -0.8, 0.1, 0.05 }, 0, { rotation = { 90, 0, 0 } }),
+      S.tube({ { -0.2, 0.1, -0.4 }, { 0.0, 0.1, 0.1 }, { 0.1, 0.1, 0.5 } }, 0.035),
+      S.tube({ { 0.05, 0.1, -0.4 }, { -0.05, 0.1, 0.1 }, { -0.2, 0.1, 0.5 } }, 0.035),
+      S.tube({ { 0.5, 0.09, -0.45 }, { 0.58, 0.09, 0.45 } }, 0.015),
+      S.tube({ { 0.56, 0.09, -0.45 }, { 0.6, 0.09, 0.45 } }, 0.015),
+    }),
+    S.part("Handles", S.wood(c.terracottaDark), {
+      S.cylinder(0.08, 0.5, { -0.8, 0.1, 0.6 }, 0.03, { rotation = { 90, 0, 0 } }) }),
+    S.part("Brass", S.metal(c.brass, 0.7), {
+      S.cylinder(0.18, 0.3, { 1.0, 0.2, -0.2 }, 0.04),
+      S.tube({ { 1.0, 0.35, -0.2 }, { 1.0, 0.5, -0.55 } }, 0.03),
+      S.torus(0.14, 0.03, { 0.9, 0.08, 0.4 }),
+    }),
+  })
+end
+
 -- A lantern's warm light on the room, as the kit's lamps give it: put beside tower.lantern at
 -- the lantern's glass (a room position).
 function aviary.lanternLight(position, intensity)
