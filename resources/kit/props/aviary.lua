@@ -410,7 +410,11 @@ function aviary.cuckooClock(t)
       }) } }),
     { name = "Lamp", position = { 0, k.lampY, front - 0.05 },
       components = { rows.movingMesh(S.glow("#1E2A22", { 0, 0, 0, 1 }), { S.sphere(0.2) }) } },
-    S.part("Chains", S.metal(c.brassDark, 0.6), chains),
+    S.part("Chains", S.metal(c.brassDark, 0.6), S.append(chains, {
+      -- The hook the pendulum hangs from, under the middle of the case.
+      S.tube({ { 0, 0.02, -D * 0.62 }, { 0, -0.22, -D * 0.62 }, { 0.1, -0.3, -D * 0.62 },
+               { 0.16, -0.2, -D * 0.62 } }, 0.035, { smooth = true }),
+    })),
     S.part("Weights", S.metal(c.iron, 0.5), weights),
     hand,
     S.node("Pendulum", { position = { 0, 0.05, -D * 0.62 }, active = false,
