@@ -90,16 +90,19 @@ local function flight(i, delay)
   local out = { 0, 0.1, 1.7 }
   local to = aviary.onWall(perchBoard, aviary.perchAt(perchOf[i]))
   local rest = sub(sub(to, from), out)
-  local lift = 2.2
+  -- Up and out into the room, clear of the clock and the lantern on the wall, and down again.
+  local bulge = { -3.2, 2.4, 1.2 }
   return {
     events.hold(bird, delay),
     events.turn_to { target = "Back/Cage" .. i .. "/Door", to = { 0, 100, 0 }, seconds = 0.25,
                      sfx = "sfx_button_metal_normal" },
     events.move { target = bird, by = out, seconds = 0.3, sfx = "sfx_swoosh" },
-    events.move { target = bird, by = { rest[1] / 2, rest[2] / 2 + lift, rest[3] / 2 },
-                  seconds = 0.55, curve = "OutQuad" },
-    events.move { target = bird, by = { rest[1] / 2, rest[2] / 2 - lift, rest[3] / 2 },
-                  seconds = 0.55, curve = "InOutQuad", sfx = "sfx_cloth" },
+    events.move { target = bird, by = { rest[1] / 2 + bulge[1], rest[2] / 2 + bulge[2],
+                                        rest[3] / 2 + bulge[3] }, seconds = 0.6,
+                  curve = "OutQuad" },
+    events.move { target = bird, by = { rest[1] / 2 - bulge[1], rest[2] / 2 - bulge[2],
+                                        rest[3] / 2 - bulge[3] }, seconds = 0.6,
+                  curve = "InOutQuad", sfx = "sfx_cloth" },
     events.turn_to { target = bird .. "/Model", to = { 0, 90, 0 }, seconds = 0.25 },
   }
 end
