@@ -4,7 +4,7 @@ local aviary = require "kit.props.aviary"
 return {
   name = "cuckoo",
   children = {
-    aviary.bird { name = "Model", kind = "cuckoo", size = 2.4, position = { 0, -1.2, 0 },
-                  rotation = { 10, 140, 0 } },
+    aviary.bird { name = "Model", kind = "cuckoo", size = 1.9, position = { 0.25, -1.0, 0 },
+                  rotation = { 10, 120, 0 } },
   },
 }
