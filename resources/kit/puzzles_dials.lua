@@ -24,7 +24,10 @@
 -- plays those steps; a room wakes it by switching the stand-in's collider off and "Button"'s on.
 -- dialLock: the manager and its steps; a dial's button finds it as the one lock in the room.
 -- quarters: four clocks that step a quarter turn each; answers are positions 1..4, 1 being
--- twelve o'clock (where they start), 2 three o'clock and so on.
+-- twelve o'clock (where they start), 2 three o'clock and so on. With `starts` (a position for
+-- each hand, 1 by default) the hands start there instead, and an answer may be any position but
+-- its hand's start; `radius` and `pitch` size the faces, `decor(i, x, y, r)` adds a room's own
+-- nodes round face i (centred at x, y on the board), and `board` ({ width, height }) sizes it.
 -- rose: a round window of three glass rings, each dragged about the centre and snapping to
 -- eighths. answers: for each ring from the inside out, how many eighths clockwise it must turn
 -- from where it starts (1..7) until its golden pane points at the crown of the frame, which
@@ -136,9 +139,12 @@ local function clockRow(t, o)
   local collars = {}
   for i = 1, o.count do
     local x = (i - (o.count + 1) / 2) * o.pitch
-    children[#children + 1] = clockFace("Clock" .. i, x, 0.45, o.radius, o.marks)
+    local face = clockFace("Clock" .. i, x, 0.45, o.radius, o.marks)
+    if o.handTurn then face.children[#face.children].rotation = { 0, 0, o.handTurn(i) } end
+    children[#children + 1] = face
     children[#children + 1] = roundButton("Button" .. i, x, o.buttonY, o.button(i))
     collars[#collars + 1] = collar(x, o.buttonY)
+    if o.decor then S.append(children, o.decor(i, x, 0.45, o.radius)) end
   end
   table.insert(children, 1, board(o.width, o.height, collars))
   return spot(t, o.name, o.width, children, o.camera)
@@ -221,16 +227,25 @@ function M.dial(t)
 end
 
 function M.quarters(t)
-  checkAnswers(t.answers, M.quarterCount, 2, 4, "the quarter clocks")
+  local starts = t.starts or { 1, 1, 1, 1 }
+  checkAnswers(starts, M.quarterCount, 1, 4, "the quarter clocks' starts")
+  checkAnswers(t.answers, M.quarterCount, 1, 4, "the quarter clocks")
+  for i, a in ipairs(t.answers) do
+    assert(a ~= starts[i], "the quarter clocks: clock " .. i .. " starts at its answer")
+  end
+  local size = t.board or { 4.6, 2.9 }
   return clockRow(t, {
     name = "Quarters", manager = "Puzzle_S28_Locker_Manager2", count = M.quarterCount,
-    pitch = 1.0, radius = 0.36, marks = 4, buttonY = -0.85, width = 4.6, height = 2.9,
-    camera = 9.2,
+    pitch = t.pitch or 1.0, radius = t.radius or 0.36, marks = 4, buttonY = -0.85,
+    width = size[1], height = size[2], camera = t.camera or 9.2, decor = t.decor,
+    -- A hand steps clockwise, which the angle about z counts down.
+    handTurn = t.starts and function(i) return -90 * (starts[i] - 1) end,
     button = function(i)
+      -- The button counts its presses from the start as position 1.
       return {
         type = "Puzzle_S28_Locker_Puzzle2",
         target = events.own("Clock" .. i .. "/Hand", "Transform"), rotZ = -90, moveZ = 0.1,
-        duration = 0.15, curve = "OutQuad", clear_check = t.answers[i],
+        duration = 0.15, curve = "OutQuad", clear_check = (t.answers[i] - starts[i]) % 4 + 1,
       }
     end,
   })

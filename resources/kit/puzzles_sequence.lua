@@ -163,6 +163,8 @@ function M.panel(t)
       -- Pressed along its own x: turned so that x points into the wall, its cap turned back.
       piece.moveX = 0.08
       button.rotation = { 0, -90, 0 }
+      -- Its tap area turns with it: the panel's width lies along the button's z.
+      button.components[2].size = { 0.3, 1, pitch }
       button.children = { { name = "Cap", rotation = { 0, 90, 0 }, components = { mesh },
                             children = { label } } }
     else
