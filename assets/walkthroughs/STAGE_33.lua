@@ -7,6 +7,8 @@ return {
   steps = {
     { look = "Back/StairDoor", note = "the way on, locked" },
     { tap = "Back/Door", say = 3301 },
+    { zoom = "Back/FaceTap", say = 3317, note = "the great face from behind, the town below" },
+    { back = true },
     { tap = "Back/Tock", talk = 3301 },
     { tap = "Back/Shutter", say = 3302, note = "the buttons are under a wound-down shutter" },
     { tap = "Back/Case", say = 3304, note = "the spare prism in its velvet case" },
@@ -30,6 +32,7 @@ return {
     { tap = "Back/Colours/Buttons/Yellow/B3", times = 2 },
     { tap = "Back/Colours/Buttons/Yellow/B4", times = 2 },
     { tap = "Back/Colours/Buttons/Yellow/B9", times = 2, say = 3309 },
+    { look = "Back/Face", seconds = 2, note = "the face alight" },
     { tap = "Back/Key", note = "the stair key in the drawer" },
     { use = 3303, on = "Back/Door", say = 3310 },
   },

@@ -24,7 +24,7 @@ prismroom.palette = S.with(tower.palette, {
   opal = "#E6E2D2", opalWarm = "#F2E4BE", emerald = "#1E8A5A", emeraldDark = "#145E3E",
   amber = "#E0A02A", amberDark = "#9C6A16", brass = "#C29A4A", brassDark = "#7E6232",
   iron = "#26272E", ironLight = "#454852", night = "#111A30", nightLow = "#27355A",
-  horizon = "#3E4C72", roofs = "#0C111E", river = "#32466E", lit = "#F3C56A",
+  horizon = "#6E7AA6", roofs = "#0C111E", river = "#32466E", lit = "#F3C56A",
   stone = "#958F8A", stoneLight = "#A29D97", stoneDark = "#7E7974", mortar = "#5E5A58",
   timber = "#4A3524", timberDark = "#2F2218",
   velvet = "#5A1E3A", felt = "#2F5A44", leather = "#6A4228", cloth = "#8C7A62",
@@ -108,7 +108,7 @@ local function nightTown(c, r, z)
                        { -wm, (y0 + y1) / 2 } })
   end
   local sky = {}
-  local steps = { -r, -1.2, 1.4, 3.6, r }
+  local steps = { -r, -0.4, 1.4, 3.6, r }
   for i = 1, #steps - 1 do
     local shade = S.mix(c.horizon, c.night, (i - 1) / (#steps - 2))
     sky[i] = S.part("Sky" .. i, unlit(shade), {
@@ -127,7 +127,7 @@ local function nightTown(c, r, z)
   local hills = { { -r, -1.6 } }
   for i = 0, 12 do
     local x = -r + 2 * r * i / 12
-    hills[#hills + 1] = { x, -1.5 + 0.5 * math.sin(i * 1.3) + 0.25 * math.sin(i * 2.9) }
+    hills[#hills + 1] = { x, -0.5 + 0.5 * math.sin(i * 1.3) + 0.25 * math.sin(i * 2.9) }
   end
   hills[#hills + 1] = { r, -1.6 }
   local hillShape = {}
@@ -158,8 +158,8 @@ local function nightTown(c, r, z)
                                                   { cx - bw / 2, top - height + bh } }), 0.01,
                                       { 0, 0, z - dz }, 0)
         for k = 1, 2 do
-          if rr() < 0.7 then
-            windows[#windows + 1] = S.box({ 0.09, 0.12, 0.01 },
+          if rr() < 0.8 then
+            windows[#windows + 1] = S.box({ 0.2, 0.26, 0.01 },
                                           { cx + (k - 1.5) * bw * 0.45,
                                             top - height + bh * (0.3 + 0.3 * rr()), z - dz - 0.01 },
                                           0)
@@ -169,15 +169,15 @@ local function nightTown(c, r, z)
       x = x + bw + 0.05
     end
   end
-  roofRow(-2.2, 1.1, 22, 0.05, 7)
-  roofRow(-3.3, 1.6, 16, 0.08, 11)
+  roofRow(-1.3, 1.0, 24, 0.05, 7)
+  roofRow(-2.4, 1.5, 18, 0.08, 11)
   return S.node("Town", { children = S.append(sky, {
     S.part("Stars", unlit("#E8E8F0", { 0.5, 0.5, 0.55 }), stars),
     S.part("Hills", unlit(S.mix(c.horizon, c.roofs, 0.45)), hillShape),
     S.part("Roofs", unlit(c.roofs), roofs),
-    S.part("Windows", unlit(c.lit, { 0.7, 0.5, 0.2 }), windows),
+    S.part("Windows", unlit(c.lit, { 1.4, 1.0, 0.4 }), windows),
     S.part("Moon", unlit("#F4EEDA", { 0.6, 0.58, 0.5 }),
-           { S.cylinder(0.55, 0.01, { 2.6, 4.0, z - 0.04 }, 0, { rotation = { 90, 0, 0 } }) }),
+           { S.cylinder(0.5, 0.01, { 1.7, 2.5, z - 0.04 }, 0, { rotation = { 90, 0, 0 } }) }),
     S.part("River", unlit(c.river), {
       S.extrude(S.polygon({ { -r, -4.4 }, { -1, -3.9 }, { 1.5, -4.1 }, { r, -3.6 },
                             { r, -4.3 }, { 1.5, -4.7 }, { -1, -4.5 }, { -r, -5.1 } }), 0.01,
@@ -196,12 +196,12 @@ function prismroom.clockFace(t)
   t = t or {}
   local c = pal(t)
   local r = t.radius or 6.2
-  local band = { r - 1.45, r - 0.35 }
+  local band = { r - 1.3, r - 0.3 }
   local numerals = {}
   for h = 0, 11 do
     -- From behind the hours run anticlockwise, twelve at the top.
     local x, y = S.clockPoint((band[1] + band[2]) / 2, -h / 12)
-    local shapes = numeral(romans[h + 1], 0.78, { x, y, -0.49 }, h * 30)
+    local shapes = numeral(romans[h + 1], 0.7, { x, y, -0.49 }, h * 30)
     S.append(numerals, shapes)
   end
   local iron = {
@@ -252,7 +252,7 @@ function prismroom.clockFace(t)
   local children = {
     nightTown(c, r, -0.04),
     S.part("Hands", unlit(c.roofs), hands),
-    S.part("Clear", { color = { 0.8, 0.86, 0.92, 0.12 }, blend = 1, smoothness = 0.95,
+    S.part("Clear", { color = { 0.7, 0.78, 0.9, 0.07 }, blend = 1, smoothness = 0.95,
                       castShadows = false }, clear),
     S.part("Opal", { color = c.opal, smoothness = 0.5, emission = { 0.16, 0.15, 0.13 } }, opal),
     S.part("Numerals", S.paint("#1A1C24", 0.4), numerals),
@@ -391,7 +391,7 @@ end
 function prismroom.prism(t)
   t = t or {}
   local c = pal(t)
-  local len, side = t.length or 1.6, t.side or 0.7
+  local len, side = t.length or 2.0, t.side or 0.9
   local hgt = side * math.sqrt(3) / 2
   local tri = S.polygon({ { -side / 2, -hgt / 3 }, { side / 2, -hgt / 3 }, { 0, 2 * hgt / 3 } },
                         0.03)
@@ -409,7 +409,7 @@ function prismroom.prism(t)
                             { 0, 2 * hgt / 3 + 0.06 } }, 0.03), 0.07, { -len / 2, 0, 0 }, 0.02,
                 { rotation = { 0, 90, 0 } }),
     }),
-    S.part("Fire", S.light({ 0.22, 0.16, 0.3 }), {
+    S.part("Fire", S.light({ 0.34, 0.26, 0.42 }), {
       S.box({ len * 0.8, 0.04, side * 0.4 }, { 0, hgt / 6, 0 }, 0, { rotation = { 60, 0, 0 } }),
     }),
   }
@@ -522,8 +522,8 @@ function prismroom.signalLamp(t)
       S.sphere(0.27, { 0, 0.65, -0.38 }, { scale = { 1, 1, 0.45 }, segments = 24 }),
     }),
     { name = "Light", position = { 0, 0.7, -1.2 },
-      components = { { type = "Light", kind = 1, color = { 1, 0.78, 0.45 }, intensity = 9,
-                       range = 8 } } },
+      components = { { type = "Light", kind = 1, color = { 1, 0.78, 0.45 }, intensity = 16,
+                       range = 10 } } },
   })
 end
 
@@ -552,7 +552,14 @@ function prismroom.motionWorks(t)
     S.box({ 0.3, 0.3, 1.6 }, { 2.6, ph + 6, -0.8 }, 0.05),
   }
   return S.prop(t, "MotionWorks", 0, {
-    S.part("Pedestal", S.paint(c.stoneDark, 0.25), pedestal),
+    S.part("Pedestal", S.paint(c.stoneLight, 0.25), pedestal),
+    S.part("Plate", S.metal(c.brassDark, 0.5), {
+      S.extrude(S.ring(S.rectPoints(4.6, ph - 1.6), S.rectPoints(4.2, ph - 2.0), 0.04), 0.08,
+                { 0, ph / 2 + 0.1, -2.62 }, 0.02),
+    }),
+    S.part("Field", S.paint(c.iron, 0.35), {
+      S.box({ 4.2, ph - 2.0, 0.04 }, { 0, ph / 2 + 0.1, -2.61 }, 0.01),
+    }),
     S.part("Frame", S.metal(c.iron, 0.45), frame),
     S.part("Wheel", S.with(S.metal(c.brass, 0.6), { bake = false }), {
       S.extrude(S.gear { teeth = 48, radius = 2.1, depth = 0.16, hole = 0.2, spokes = 6,
@@ -910,6 +917,83 @@ function prismroom.fan(t)
     }, { rotation = { 0, 0, a } })
   end
   return S.prop(t, "Fan", 0, bands, nil, t.offset or 0.02)
+end
+
+-- A timber rack against the wall holding spare panes for the face: opal sectors, each a slice of
+-- the chapter ring, standing on edge; one leans out. Parts: "Rack", "Panes".
+function prismroom.paneRack(t)
+  t = t or {}
+  local c = pal(t)
+  local panes = {}
+  for i = 0, 4 do
+    local a0, a1 = math.rad(-15), math.rad(15)
+    local pts = {}
+    for k = 0, 6 do
+      local a = a0 + (a1 - a0) * k / 6
+      pts[#pts + 1] = { 3.0 * math.sin(a), 3.0 * math.cos(a) - 1.4 }
+    end
+    for k = 6, 0, -1 do
+      local a = a0 + (a1 - a0) * k / 6
+      pts[#pts + 1] = { 1.6 * math.sin(a), 1.6 * math.cos(a) - 1.4 }
+    end
+    panes[#panes + 1] = S.extrude(S.polygon(pts, 0.02), 0.06, { -1.2 + i * 0.5, 0.45, -0.5 }, 0.01,
+                                  { rotation = { 0, 90, i == 4 and -12 or 0 } })
+  end
+  local timber = S.wood(c.timberDark)
+  return S.prop(t, "PaneRack", 0, {
+    S.part("Rack", timber, {
+      S.box({ 3.2, 0.25, 1.4 }, { 0, 0.12, -0.7 }, 0.05),
+      S.box({ 0.2, 2.2, 0.2 }, { -1.5, 1.1, -1.3 }, 0.04),
+      S.box({ 0.2, 2.2, 0.2 }, { 1.5, 1.1, -1.3 }, 0.04),
+      S.box({ 3.2, 0.15, 0.15 }, { 0, 2.1, -1.3 }, 0.04),
+    }),
+    S.part("Panes", { color = c.opal, smoothness = 0.6, emission = { 0.05, 0.05, 0.045 } }, panes),
+  })
+end
+
+-- The lamp-trimmer's stepladder: two oak stiles, four treads and a tray at the top with a rag.
+-- Parts: "Ladder", "Rag".
+function prismroom.stepladder(t)
+  t = t or {}
+  local c = pal(t)
+  local h = t.tall or 5.4
+  local shapes = {
+    S.box({ 0.18, h, 0.3 }, { -0.8, h / 2, 0 }, 0.04, { rotation = { 12, 0, 0 } }),
+    S.box({ 0.18, h, 0.3 }, { 0.8, h / 2, 0 }, 0.04, { rotation = { 12, 0, 0 } }),
+    S.box({ 0.14, h, 0.2 }, { -0.75, h / 2, 1.2 }, 0.04, { rotation = { -12, 0, 0 } }),
+    S.box({ 0.14, h, 0.2 }, { 0.75, h / 2, 1.2 }, 0.04, { rotation = { -12, 0, 0 } }),
+    S.box({ 1.9, 0.16, 1.0 }, { 0, h - 0.05, 0.6 }, 0.04),
+  }
+  for i = 1, 4 do
+    local y = i * h / 5
+    shapes[#shapes + 1] = S.box({ 1.6, 0.1, 0.5 }, { 0, y, -0.21 * (h / 2 - y) / 2.5 * 1.1 }, 0.03)
+  end
+  return S.prop(t, "Stepladder", 0, {
+    S.part("Ladder", S.wood(c.wood), shapes),
+    S.part("Rag", S.cloth(c.cloth), {
+      S.box({ 0.9, 0.12, 0.6 }, { 0.2, h + 0.08, 0.5 }, 0.05, { rotation = { 0, 20, 0 } }),
+    }),
+  })
+end
+
+-- Light laid on the floor: moonlight from a window or the face's pale glow, a soft quad from
+-- `near` to `far` out of the wall, `width` across, in three layers fading outward.
+function prismroom.floorGlow(t)
+  t = t or {}
+  local w, near, far = t.width or 5, t.near or 1, t.far or 7
+  local col = t.color or { 0.12, 0.14, 0.2 }
+  local layers = {}
+  for k, f in ipairs({ 1, 0.75, 0.5 }) do
+    local mid = (near + far) / 2
+    local half = (far - near) / 2 * f
+    local y0, y1 = -(mid - half), -(mid + half)
+    layers[k] = S.extrude(S.polygon({ { -w / 2 * f * 1.3, y1 }, { w / 2 * f * 1.3, y1 },
+                                      { w / 2 * f, y0 }, { -w / 2 * f, y0 } }, 0.3),
+                          0.01, { 0, 0.02 + 0.004 * k, 0 }, 0, { rotation = { 90, 0, 0 } })
+  end
+  return S.prop(t, "FloorGlow", 0, {
+    S.part("Glow", S.light({ col[1] * 0.6, col[2] * 0.6, col[3] * 0.6 }), layers),
+  }, nil, 0)
 end
 
 -- The glyphs on the centre switch's lamps, so that a group is read by its shape as well as its
