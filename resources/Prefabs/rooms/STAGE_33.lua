@@ -106,8 +106,14 @@ local back = {
     name = "Key", wall = "right", along = console.along + 0.4, height = 0.62,
     offset = console.front + 0.8, active = false, cursor = "get", size = { 3.6, 2.4, 3.6 },
     center = { 0, 0.6, -1.0 }, hint = { "Back/Key/Model" },
-    children = { prismroom.key(with { name = "Model", position = { 0, 0.05, 0 },
-                                      rotation = { -80, 0, 10 }, size = 0.8 }) },
+    children = {
+      prismroom.key(with { name = "Model", position = { 0, 0.1, 0 }, rotation = { -80, 0, 10 },
+                           size = 1.3 }),
+      -- A glint on it, so that it shows in the open drawer.
+      { name = "Glint", position = { 0, 1.2, -0.6 },
+        components = { { type = "Light", kind = 1, color = { 1, 0.85, 0.55 }, intensity = 6,
+                         range = 3 } } },
+    },
     steps = { events.get_item(item.key) },
   }),
   prismroom.faceLamp(with { name = "LampL", position = { 5.6, 0, -8.4 }, turn = 20, tilt = -28 }),

@@ -256,7 +256,7 @@ function prismroom.clockFace(t)
                       castShadows = false }, clear),
     S.part("Opal", { color = c.opal, smoothness = 0.5, emission = { 0.16, 0.15, 0.13 } }, opal),
     S.part("Numerals", S.paint("#1A1C24", 0.4), numerals),
-    S.part("Glow", S.light({ 0.55, 0.46, 0.3 }), {
+    S.part("Glow", S.light({ 0.3, 0.24, 0.13 }), {
       S.cylinder(r - 0.05, 0.02, { 0, 0, -0.48 }, 0, { rotation = { 90, 0, 0 }, segments = 96 }),
     }, { active = false }),
     S.part("Iron", S.metal(c.iron, 0.45), S.append(iron, bolts)),
@@ -1038,8 +1038,8 @@ function prismroom.markLamps(switch, green, yellow)
     for _, lamp in ipairs(group.children) do
       local i = tonumber(lamp.name:match("^L(%d+)$"))
       local mesh = lamp.components[1]
-      local glyph = kind[i] == "leaf" and prismroom.leafShape(0.2, { 0, 0, -0.02 })
-        or kind[i] == "sun" and prismroom.sunShape(0.19, { 0, 0, -0.02 })
+      local glyph = kind[i] == "leaf" and prismroom.leafShape(0.17, { 0, 0, -0.02 })
+        or kind[i] == "sun" and prismroom.sunShape(0.16, { 0, 0, -0.02 })
         or S.sphere(0.07, { 0, 0, -0.02 }, { segments = 16 })
       mesh.shape = { glyph }
       mesh.color = "#3A4044"
