@@ -27,7 +27,7 @@ prismroom.palette = S.with(tower.palette, {
   horizon = "#6E7AA6", roofs = "#0C111E", river = "#32466E", lit = "#F3C56A",
   stone = "#958F8A", stoneLight = "#A29D97", stoneDark = "#7E7974", mortar = "#5E5A58",
   timber = "#4A3524", timberDark = "#2F2218",
-  velvet = "#5A1E3A", felt = "#2F5A44", leather = "#6A4228", cloth = "#8C7A62",
+  velvet = "#5A1E3A", felt = "#2F5A44", enamel = "#24503F", leather = "#6A4228", cloth = "#8C7A62",
   coat = "#4C5A6E", coatDark = "#33404F", straw = "#C9A95E", paper = "#E6DCC0", ink = "#2A2430",
   wood = "#6B4A2E", woodDark = "#4A321E",
 })
@@ -362,6 +362,10 @@ function prismroom.console(t)
       S.part("Felt", S.with(S.cloth(c.velvet), { bake = false }), {
         S.box({ w - 2.4, 0.04, 1.2 }, { 0, -0.46, 0.7 }, 0.01),
       }),
+      -- The brass block the key stands in, bow up, to be seen over the drawer's front.
+      S.part("Holder", S.with(S.metal(c.brass, 0.6), { bake = false }), {
+        S.box({ 0.5, 0.3, 0.4 }, { 0.4, -0.3, 0.7 }, 0.04),
+      }),
     },
   })
   local children = {
@@ -557,7 +561,7 @@ function prismroom.motionWorks(t)
       S.extrude(S.ring(S.rectPoints(4.6, ph - 1.6), S.rectPoints(4.2, ph - 2.0), 0.04), 0.08,
                 { 0, ph / 2 + 0.1, -2.62 }, 0.02),
     }),
-    S.part("Field", S.paint(c.iron, 0.35), {
+    S.part("Field", S.paint(c.enamel, 0.45), {
       S.box({ 4.2, ph - 2.0, 0.04 }, { 0, ph / 2 + 0.1, -2.61 }, 0.01),
     }),
     S.part("Frame", S.metal(c.iron, 0.45), frame),
@@ -911,10 +915,10 @@ function prismroom.fan(t)
   local bands = {}
   for i, col in ipairs(colours) do
     local a = (i - 3.5) * 5
-    bands[i] = S.part("Band" .. i, S.light(col), {
-      S.extrude(S.polygon({ { -0.04, 0 }, { 0.04, 0 }, { 0.22, -len }, { -0.22, -len } }), 0.01,
+    bands[i] = S.part("Band" .. i, S.light({ col[1] * 1.4, col[2] * 1.4, col[3] * 1.4 }), {
+      S.extrude(S.polygon({ { -0.05, 0 }, { 0.05, 0 }, { 0.34, -len }, { -0.34, -len } }), 0.01,
                 nil, 0),
-    }, { rotation = { 0, 0, a } })
+    }, { rotation = { 0, 0, a * 1.3 } })
   end
   return S.prop(t, "Fan", 0, bands, nil, t.offset or 0.02)
 end
@@ -986,14 +990,46 @@ function prismroom.floorGlow(t)
   for k, f in ipairs({ 1, 0.75, 0.5 }) do
     local mid = (near + far) / 2
     local half = (far - near) / 2 * f
-    local y0, y1 = -(mid - half), -(mid + half)
-    layers[k] = S.extrude(S.polygon({ { -w / 2 * f * 1.3, y1 }, { w / 2 * f * 1.3, y1 },
-                                      { w / 2 * f, y0 }, { -w / 2 * f, y0 } }, 0.3),
-                          0.01, { 0, 0.02 + 0.004 * k, 0 }, 0, { rotation = { 90, 0, 0 } })
+    local y0, y1 = mid - half, mid + half
+    layers[k] = S.extrude(S.polygon({ { -w / 2 * f, y0 }, { w / 2 * f, y0 },
+                                      { w / 2 * f * 1.3, y1 }, { -w / 2 * f * 1.3, y1 } }, 0.3),
+                          0.01, { 0, 0.02 + 0.004 * k, 0 }, 0, { rotation = { -90, 0, 0 } })
   end
   return S.prop(t, "FloorGlow", 0, {
     S.part("Glow", S.light({ col[1] * 0.6, col[2] * 0.6, col[3] * 0.6 }), layers),
   }, nil, 0)
+end
+
+-- A rack of coloured glass slides for the lamps, on the wall: emerald, amber, rose and clear
+-- panes in a brass-cornered oak frame, the light catching each. Parts: "Frame", "Slides".
+function prismroom.slideRack(t)
+  t = t or {}
+  local c = pal(t)
+  local tints = { { 0.16, 0.6, 0.4, 0.55 }, { 0.9, 0.62, 0.16, 0.55 }, { 0.8, 0.35, 0.45, 0.5 },
+                  { 0.85, 0.92, 0.95, 0.3 } }
+  local children = {
+    S.part("Frame", S.wood(c.woodDark), {
+      S.box({ 3.6, 0.2, 0.5 }, { 0, 0, -0.25 }, 0.04),
+      S.box({ 3.6, 0.16, 0.4 }, { 0, 2.2, -0.2 }, 0.04),
+      S.box({ 0.16, 2.3, 0.4 }, { -1.75, 1.1, -0.2 }, 0.04),
+      S.box({ 0.16, 2.3, 0.4 }, { 1.75, 1.1, -0.2 }, 0.04),
+    }),
+    S.part("Corners", S.metal(c.brass, 0.6), {
+      S.box({ 0.3, 0.3, 0.06 }, { -1.75, 2.2, -0.42 }, 0.02),
+      S.box({ 0.3, 0.3, 0.06 }, { 1.75, 2.2, -0.42 }, 0.02),
+      S.box({ 0.3, 0.3, 0.06 }, { -1.75, 0, -0.52 }, 0.02),
+      S.box({ 0.3, 0.3, 0.06 }, { 1.75, 0, -0.52 }, 0.02),
+    }),
+  }
+  for i, tint in ipairs(tints) do
+    children[#children + 1] = S.part("Slide" .. i, { color = tint, blend = 1, smoothness = 0.95,
+                                                     emission = { tint[1] * 0.12, tint[2] * 0.12,
+                                                                  tint[3] * 0.12 } }, {
+      S.box({ 0.7, 1.9, 0.05 }, { -1.25 + (i - 1) * 0.83, 1.08, -0.25 }, 0.02,
+            { rotation = { 0, 0, i == 2 and 4 or 0 } }),
+    })
+  end
+  return S.prop(t, "SlideRack", 0, children)
 end
 
 -- The glyphs on the centre switch's lamps, so that a group is read by its shape as well as its
