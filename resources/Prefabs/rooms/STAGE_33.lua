@@ -1,11 +1,11 @@
 -- Prism room, at night, behind the great clock face. The stair door up (back) is locked <- its
--- key lies in the lamp console's drawer under the face (back), which springs open once the nine
--- colour buttons show the face's pattern: the green group green, the yellow group yellow, the
--- rest dark <- which group is which, the centre switch by the hands' arbor (front) shows in
--- turn, green lamps (each with a leaf) then yellow (each with a sun) <- but its lamps have no
--- light to show until a prism stands in the cradle before the signal lamp, and the spare prism
--- is in its velvet case on the back's shelf; meanwhile the buttons are under a brass shutter,
--- wound down, that the crank from her tool roll (front) winds up.
+-- key stands in the drawer of the lamp console under the face (back), which slides out once the
+-- nine colour buttons show the face's pattern: the green group green, the yellow group yellow,
+-- the rest dark <- which group is which the centre switch on the hands' arbor (front) shows in
+-- turn, green lamps (each a leaf) then yellow (each a sun) <- but its lamps have no light to
+-- show until a prism stands in the cradle before the signal lamp, and the spare prism is in its
+-- velvet case on the back's lamp shelf; meanwhile the buttons are behind a brass shutter that
+-- the crank from her tool roll (front) winds down into the console's plinth.
 -- Two threads open from the start: the crank and the shutter, the prism and the switch.
 -- Crank 3301, prism 3302, stair key 3303. Tock perches on the lamp shelf (back); the gold bag
 -- lies half behind the straw crate (front).
@@ -108,11 +108,11 @@ local back = {
     center = { 0, 1.4, -0.4 }, hint = { "Back/Key/Model" },
     children = {
       -- Standing in its holder, bow up, so that it shows over the open drawer's front.
-      prismroom.key(with { name = "Model", position = { 0, 1.1, 0 }, rotation = { 0, 0, -90 },
-                           size = 1.2 }),
+      prismroom.key(with { name = "Model", position = { 0, 1.3, 0 }, rotation = { 0, 0, -90 },
+                           size = 1.45 }),
       { name = "Glint", position = { 0, 2.4, -1.2 },
-        components = { { type = "Light", kind = 1, color = { 1, 0.85, 0.55 }, intensity = 8,
-                         range = 4 } } },
+        components = { { type = "Light", kind = 1, color = { 1, 0.85, 0.55 }, intensity = 14,
+                         range = 5 } } },
     },
     steps = { events.get_item(item.key) },
   }),

@@ -334,7 +334,7 @@ function prismroom.console(t)
       }),
     },
   })
-  local ph = (h + low - 0.55) / 2
+  local ph = prismroom.consolePanel(t)
   local winder = S.part("Winder", S.with(S.metal(c.brass, 0.6), { bake = false }), {
     S.cylinder(0.32, 0.1, nil, 0.03, { rotation = { 90, 0, 0 }, segments = 32 }),
     S.box({ 0.16, 0.16, 0.22 }, { 0, 0, -0.12 }, 0.02),
@@ -383,7 +383,10 @@ function prismroom.console(t)
   }
   return S.prop(t, "Console", 0, children, nil, t.offset or 0)
 end
-prismroom.consolePanel = function(t)
+
+-- The height of the middle of a console's panel recess, for the buttons set in it: tall and
+-- plinth as the console takes them.
+function prismroom.consolePanel(t)
   local h, low = t.tall or 6.8, t.plinth or 2.0
   return (h + low - 0.55) / 2
 end
@@ -746,7 +749,7 @@ function prismroom.crank(t)
   })
 end
 
--- The key to the stair door: an iron key whose bow is a prism's triangle round a brass sun.
+-- The key to the stair door: a brass key whose bow is a prism's triangle round a bright sun.
 -- Parts: "Key", "Sun".
 function prismroom.key(t)
   t = t or {}
@@ -760,12 +763,13 @@ function prismroom.key(t)
                            0.06 * k)
   end
   return S.prop(t, "Key", 0, {
-    S.part("Key", S.metal(c.iron, 0.55), S.append(tri, {
+    S.part("Key", S.metal(c.brass, 0.7), S.append(tri, {
       S.cylinder(0.06 * k, 1.5 * k, { 0.15 * k, 0, 0 }, 0.01, { rotation = { 0, 0, 90 } }),
       S.box({ 0.1 * k, 0.36 * k, 0.06 * k }, { 0.75 * k, -0.18 * k, 0 }, 0.01),
       S.box({ 0.1 * k, 0.26 * k, 0.06 * k }, { 0.55 * k, -0.13 * k, 0 }, 0.01),
     })),
-    S.part("Sun", S.metal(c.brass, 0.7), {
+    S.part("Sun", { color = c.amber, metalness = 1, smoothness = 0.8,
+                    emission = { 0.5, 0.32, 0.08 } }, {
       S.extrude(S.star(8, 0.2 * k, 0.12 * k, 0.01), 0.05 * k, { -0.9 * k, 0.02 * k, 0 }, 0.01),
     }),
   })
