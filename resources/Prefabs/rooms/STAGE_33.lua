@@ -136,9 +136,7 @@ local back = {
                                    radius = 1.2, spin = "back", metal = "iron" }),
                  { events.say(say.gear) }),
 
-  -- The face's pale glow on the floor before it, and the light it gives the room.
-  prismroom.floorGlow { wall = "right", along = faceAlong, near = console.front + 0.4, far = 9,
-                        width = 7, color = { 0.22, 0.24, 0.32 } },
+  -- The light the face gives the room.
   { name = "FaceLight", position = { 0, 11.5, -7.6 },
     components = { { type = "Light", kind = 1, color = { 0.72, 0.8, 1 },
                      intensity = 34, range = 22 } } },
@@ -320,8 +318,6 @@ local front = {
                                     height = 2.4 }),
                  { events.say(say.works) }),
 
-  prismroom.floorGlow { wall = "left", along = windowAlong, near = 1.2, far = 9, width = 4.6,
-                        color = { 0.2, 0.24, 0.36 } },
   { name = "Moonlight", position = { 8.6, 9, -3.4 },
     components = { { type = "Light", kind = 1, color = { 0.62, 0.72, 1 },
                      intensity = 20, range = 15 } } },

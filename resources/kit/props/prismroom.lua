@@ -984,26 +984,6 @@ function prismroom.stepladder(t)
   })
 end
 
--- Light laid on the floor: moonlight from a window or the face's pale glow, a soft quad from
--- `near` to `far` out of the wall, `width` across, in three layers fading outward.
-function prismroom.floorGlow(t)
-  t = t or {}
-  local w, near, far = t.width or 5, t.near or 1, t.far or 7
-  local col = t.color or { 0.12, 0.14, 0.2 }
-  local layers = {}
-  for k, f in ipairs({ 1, 0.75, 0.5 }) do
-    local mid = (near + far) / 2
-    local half = (far - near) / 2 * f
-    local y0, y1 = mid - half, mid + half
-    layers[k] = S.extrude(S.polygon({ { -w / 2 * f, y0 }, { w / 2 * f, y0 },
-                                      { w / 2 * f * 1.3, y1 }, { -w / 2 * f * 1.3, y1 } }, 0.3),
-                          0.01, { 0, 0.02 + 0.004 * k, 0 }, 0, { rotation = { -90, 0, 0 } })
-  end
-  return S.prop(t, "FloorGlow", 0, {
-    S.part("Glow", S.light({ col[1] * 0.6, col[2] * 0.6, col[3] * 0.6 }), layers),
-  }, nil, 0)
-end
-
 -- A rack of coloured glass slides for the lamps, on the wall: emerald, amber, rose and clear
 -- panes in a brass-cornered oak frame, the light catching each. Parts: "Frame", "Slides".
 function prismroom.slideRack(t)
