@@ -86,11 +86,14 @@ TEST_F(BakeTest, DrawsTheItemsAndTheStageButtonFromTheRoom) {
 }
 
 TEST_F(BakeTest, RefusesAStageWithoutARoom) {
-  Result r = tool("bake 33 --resources resources");
+  // Every stage of the game has its room, so the one past the last stands in, with a drawing.
+  tool_run::write(root() / "Image/UI/Menu/stage_35_normal.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+  Result r = tool("bake 35 --resources resources");
   EXPECT_EQ(r.status, 1) << r.out << r.err;
-  EXPECT_NE(r.err.find("stage 33: there is no room template; its drawings stay"), std::string::npos)
+  EXPECT_NE(r.err.find("stage 35: there is no room template; its drawings stay"), std::string::npos)
       << r.err;
-  EXPECT_TRUE(fs::exists(root() / "Image/UI/Menu/stage_33_normal.svg"));
+  EXPECT_TRUE(fs::exists(root() / "Image/UI/Menu/stage_35_normal.svg"));
 }
 
 }  // namespace
