@@ -19,8 +19,8 @@ local say = {
   driveRuns = 3407, lid = 3408, lidOpens = 3409, tiles = 3410, coat = 3411, coatEmpty = 3412,
   vice = 3413, viceEmpty = 3414, window = 3415, charts = 3416, globe = 3417, clock = 3418,
   lantern = 3419, ending = 3420, books = 3421, chair = 3422, domeOpens = 3423, her = 3424,
-  thermos = 3425, case = 3426, desk = 3427, running = 3428, rope = 3429, lamp = 3430,
-  telescopeFront = 3431, stool = 3432,
+  thermos = 3425, case = 3426, desk = 3427, running = 3428, slate = 3429, ladder = 3430,
+  log = 3431, stool = 3432,
 }
 local tock = { perch = 3401, her = 3402 }
 
@@ -39,20 +39,35 @@ local function shake(target, by, sound, seconds)
   return events.shake { target = target, by = by, seconds = seconds or 0.08, sfx = sound }
 end
 
+-- One stroke of the great clock, felt in its wheels on the wall.
+local function strike()
+  return events.shake { target = "Back/Drive/Wheels/Great", by = { 0, 0, 3 }, seconds = 0.45,
+                        sfx = "sfx_button_metal_heavy" }
+end
+
 -- ---- the back half: the telescope, the shutter, the dome's drive, the star tray -------------
 
-local pierAt = { 2.2, 0, -2.2 }
-local tableAt = { 6.4, 0, 3.6 }
+-- The pier stands to the left, its tube aimed across the room at the chart on the shutter.
+local pierAt = { 5.0, 0, 3.0 }
+local aim = 165
+local tableAt = { -2.0, 0, -6.4 }
+-- Where she stands at the finale: behind the eyepiece once the tube has lifted to the sky.
+local finalElevation = 26
+local herAt = (function()
+  local back = (observatory.tubeLength * 0.43 + 0.9) * math.cos(math.rad(finalElevation)) + 1.6
+  local a = math.rad(aim)
+  return { pierAt[1] - back * math.sin(a), 0, pierAt[3] - back * math.cos(a) }
+end)()
 local tableTop = observatory.tableHeight + 0.25
-local driveAlong = 5.6
+local driveAlong = 7.0
 local chartAt = observatory.chartAt
 
 local back = {
-  observatory.walls(with { slit = true }),
+  observatory.walls(with { slit = true, posts = { right = { -11.4, -2.6, 5.45 } } }),
   observatory.dome(with { slit = true }),
   observatory.sky(with {}),
   observatory.shutter(with { counts = chart }),
-  observatory.starlight(with { to = { pierAt[1] - 2.6, 1, pierAt[3] + 2.6 } }),
+  observatory.starlight(with { to = { herAt[1], 1, herAt[3] } }),
   events.reacts { name = "ShutterTap", wall = "right", along = -8.4, height = 12.6, offset = 0.2,
                   size = { 7.0, 12.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.shutter,
                   motion = shake("Back/Shutter/LeafR", { 0, 0.4, 0 }, "sfx_locked") },
@@ -62,8 +77,8 @@ local back = {
                   motion = shake("Back/Shutter/LeafL", { 0, 0.4, 0 }, "sfx_locked") },
 
   -- The great refractor on its pier, aimed low at the shutter.
-  observatory.telescope(with { name = "Telescope", position = pierAt, turn = 135,
-                               elevation = 14 }),
+  observatory.telescope(with { name = "Telescope", position = pierAt, turn = aim,
+                               elevation = 13 }),
   events.object {
     name = "TelescopeTap", position = { pierAt[1], 6.0, pierAt[3] }, size = { 4.0, 9.0, 4.0 },
     wants = { eyepiece }, hint = { "Back/Telescope/Tube/Focuser" },
@@ -115,7 +130,7 @@ local back = {
       events.talk(tock.perch, "Back/Speaker"),
     },
   },
-  { name = "Speaker", position = { -3.2, 14.5, -10.0 } },
+  { name = "Speaker", position = { -4.0, 10.5, -10.0 } },
 
   -- The star table, its lid shut over the tray.
   observatory.starTable(with { name = "StarTable", position = tableAt, turn = 135 }),
@@ -133,8 +148,9 @@ local back = {
                   size = { 4.0, 3.2, 4.0 }, say = say.tiles },
 
   -- Herself, unseen until the dome opens.
-  observatory.clockmaker(with { name = "Her", position = { pierAt[1] - 5.9, 0, pierAt[3] + 5.9 },
-                                turn = 135, active = false }),
+  observatory.clockmaker(with { name = "Her", position = herAt, turn = aim, active = false,
+                                scale = { 1.2, 1.2, 1.2 } }),
+  observatory.meteor(with { name = "Meteor", position = { 12.84, 18.2, -5.6 } }),
 
   -- Lanterns, her chair, the star clock and the rope of the shutter's brake.
   observatory.lantern(with { name = "LanternL", wall = "left", along = -6.0, height = 9.0 }),
@@ -150,9 +166,18 @@ local back = {
   events.reacts { name = "ClockTap", wall = "left", along = 0.6, height = 12.4,
                   size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.clock,
                   motion = events.sway("Back/Clock/Pendulum", 8, 0.3, "sfx_interactive") },
-  props.chair(with { name = "Chair", position = { -3.8, 0, 5.2 }, turn = 160 }),
-  events.reacts { name = "ChairTap", position = { -3.8, 1.8, 5.2 }, say = say.chair,
+  props.chair(with { name = "Chair", position = { -5.0, 0, 4.0 }, turn = 200 }),
+  events.reacts { name = "ChairTap", position = { -5.0, 1.8, 4.0 }, say = say.chair,
                   motion = shake("Back/Chair", { 0, 6, 0 }, "sfx_cabinet") },
+  observatory.ladder(with { name = "Ladder", wall = "left", along = -8.6 }),
+  events.reacts { name = "LadderTap", wall = "left", along = -8.6, height = 6.0, offset = 0.4,
+                  size = { 3.6, 10.0, 1.2 }, center = { 0, 0, -0.6 }, say = say.ladder,
+                  motion = shake("Back/Ladder", { 0, 0, 1 }, "sfx_button_metal_heavy") },
+  props.sideTable(with { name = "LogTable", position = { -8.6, 0, 7.6 }, children = {
+    props.bookStack(with { position = { 0.2, 2.9, 0 }, count = 3, seed = 4 }),
+  } }),
+  events.reacts { name = "LogTap", position = { -8.6, 2.0, 7.6 }, size = { 3.6, 4.0, 3.6 },
+                  say = say.log, motion = shake("Back/LogTable", { 0, 3, 0 }, "sfx_scroll") },
   props.roundRug(with { name = "Rug", position = { pierAt[1], 0, pierAt[3] }, radius = 4.4,
                         rings = { { 4.4, c.indigo }, { 4.0, c.brass }, { 3.8, c.indigoLight },
                                   { 2.2, c.silver }, { 2.0, c.indigo } } }),
@@ -171,9 +196,14 @@ local front = {
   props.desk(with { name = "Desk", wall = "left", along = deskAlong, size = { 9.0, 4.6, 4.0 },
                     drawers = 3, children = {
                       observatory.vice(with { name = "Vice", position = { -2.6, 4.6, -0.6 } }),
-                      props.papers(with { position = { 0.6, 4.6, -0.2 }, count = 4 }),
-                      props.candle(with { position = { 3.2, 4.6, 0.6 }, lit = true }),
+                      props.papers(with { position = { 0.2, 4.6, 0.4 }, count = 4 }),
+                      observatory.toolRoll(with { position = { 0.4, 4.6, -1.0 }, turn = -8 }),
+                      observatory.thermos(with { position = { 3.5, 4.6, 0.4 } }),
+                      props.candle(with { position = { 2.4, 4.6, 1.0 }, lit = true }),
                     } }),
+  events.reacts { name = "ThermosTap", wall = "left", along = deskAlong + 3.5, height = 5.6,
+                  offset = 2.3, size = { 3.6, 3.0, 3.0 }, say = say.thermos,
+                  motion = shake("Front/Desk/Thermos", { 0, 0, 4 }, "sfx_button_metal_normal") },
   events.object {
     name = "ViceTap", wall = "left", along = deskAlong - 2.6, height = 5.6, offset = 2.5,
     size = { 3.6, 3.0, 3.6 }, cursor = "get", hint = { "Front/Desk/Vice/Held" },
@@ -233,6 +263,28 @@ local front = {
     say = say.coatEmpty, motion = events.sway("Front/Coat", 3, 0.4, "sfx_cloth"),
   }),
 
+  observatory.lantern(with { name = "LanternR", wall = "right", along = -5.2, height = 9.4 }),
+  events.reacts { name = "LanternRTap", wall = "right", along = -5.2, height = 10.4,
+                  offset = 0.6, size = { 3.6, 3.6, 2.0 }, say = say.lantern,
+                  motion = events.sway("Front/LanternR", 3, 0.4, "sfx_button_metal_normal") },
+  observatory.starChart(with { name = "ChartC", wall = "right", along = 7.6, height = 7.0,
+                               size = { 4.2, 5.2 },
+                               figures = { { { 0.2, 0.7 }, { 0.35, 0.6 }, { 0.5, 0.62 },
+                                             { 0.62, 0.5 }, { 0.8, 0.55 }, { 0.75, 0.3 } },
+                                           { { 0.25, 0.25 }, { 0.4, 0.3 } } }, seed = 6 }),
+  events.reacts { name = "ChartCTap", wall = "right", along = 7.6, height = 9.6, offset = 0.2,
+                  size = { 4.4, 5.4, 1.0 }, center = { 0, 0, -0.5 }, say = say.charts,
+                  motion = shake("Front/ChartC", { 0, 0, 2 }, "sfx_scroll") },
+  observatory.slate(with { name = "Slate", position = { 6.0, 0, -6.6 }, turn = -30 }),
+  events.reacts { name = "SlateTap", position = { 6.0, 4.0, -6.6 }, size = { 3.6, 6.0, 3.0 },
+                  say = say.slate, motion = shake("Front/Slate", { 0, 0, 2 }, "sfx_cabinet") },
+  props.chest(with { name = "Chest", position = { 8.6, 0, 6.6 }, turn = -100 }),
+  events.reacts { name = "ChestTap", position = { 8.6, 1.2, 6.6 }, say = say.case,
+                  motion = shake("Front/Chest", { 0, 3, 0 }, "sfx_cabinet") },
+  props.chair(with { name = "Stool", position = { 7.2, 0, 0.6 }, turn = -80 }),
+  events.reacts { name = "StoolTap", position = { 7.2, 1.8, 0.6 }, say = say.stool,
+                  motion = shake("Front/Stool", { 0, 6, 0 }, "sfx_cabinet") },
+
   -- The middle: the globe of the sky, the gold behind its stand, a stool and a rug.
   props.globe(with { name = "Globe", position = { -1.0, 0, 5.4 }, size = 4.6,
                      seaColor = c.indigo, landColor = c.star, woodColor = c.wood }),
@@ -254,9 +306,11 @@ local shared = {
 
   { name = "DriveRuns", active = false },
   { name = "DomeOpen", active = false },
+  { name = "Parting", active = false },
   room.conditions {
     { when = { "DriveRuns" }, play = "LidOpens" },
     { when = { "DomeOpen" }, play = "Finale" },
+    { when = { "Parting" }, play = "RightLeaf" },
   },
   events.object { name = "Arrive", steps = { events.say(say.arrive) } },
   events.object {
@@ -273,28 +327,38 @@ local shared = {
       events.say(say.lidOpens),
     },
   },
-  -- The finale: the shutter slides open on the night, the clock strikes, the telescope lifts to
-  -- the stars, and she is there at it.
+  -- The finale: the great clock strikes, the shutter slides open on the night (its right leaf
+  -- and cap by a list of their own, so the two leaves part together), the telescope lifts to
+  -- the stars, a star falls, and she is there at it.
+  events.object {
+    name = "RightLeaf",
+    steps = {
+      events.turn_to { target = "Back/Dome/Cap/CapR", to = { 0, 334, 0 }, seconds = 0.8 },
+      events.move { target = "Back/Shutter/LeafR", by = { -observatory.slide, 0, 0 },
+                    seconds = 2.6, curve = "InOutSine" },
+    },
+  },
   events.object {
     name = "Finale",
     steps = {
       events.zoom_out(),
       events.hold("Back/Telescope", 0.6),
-      events.turn { target = "Back/Drive/Wheels/Great", by = { 0, 0, 90 }, seconds = 1.2,
-                    sfx = "sfx_rolling_rough" },
-      events.move { target = "Back/Shutter/LeafL", by = { 0, 0, observatory.slide },
-                    seconds = 2.4, curve = "InOutSine", sfx = "sfx_door_metal" },
-      events.move { target = "Back/Shutter/LeafR", by = { -observatory.slide, 0, 0 },
-                    seconds = 2.4, curve = "InOutSine" },
-      events.turn_to { target = "Back/Dome/Cap/CapL", to = { 0, 26, 0 }, seconds = 1.2 },
-      events.turn_to { target = "Back/Dome/Cap/CapR", to = { 0, 334, 0 }, seconds = 1.2 },
+      strike(), strike(), strike(),
       events.say(say.domeOpens),
-      events.turn_to { target = "Back/Telescope/Tube", to = { 326, 0, 0 }, seconds = 1.6,
-                       sfx = "sfx_rolling_rough" },
+      events.show { show = { "Parting" } },
+      events.turn_to { target = "Back/Dome/Cap/CapL", to = { 0, 26, 0 }, seconds = 0.8,
+                       sfx = "sfx_door_metal" },
+      events.move { target = "Back/Shutter/LeafL", by = { 0, 0, observatory.slide },
+                    seconds = 2.6, curve = "InOutSine", sfx = "sfx_rolling_rough" },
+      events.turn_to { target = "Back/Telescope/Tube", to = { 360 - finalElevation, 0, 0 },
+                       seconds = 1.6, sfx = "sfx_rolling_rough" },
       events.show { show = { "Back/Starlight", "Back/Her" }, sfx = "sfx_scifi_apear" },
-      events.hold("Back/Her", 0.8),
       events.say(say.her),
-      events.turn { target = "Back/Her/Head", by = { 0, -50, 0 }, seconds = 1.0 },
+      events.show { show = { "Back/Meteor" } },
+      events.move { target = "Back/Meteor", by = { 0, -4.2, -5.4 }, seconds = 0.9,
+                    curve = "InQuad" },
+      events.show { hide = { "Back/Meteor" } },
+      events.turn { target = "Back/Her/Head", by = { 0, 65, 0 }, seconds = 1.0 },
       events.talk(tock.her, "Back/Speaker"),
       events.hold("Back/Her", 0.6),
       events.ending(say.ending),

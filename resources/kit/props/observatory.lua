@@ -21,7 +21,7 @@ local observatory = {}
 observatory.palette = S.with(museum.palette, {
   wall = "#6E7088", wallPattern = "#5E6078", stone = "#7C7E94", stoneDark = "#55576E",
   mortar = "#4A4C60", plaster = "#2A3056", indigo = "#1C2240", indigoLight = "#2E3866",
-  floor = "#8C8A96", floorSeam = "#5A5866", floorBorder = "#3A3A52",
+  floor = "#9A7452", floorSeam = "#4A3A30", floorBorder = "#4A4C60",
   timber = "#4A3426", timberDark = "#2E2018", brass = "#D2A65A", silver = "#C8CCD8",
   iron = "#2A2C36", star = "#E8E8F0", ink = "#1A1E34", paper = "#E6DEC6", cream = "#EDE6D2",
   cloth = "#6A3A3A", coat = "#5A4A6A", coatLining = "#B8863E", skin = "#E2B89A",
@@ -74,7 +74,8 @@ local function courses(at, a0, a1, y0, y1, rand, wall)
 end
 
 -- The drum: dressed stone in courses over a plinth, timber posts and a ring beam at the top.
--- slit = true leaves the corner open from the sill up, for the shutter. Parts: "Stone",
+-- slit = true leaves the corner open from the sill up, for the shutter; posts = { left = { z.. },
+-- right = { x.. } } moves the posts. Parts: "Stone",
 -- "Blocks", "Posts", "Beam"; with the slit "Jambs" and "Sill".
 function observatory.walls(t)
   t = t or {}
@@ -119,10 +120,12 @@ function observatory.walls(t)
     S.box({ 24, 1.3, 0.3 }, { 0, 0.65, -11.85 }, 0.06, { sharp = { "bottom" } }),
   }
   -- Timber posts, and the ring beam the dome stands on.
-  for _, z in ipairs({ 11.4, 4.0, slit and -slitEdge - 0.45 or -4.0 }) do
+  -- Posts stand at these world z (left wall) and x (right wall); t.posts may move them.
+  local at = t.posts or {}
+  for _, z in ipairs(at.left or { 11.4, 4.0, slit and -slitEdge - 0.45 or -4.0 }) do
     posts[#posts + 1] = S.box({ 0.5, wallTop, 0.7 }, { 11.75, wallTop / 2, z }, 0.07)
   end
-  for _, x in ipairs({ -11.4, -4.0, slit and slitEdge + 0.45 or 4.0 }) do
+  for _, x in ipairs(at.right or { -11.4, -4.0, slit and slitEdge + 0.45 or 4.0 }) do
     posts[#posts + 1] = S.box({ 0.7, wallTop, 0.5 }, { x, wallTop / 2, -11.75 }, 0.07)
   end
   local open = slit and 12.4 - slitEdge or 0
@@ -153,11 +156,40 @@ function observatory.walls(t)
   return S.node(t.name or "Walls", { children = children })
 end
 
--- The floor: boards of dark oak in a ring of stone flags round the pier.
+-- The floor: boards of oak running across the room in staggered lengths, three shades, inside
+-- a border of dark stone. Parts: "Base", "Boards1".."Boards3", "Border".
 function observatory.floor(t)
   t = t or {}
   local c = pal(t)
-  return museum.floor { palette = c, seed = 34 }
+  local rand = S.random(t.seed or 34)
+  local shades = { {}, {}, {} }
+  local width, inner = 1.15, 22.2
+  local rows = math.floor(inner / width)
+  for r = 0, rows - 1 do
+    local z = -inner / 2 + (r + 0.5) * inner / rows
+    local x = -inner / 2
+    while x < inner / 2 - 0.2 do
+      local len = math.min(3 + rand() * 4, inner / 2 - x)
+      local list = shades[1 + math.floor(rand() * 3)]
+      list[#list + 1] = S.box({ len - 0.06, 0.06, inner / rows - 0.06 },
+                              { x + len / 2, 0.0, z }, 0.025, { sharp = { "bottom" } })
+      x = x + len
+    end
+  end
+  local border = {
+    S.box({ 24, 0.08, 0.9 }, { 0, 0, -11.55 }, 0.03, { sharp = { "bottom" } }),
+    S.box({ 24, 0.08, 0.9 }, { 0, 0, 11.55 }, 0.03, { sharp = { "bottom" } }),
+    S.box({ 0.9, 0.08, 22.2 }, { -11.55, 0, 0 }, 0.03, { sharp = { "bottom" } }),
+    S.box({ 0.9, 0.08, 22.2 }, { 11.55, 0, 0 }, 0.03, { sharp = { "bottom" } }),
+  }
+  return S.node(t.name or "Floor", { children = {
+    S.part("Base", S.paint(c.floorSeam, 0.2), {
+      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
+    S.part("Boards1", S.wood(c.floor), shades[1]),
+    S.part("Boards2", S.wood(S.mix(c.floor, c.floorSeam, 0.25)), shades[2]),
+    S.part("Boards3", S.wood(S.mix(c.floor, "#C8A070", 0.25)), shades[3]),
+    S.part("Border", S.paint(c.floorBorder, 0.4), border),
+  } })
 end
 
 -- ---- the dome ----------------------------------------------------------------------------------
@@ -335,18 +367,18 @@ function observatory.shutter(t)
   local len, h = 12.6 - slitEdge, wallTop - sill - 0.4
   local function leaf(name, left)
     local plates, straps, rivets = {}, {}, {}
-    local size = left and { 0.36, h, len } or { len, h, 0.36 }
-    local mid = left and { 12.25, sill + 0.4 + h / 2, -(12.6 + slitEdge) / 2 }
-                  or { (12.6 + slitEdge) / 2, sill + 0.4 + h / 2, -12.25 }
+    local size = left and { 0.3, h, len } or { len, h, 0.3 }
+    local mid = left and { 12.4, sill + 0.4 + h / 2, -(12.6 + slitEdge) / 2 }
+                  or { (12.6 + slitEdge) / 2, sill + 0.4 + h / 2, -12.4 }
     plates[1] = S.box(size, mid, 0.06)
     for k = 1, 4 do
       local y = sill + 0.4 + h * k / 5
       local s = left and { 0.12, 0.3, len - 0.2 } or { len - 0.2, 0.3, 0.12 }
-      local p = left and { 12.04, y, mid[3] } or { mid[1], y, -12.04 }
+      local p = left and { 12.2, y, mid[3] } or { mid[1], y, -12.2 }
       straps[#straps + 1] = S.box(s, p, 0.04)
       for r = -3, 3 do
-        local q = left and { 11.98, y, mid[3] + r * len / 7.5 } or
-                    { mid[1] + r * len / 7.5, y, -11.98 }
+        local q = left and { 12.13, y, mid[3] + r * len / 7.5 } or
+                    { mid[1] + r * len / 7.5, y, -12.13 }
         rivets[#rivets + 1] = S.sphere(0.07, q)
       end
     end
@@ -357,10 +389,10 @@ function observatory.shutter(t)
     }
     if not left then
       local at = observatory.chartAt
-      children[#children + 1] = chart(c, t.counts, { at[1], at[2], -11.88 }, 1.8)
+      children[#children + 1] = chart(c, t.counts, { at[1], at[2], -12.06 }, 1.8)
       -- The chart is painted over the straps: a plain field behind it.
       children[#children + 1] = S.part("Field", S.paint(c.indigo, 0.3), {
-        S.box({ 6.0, 6.0, 0.06 }, { at[1], at[2], -11.95 }, 0.02) })
+        S.box({ 6.0, 6.0, 0.06 }, { at[1], at[2], -12.12 }, 0.02) })
     end
     return S.node(name, { children = children })
   end
@@ -406,17 +438,17 @@ function observatory.sky(t)
     end
   end
   -- The milky way: soft light laid in overlapping patches across both panes, rising to the left.
-  for k = 0, 11 do
-    local f = k / 11
-    local y = sill + 2 + f * (y1 - sill - 3)
-    local u = 12.6 - f * 8
-    local size = 1.2 + 0.8 * rand()
+  for k = 0, 19 do
+    local f = k / 19
+    local y = sill + 2 + f * (y1 - sill - 3) + (rand() - 0.5) * 0.8
+    local u = 12.6 - f * 8 + (rand() - 0.5) * 0.8
+    local size = 0.5 + 0.5 * rand()
     milky[#milky + 1] = S.cylinder(size, 0.02, { 12.92, y, -u - 0.5 }, 0,
                                    { rotation = { 0, 0, 90 } })
     milky[#milky + 1] = S.cylinder(size, 0.02, { u + 0.5, y, -12.92 }, 0,
                                    { rotation = { 90, 0, 0 } })
   end
-  parts[#parts + 1] = S.part("Milky", S.light({ 0.05, 0.055, 0.08 }), milky)
+  parts[#parts + 1] = S.part("Milky", S.light({ 0.022, 0.025, 0.04 }), milky)
   parts[#parts + 1] = S.part("Stars", unlit("#E8ECF8", { 0.8, 0.82, 0.9 }), stars)
   parts[#parts + 1] = S.part("Bright", unlit("#F4F2E8", { 1.6, 1.55, 1.4 }), bright)
   -- A thin moon low on the left pane: a lit disc bitten by the sky's own colour.
@@ -457,14 +489,28 @@ function observatory.sky(t)
   return S.node(t.name or "Sky", { children = parts })
 end
 
+-- A falling star on the sky behind the left leaf, hidden until the room shows it: a bright head
+-- and its fading tail, drawn along the way it falls (down and along -z). Parts "Head", "Tail".
+function observatory.meteor(t)
+  local dir = { 0, -4.2, -5.4 }
+  local l = math.sqrt(dir[2] ^ 2 + dir[3] ^ 2)
+  local u = { 0, dir[2] / l, dir[3] / l }
+  local function back(d) return { 0, -u[2] * d, -u[3] * d } end
+  return S.node(t.name or "Meteor", { position = t.position, active = false, children = {
+    S.part("Head", unlit("#FFFFFF", { 2.4, 2.4, 2.6 }), { S.sphere(0.09, nil, { segments = 8 }) }),
+    S.part("Tail", unlit("#C8D4F8", { 0.6, 0.7, 1.0 }), { S.tube({ back(0.1), back(1.6) }, 0.04) }),
+    S.part("Trail", S.light({ 0.05, 0.06, 0.1 }), { S.tube({ back(0.4), back(2.6) }, 0.03) }),
+  } })
+end
+
 -- Starlight through the opened shutter: soft shafts from the slit down onto the pier, hidden
 -- until the room shows them. Part "Shafts".
 function observatory.starlight(t)
   return S.node(t.name or "Starlight", { active = false, children = {
-    S.part("Shafts", S.light({ 0.05, 0.06, 0.1 }), {
-      S.tube({ { 11, 16, -11 }, t.to or { 3, 1, -3 } }, 1.6),
-      S.tube({ { 11.5, 13, -9 }, t.to or { 3, 1, -3 } }, 1.0),
-      S.tube({ { 9, 17, -11.5 }, t.to or { 3, 1, -3 } }, 1.0),
+    S.part("Shafts", S.light({ 0.025, 0.03, 0.05 }), {
+      S.tube({ { 11.4, 16, -11.4 }, t.to or { 3, 1, -3 } }, 1.1),
+      S.tube({ { 11.8, 12, -9 }, t.to or { 3, 1, -3 } }, 0.7),
+      S.tube({ { 9, 17, -11.8 }, t.to or { 3, 1, -3 } }, 0.7),
     }),
     S.part("Pool", S.light({ 0.06, 0.07, 0.11 }), {
       S.cylinder(2.6, 0.02, { (t.to or { 3, 1, -3 })[1], 0.05, (t.to or { 3, 1, -3 })[3] }, 0),
@@ -476,7 +522,7 @@ end
 
 observatory.tubeLength = 11.0
 -- The telescope's head, where the tube turns, above its foot.
-observatory.headHeight = 6.6
+observatory.headHeight = 8.4
 
 -- The great refractor on its iron pier: a fluted column on a stepped foot, the polar axis in
 -- its fork, the long tube of indigo enamel banded in brass, the dew cap at its far end, the
@@ -950,6 +996,96 @@ function observatory.lantern(t)
       components = { { type = "Light", kind = 1, color = { 1, 0.5, 0.2 },
                        intensity = t.intensity or 40, range = t.range or 16 } } },
   })
+end
+
+-- Her thermos: a tall enamel flask with its cup for a lid. Parts "Flask", "Cup".
+function observatory.thermos(t)
+  local c = pal(t)
+  return S.prop(t, "Thermos", 0, {
+    S.part("Flask", S.paint(t.color or "#3E6A5A", 0.55), {
+      S.lathe({ { 0, 0 }, { 0.34, 0 }, { 0.36, 0.1 }, { 0.36, 1.5 }, { 0.3, 1.7 }, { 0, 1.7 } },
+              nil, 0.04, { segments = 24 }) }),
+    S.part("Cup", S.metal(c.silver, 0.7), {
+      S.lathe({ { 0, 1.68 }, { 0.3, 1.68 }, { 0.34, 2.1 }, { 0, 2.1 } }, nil, 0.03,
+              { segments = 24 }) }),
+  })
+end
+
+-- Her tools laid down on a leather roll: screwdrivers, tweezers, a loupe and an oilcan. Parts
+-- "Roll", "Handles", "Steel", "Loupe".
+function observatory.toolRoll(t)
+  local c = pal(t)
+  local handles, steel = {}, {}
+  for k = 0, 4 do
+    local x = -0.9 + k * 0.42
+    handles[#handles + 1] = S.cylinder(0.09, 0.55, { x, 0.12, 0.35 }, 0.03,
+                                       { rotation = { 90, 0, 0 } })
+    steel[#steel + 1] = S.cylinder(0.03, 0.7 - k * 0.06, { x, 0.12, -0.25 + k * 0.03 }, 0.01,
+                                   { rotation = { 90, 0, 0 } })
+  end
+  steel[#steel + 1] = S.tube({ { 1.2, 0.08, 0.5 }, { 1.3, 0.08, -0.6 } }, 0.03)
+  steel[#steel + 1] = S.tube({ { 1.35, 0.08, 0.5 }, { 1.3, 0.08, -0.6 } }, 0.03)
+  return S.prop(t, "ToolRoll", 0, {
+    S.part("Roll", S.cloth(c.leather), {
+      S.box({ 3.0, 0.05, 1.6 }, { 0, 0.02, 0 }, 0.02),
+      S.cylinder(0.16, 1.6, { -1.55, 0.16, 0 }, 0.04, { rotation = { 90, 0, 0 } }),
+    }),
+    S.part("Handles", S.wood("#8A4A2A"), handles),
+    S.part("Steel", S.metal(c.silver, 0.8), steel),
+    S.part("Loupe", S.paint("#1E1E24", 0.5), {
+      S.lathe({ { 0.12, 0 }, { 0.22, 0 }, { 0.18, 0.3 }, { 0.12, 0.3 } }, { 0.7, 0.05, -0.5 },
+              0.02, { segments = 20 }) }),
+  })
+end
+
+-- A slate on an easel with orbits chalked on it: rings round a sun, a comet's path and sums.
+-- Parts "Easel", "Slate", "Chalk".
+function observatory.slate(t)
+  local c = pal(t)
+  local wood = S.wood(c.wood)
+  local chalk = {}
+  for k = 1, 3 do
+    chalk[#chalk + 1] = S.torus(0.45 * k, 0.025, { -0.3, 4.6, -0.16 },
+                                { rotation = { 90, 0, 0 }, scale = { 1, 1, 0.7 } })
+  end
+  chalk[#chalk + 1] = S.sphere(0.14, { -0.3, 4.6, -0.18 })
+  chalk[#chalk + 1] = S.tube({ { 0.6, 5.8, -0.16 }, { 1.2, 5.0, -0.16 }, { 1.3, 3.8, -0.16 } },
+                             0.025, { smooth = true })
+  for k = 0, 3 do
+    chalk[#chalk + 1] = S.box({ 0.7 - k * 0.1, 0.05, 0.02 }, { 0.9, 3.5 - k * 0.25, -0.16 }, 0)
+  end
+  return S.prop(t, "Slate", 0, {
+    S.part("Easel", wood, {
+      S.tube({ { -1.3, 0, 0.6 }, { -0.9, 6.6, 0 } }, 0.09),
+      S.tube({ { 1.3, 0, 0.6 }, { 0.9, 6.6, 0 } }, 0.09),
+      S.tube({ { 0, 0, 1.6 }, { 0, 6.4, 0.1 } }, 0.08),
+      S.box({ 3.2, 0.2, 0.4 }, { 0, 2.9, -0.05 }, 0.05),
+    }),
+    S.part("Slate", S.paint("#22262C", 0.2), { S.box({ 3.2, 3.4, 0.12 }, { 0, 4.65, -0.05 },
+                                                     0.06) }),
+    S.part("SlateFrame", wood, {
+      S.extrude(S.ring(S.rectPoints(3.4, 3.6), S.rectPoints(3.1, 3.3), 0.03), 0.18,
+                { 0, 4.65, -0.05 }, 0.03) }),
+    S.part("Chalk", S.paint("#DCDCD6", 0.2), chalk),
+  })
+end
+
+-- A timber ladder leaning on the wall, up to the dome's ring. Parts "Rails", "Rungs".
+function observatory.ladder(t)
+  local c = pal(t)
+  local h = t.length or 17
+  local rungs = {}
+  for k = 1, math.floor(h / 1.2) do
+    rungs[#rungs + 1] = S.cylinder(0.08, 1.5, { 0, k * 1.2, -0.05 }, 0.02,
+                                   { rotation = { 0, 0, 90 } })
+  end
+  return S.prop(t, "Ladder", 0.4, {
+    S.part("Rails", S.wood(c.timber), {
+      S.box({ 0.18, h, 0.22 }, { -0.75, h / 2, 0 }, 0.05),
+      S.box({ 0.18, h, 0.22 }, { 0.75, h / 2, 0 }, 0.05),
+    }),
+    S.part("Rungs", S.wood(S.mix(c.timber, "#C8A070", 0.3)), rungs),
+  }, nil, t.offset)
 end
 
 return observatory
