@@ -20,7 +20,7 @@ local say = {
   vice = 3413, viceEmpty = 3414, window = 3415, charts = 3416, globe = 3417, clock = 3418,
   lantern = 3419, ending = 3420, books = 3421, chair = 3422, domeOpens = 3423, her = 3424,
   thermos = 3425, case = 3426, desk = 3427, running = 3428, slate = 3429, ladder = 3430,
-  log = 3431, stool = 3432,
+  log = 3431, stool = 3432, wheel = 3433, atlases = 3434,
 }
 local tock = { perch = 3401, her = 3402 }
 
@@ -166,17 +166,27 @@ local back = {
   events.reacts { name = "ClockTap", wall = "left", along = 0.6, height = 12.4,
                   size = { 3.6, 3.6, 1.6 }, center = { 0, 0, -0.8 }, say = say.clock,
                   motion = events.sway("Back/Clock/Pendulum", 8, 0.3, "sfx_interactive") },
-  props.chair(with { name = "Chair", position = { -5.0, 0, 4.0 }, turn = 200 }),
-  events.reacts { name = "ChairTap", position = { -5.0, 1.8, 4.0 }, say = say.chair,
+  props.chair(with { name = "Chair", position = { -4.6, 0, 5.4 }, turn = 200 }),
+  events.reacts { name = "ChairTap", position = { -4.6, 1.8, 5.4 }, say = say.chair,
                   motion = shake("Back/Chair", { 0, 6, 0 }, "sfx_cabinet") },
+  observatory.handWheel(with { name = "HandWheel", wall = "left", along = 3.6, height = 4.6 }),
+  events.reacts { name = "HandWheelTap", wall = "left", along = 3.6, height = 4.6, offset = 0.3,
+                  size = { 3.6, 3.6, 1.4 }, center = { 0, 0, -0.6 }, say = say.wheel,
+                  motion = shake("Back/HandWheel/Wheel", { 0, 0, 6 }, "sfx_locked") },
+  props.bookStack(with { name = "Atlases", position = { 1.4, 0, -1.6 }, turn = 20, count = 4,
+                         seed = 9 }),
+  events.reacts { name = "AtlasesTap", position = { 1.4, 0.8, -1.6 }, size = { 3.6, 2.0, 3.6 },
+                  say = say.atlases,
+                  motion = shake("Back/Atlases", { 0, 4, 0 }, "sfx_button_plastic_light") },
   observatory.ladder(with { name = "Ladder", wall = "left", along = -8.6 }),
   events.reacts { name = "LadderTap", wall = "left", along = -8.6, height = 6.0, offset = 0.4,
                   size = { 3.6, 10.0, 1.2 }, center = { 0, 0, -0.6 }, say = say.ladder,
                   motion = shake("Back/Ladder", { 0, 0, 1 }, "sfx_button_metal_heavy") },
-  props.sideTable(with { name = "LogTable", position = { -8.6, 0, 7.6 }, children = {
+  props.sideTable(with { name = "LogTable", position = { 9.6, 0, 0.2 }, children = {
     props.bookStack(with { position = { 0.2, 2.9, 0 }, count = 3, seed = 4 }),
+    props.candle(with { position = { -0.8, 2.9, 0.6 }, lit = true }),
   } }),
-  events.reacts { name = "LogTap", position = { -8.6, 2.0, 7.6 }, size = { 3.6, 4.0, 3.6 },
+  events.reacts { name = "LogTap", position = { 9.6, 2.0, 0.2 }, size = { 3.6, 4.0, 3.6 },
                   say = say.log, motion = shake("Back/LogTable", { 0, 3, 0 }, "sfx_scroll") },
   props.roundRug(with { name = "Rug", position = { pierAt[1], 0, pierAt[3] }, radius = 4.4,
                         rings = { { 4.4, c.indigo }, { 4.0, c.brass }, { 3.8, c.indigoLight },
@@ -244,10 +254,11 @@ local front = {
 
   -- The right wall: the window on the whole town, her coat on its stand.
   observatory.townWindow(with { name = "Window", wall = "right", along = 1.4, height = 5.0,
-                                size = { 6.0, 10.0 } }),
+                                size = { 6.0, 10.0 }, offset = 0.6 }),
   events.reacts { name = "WindowTap", wall = "right", along = 1.4, height = 10.0, offset = 0.3,
                   size = { 6.0, 10.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
-  observatory.coatStand(with { name = "Coat", position = coatAt, turn = 200 }),
+  observatory.coatStand(with { name = "Coat", position = coatAt, turn = 200,
+                               scale = { 1.12, 1.12, 1.12 } }),
   events.object {
     name = "CoatTap", position = { coatAt[1], 5.6, coatAt[3] }, size = { 3.6, 7.0, 3.6 },
     cursor = "get", hint = { "Front/Coat/Pocket" },
@@ -287,7 +298,7 @@ local front = {
 
   -- The middle: the globe of the sky, the gold behind its stand, a stool and a rug.
   props.globe(with { name = "Globe", position = { -1.0, 0, 5.4 }, size = 4.6,
-                     seaColor = c.indigo, landColor = c.star, woodColor = c.wood }),
+                     seaColor = c.indigoLight, landColor = c.brass, woodColor = c.wood }),
   events.reacts { name = "GlobeTap", position = { -1.0, 2.8, 5.4 }, size = { 3.6, 4.6, 3.6 },
                   say = say.globe,
                   motion = events.turn { target = "Front/Globe", by = { 0, 60, 0 }, seconds = 0.6,

@@ -1088,4 +1088,33 @@ function observatory.ladder(t)
   }, nil, t.offset)
 end
 
+-- The shutter's hand wheel on its bracket beside the opening: a spoked brass wheel with a
+-- handle, and the chain that runs up to the leaves. Parts "Bracket", "Wheel" (turns about its
+-- local z), "Chain".
+function observatory.handWheel(t)
+  local c = pal(t)
+  local spokes = {}
+  for k = 0, 5 do
+    spokes[#spokes + 1] = S.box({ 0.12, 1.6, 0.1 }, { 0, 0, 0 }, 0.03,
+                                { rotation = { 0, 0, k * 30 } })
+  end
+  S.append(spokes, { S.torus(0.85, 0.09, nil, { rotation = { 90, 0, 0 } }),
+                     S.cylinder(0.2, 0.3, nil, 0.05, { rotation = { 90, 0, 0 } }),
+                     S.cylinder(0.08, 0.6, { 0.8, 0, -0.3 }, 0.02, { rotation = { 90, 0, 0 } }) })
+  local links = {}
+  for k = 0, 22 do
+    links[#links + 1] = S.torus(0.09, 0.025, { -0.85, 0.2 + k * 0.24, 0.05 },
+                                { rotation = { 0, (k % 2) * 90, 90 } })
+  end
+  return S.prop(t, "HandWheel", 0.3, {
+    S.part("Bracket", S.paint(c.iron, 0.45), {
+      S.box({ 0.5, 0.5, 0.5 }, { 0, 0, 0.1 }, 0.08),
+      S.box({ 0.3, 2.2, 0.2 }, { 0, 0, 0.25 }, 0.05),
+    }),
+    S.node("Wheel", { position = { 0, 0, -0.3 }, children = {
+      S.part("Brass", S.metal(c.brass, 0.7), spokes) } }),
+    S.part("Chain", S.metal("#6A6A74", 0.6), links),
+  })
+end
+
 return observatory
