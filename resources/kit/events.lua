@@ -261,8 +261,9 @@ end
 -- Fields as events.object's placing ones, with say (a text id) and motion (a step).
 function events.reacts(t)
   return events.object {
-    name = t.name, position = t.position, rotation = t.rotation, wall = t.wall, along = t.along,
-    height = t.height, offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
+    name = t.name, active = t.active, position = t.position, rotation = t.rotation,
+    wall = t.wall, along = t.along, height = t.height, offset = t.offset,
+    size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
     steps = { events.say(t.say), t.motion },
   }
 end

@@ -247,7 +247,8 @@ function hud.dialogue(t)
         talkBox_tail = ui.ref(root .. "/Tail", "ImageView"),
         talkBox_parent = ui.ref(root, "RectTransform"),
         cursor = ui.ref(root .. "/Box/Text/Next", "RectTransform"),
-        textSpeed = 0.05,
+        -- Brisk enough that a long line does not keep the player waiting.
+        textSpeed = 0.035,
       },
     },
     children = {
@@ -259,7 +260,7 @@ function hud.dialogue(t)
           ui.image({ name = "Tail", size = { 96, 80 }, pivot = { 0.5, 1 },
                      sprite = art .. "bubble_tail" }),
           ui.image({
-            name = "Box", size = { 1000, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
+            name = "Box", size = { 1040, 270 }, pivot = { 0.5, 0 }, sprite = art .. "bubble",
             border = sliced, borderScale = 1,
             children = {
               ui.image({ name = "Portrait", anchor = "left", pivot = { 0, 0.5 }, at = { -18, 14 },
@@ -275,7 +276,8 @@ function hud.dialogue(t)
                              maxSize = 40 }),
                 },
               }),
-              ui.label({ name = "Text", anchor = "fill", size = { -290, -84 }, at = { 100, -18 },
+              -- Its right margin leaves room for the next-line cursor beside the last word.
+              ui.label({ name = "Text", anchor = "fill", size = { -340, -84 }, at = { 75, -18 },
                          fontSize = 44, color = c.ink, align = 0, verticalAlign = 0,
                          lineSpacing = 1.12, text = "",
                          children = {
@@ -331,7 +333,8 @@ function hud.itemView(t)
         name = "Panel", anchor = "fill", active = false,
         children = {
           ui.image({ name = "Turn", anchor = "fill", color = { 0, 0, 0, 0 }, raycast = true,
-                     components = { { type = "ItemView_Controller" } } }),
+                     -- A swipe across half the screen turns an item round to its back.
+                     components = { { type = "ItemView_Controller", rotationSpeed = 28 } } }),
           ui.image({
             name = "Plate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -230 },
             size = { 760, 130 },
@@ -342,11 +345,19 @@ function hud.itemView(t)
                          maxSize = 54 }),
             },
           }),
-          ui.image({ name = "HintIcon", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 548 },
-                     size = { 120, 105 }, sprite = art .. "icon_turn" }),
-          ui.label({ name = "Hint", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, 470 },
-                     size = { 900, 70 }, key = "itemview_hint", fontSize = 38,
-                     color = c.cream, align = 1, autoSize = true, minSize = 26, maxSize = 38 }),
+          -- Under the name, on its own dark plate with the gesture's picture: over a pale item
+          -- or a cream room it must still read, and it must not hide the item.
+          ui.image({
+            name = "HintPlate", anchor = "top", pivot = { 0.5, 1 }, at = { 0, -392 },
+            size = { 700, 92 }, sprite = art .. "pill", border = pillBorder, borderScale = 1,
+            children = {
+              ui.image({ name = "HintIcon", anchor = "left", pivot = { 0, 0.5 }, at = { 26, 4 },
+                         size = { 86, 75 }, sprite = art .. "icon_turn" }),
+              ui.label({ name = "Hint", anchor = "fill", at = { 44, 0 }, size = { -150, 0 },
+                         key = "itemview_hint", fontSize = 42, bold = true, color = c.cream,
+                         align = 1, autoSize = true, minSize = 26, maxSize = 42 }),
+            },
+          }),
           -- Top right, under the pause button: at the bottom it would lie over the hints.
           hud.roundButton({ name = "Close", anchor = "topRight", pivot = { 1, 1 },
                             at = { -40, -250 }, icon = "icon_close",

@@ -153,6 +153,27 @@ function S.archPoints(width, height, rise)
   return points
 end
 
+-- Points round a circle of `radius` in the xy plane from angle a0 to a1 (radians), n steps (so
+-- n + 1 points, both ends included).
+function S.arcPoints(radius, a0, a1, n)
+  local points = {}
+  for i = 0, n do
+    local a = a0 + (a1 - a0) * i / n
+    points[#points + 1] = { radius * math.cos(a), radius * math.sin(a) }
+  end
+  return points
+end
+
+-- The n corners of a circle of `radius` in the xy plane, counter-clockwise from the +x axis.
+function S.circlePoints(radius, n)
+  local points = {}
+  for i = 0, n - 1 do
+    local a = i / n * 2 * math.pi
+    points[#points + 1] = { radius * math.cos(a), radius * math.sin(a) }
+  end
+  return points
+end
+
 -- A frame: an outline with an outline-shaped hole, e.g. S.ring(S.rectPoints(3, 4),
 -- S.rectPoints(2.4, 3.4), 0.05).
 function S.ring(outer, inner, round)

@@ -27,6 +27,10 @@ class Hints : public HudScene {
     hf::preferences().deleteAll();
     HudScene::SetUp();
     FindHint::instance->ListClearAll();
+    // The schedules below are those of the default delays; the game's interface holds the glow
+    // longer.
+    UI_HintCtrl::instance->startdelay = 1;
+    UI_HintCtrl::instance->enddelay = 2;
   }
   Manager_Gold& wallet() { return *Manager_Gold::instance; }
   bool blocked() { return UI_Block::instance->isBlock; }

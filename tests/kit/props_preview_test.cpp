@@ -190,6 +190,23 @@ return room(c, {
 })
 )lua";
 
+// In the tower: stone walls between timber posts, flags underfoot, a window on the town at dusk,
+// the clock's train turning, a lone wheel and a lantern; a limewashed wall on the right.
+const char* kTower = R"lua(
+local tower = require "kit.props.tower"
+local c = tower.palette
+return room(c, {
+  tower.floor { palette = c },
+  tower.walls { palette = c, leftPosts = { -10, 9 }, rightPosts = { -9 }, band = 13,
+                leftGaps = { { from = -2.9, to = 2.9, bottom = 4.4, top = 14.6 } } },
+  tower.window { wall = "left", along = 0, height = 5, hour = "dusk" },
+  tower.lantern { wall = "left", along = -6, height = 9 },
+  tower.works { wall = "right", along = -2, height = 1.5 },
+  tower.gear { wall = "right", along = 7, height = 11, radius = 1.6, spin = true },
+  tower.window { wall = "left", along = 7, height = 6, size = { 2.4, 5.4 }, hour = "night" },
+})
+)lua";
+
 const char* kHall = R"lua(
 local c = palettes.hall
 local shelves = require "kit.props.shelves"
@@ -325,7 +342,8 @@ TEST_F(PropsPreview, PropsLoadAndDrawInTheRoomView) {
   };
   for (const Scene& scene : {Scene{"study", kStudy, false}, Scene{"study-opened", kStudy, true},
                              Scene{"hall", kHall, false}, Scene{"museum", kMuseum, false},
-                             Scene{"ship", kShip, false}}) {
+                             Scene{"ship", kShip, false},
+                             Scene{"tower", kTower, false}}) {
     SCOPED_TRACE(scene.name);
     const bool opened = scene.opened;
     std::ofstream(file_) << "local opened = " << (opened ? "true" : "false") << "\n"

@@ -25,7 +25,8 @@ local say = {
   drawer = 2713, logbook = 2714, foghorn = 2715, barometer = 2716, telescope = 2717,
   clockwork = 2718, window = 2719, ending = 2720, ladder = 2721, curtain = 2722, bucket = 2723,
   stove = 2724, chair = 2725, clock = 2726, almanacs = 2727, hatchOpens = 2730, rope = 2731,
-  lifeRing = 2732, lamp = 2733, porthole = 2734, desk = 2735, chimneys = 2736,
+  lifeRing = 2732, lamp = 2733, porthole = 2734, desk = 2735, chimneys = 2736, canTaken = 2737,
+  windowLit = 2738,
 }
 local tock = { perch = 2701 }
 
@@ -55,14 +56,7 @@ local function view(width, height, middle)
   return camera, target
 end
 
--- A prop that only answers with a line and a small motion.
-local function reacts(t)
-  return events.object {
-    name = t.name, position = t.position, wall = t.wall, along = t.along, height = t.height,
-    offset = t.offset, size = t.size or { 3.6, 3.6, 3.6 }, center = t.center,
-    steps = { events.say(t.say), t.motion },
-  }
-end
+local reacts = events.reacts
 
 -- Ship furniture without its own tap area: the room's objects over it answer instead.
 local function quiet(o)
@@ -81,6 +75,7 @@ local lensTop = lighthouse.lensTop
 -- The prism bar stands before the lens, square to the room's view.
 local prismAt = { lensAt[1] - 3.4 * 0.7071, 4.3, lensAt[3] + 3.4 * 0.7071 }
 local hatchAt = { 6.6, 0, 6.2 }
+local hatchHole = { hatchAt[1] - 2.1, hatchAt[3] - 2.1, hatchAt[1] + 2.1, hatchAt[3] + 2.1 }
 local postAt = { 9.6, 0, 1.6 }
 
 local function prismPieces()
@@ -166,11 +161,12 @@ local back = {
   },
   { name = "Speaker", position = { lensAt[1], lensTop + 13, lensAt[3] } },
 
-  -- The beam's two shafts to this half's windows, shown once it is thrown.
+  -- The beam's two shafts to the figures on this half's windows (each on its right-hand pane),
+  -- shown once it is thrown.
   lighthouse.beam { name = "BeamL", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
-                    to = { 11.6, 9.3, 6.4 } },
+                    to = { 11.6, 9.3, 6.4 - 1.4 } },
   lighthouse.beam { name = "BeamR", from = { lensAt[1], lensTop + 3.5, lensAt[3] },
-                    to = { -3.4, 9.3, -11.6 } },
+                    to = { -3.4 - 1.4, 9.3, -11.6 } },
 
   -- The prisms on their bar before the lens.
   events.spot {
@@ -186,6 +182,9 @@ local back = {
                            size = { 5.6, 11.2 }, digit = figures[1], seed = 3 }),
   reacts { name = "WindowLTap", wall = "left", along = -6.4, height = 9.0, offset = 0.3,
            size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  reacts { name = "WindowLLitTap", active = false,
+           wall = "left", along = -6.4, height = 9.0, offset = 0.3,
+           size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.windowLit },
   lighthouse.window(with { name = "WindowL2", wall = "left", along = -0.4, height = 3.4,
                            size = { 5.2, 11.2 }, seed = 5 }),
   reacts { name = "WindowL2Tap", wall = "left", along = -0.4, height = 9.0, offset = 0.3,
@@ -211,6 +210,9 @@ local back = {
                            size = { 5.6, 11.2 }, digit = figures[2], seed = 9 }),
   reacts { name = "WindowRTap", wall = "right", along = 3.4, height = 9.0, offset = 0.3,
            size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  reacts { name = "WindowRLitTap", active = false,
+           wall = "right", along = 3.4, height = 9.0, offset = 0.3,
+           size = { 5.6, 11.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.windowLit },
   ship.seaLight(with { wall = "right", from = -2, to = 11 }),
   quiet(ship.gimbalLamp(with { name = "Lamp", wall = "right", along = 7.2, height = 11.2,
                                still = true })),
@@ -231,7 +233,7 @@ local back = {
                                   seconds = 0.4, sfx = "sfx_button_metal_heavy" } },
 
   -- The stair hatch in the floor and the post that holds its wheels.
-  lighthouse.hatch(with { name = "Hatch", position = hatchAt, turn = 135 }),
+  lighthouse.hatch(with { name = "Hatch", position = hatchAt, turn = 90 }),
   events.object {
     name = "HatchTap", position = { hatchAt[1], 0.4, hatchAt[3] }, size = { 4.6, 1.2, 4.6 },
     hint = { "Back/Post/Wheels" },
@@ -261,6 +263,9 @@ local railCamera, railTarget = view(5.2, 3.0, 0)
 
 local front = {
   lighthouse.walls(with {}),
+  -- The floor's piece over the opening of the back half's stair, in the floor's own frame.
+  { name = "FloorPatch", rotation = { 0, 180, 0 }, children = {
+    lighthouse.floor(with { name = "Patch", only = hatchHole }) } },
 
   -- The right wall: the gallery door onto the night, the rail's marks outside it.
   lighthouse.galleryDoor(with { name = "GalleryDoor", wall = "right", along = doorAlong,
@@ -269,7 +274,7 @@ local front = {
     name = "DoorTap", wall = "right", along = doorAlong, height = 4.5, offset = 0.3,
     size = { 5.0, 8.8, 1.4 }, center = { 0, 0, -0.8 }, hint = { "Front/GalleryDoor/Leaf" },
     steps = {
-      events.turn { target = "Front/GalleryDoor/Leaf", by = { 0, -105, 0 }, seconds = 0.9,
+      events.turn { target = "Front/GalleryDoor/Leaf", by = { 0, 105, 0 }, seconds = 0.9,
                     sfx = "sfx_door_metal" },
       events.colliders { on = { "Front/Rail" }, off = { "Front/DoorTap" } },
       events.say(say.doorOpens),
@@ -289,6 +294,9 @@ local front = {
                            size = { 4.6, 8 }, digit = figures[4], seed = 13, town = true }),
   reacts { name = "WindowFRTap", wall = "right", along = 6.6, height = 9.2, offset = 0.3,
            size = { 4.6, 7.6, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  reacts { name = "WindowFRLitTap", active = false,
+           wall = "right", along = 6.6, height = 9.2, offset = 0.3,
+           size = { 4.6, 7.6, 1.0 }, center = { 0, 0, -0.5 }, say = say.windowLit },
   props.wallClock(with { name = "Clock", wall = "right", along = doorAlong, height = 14.6,
                          time = { 9, 42 } }),
   reacts { name = "ClockTap", wall = "right", along = doorAlong, height = 14.6,
@@ -341,6 +349,9 @@ local front = {
                            size = { 4.6, 6.4 }, digit = figures[3], seed = 17 }),
   reacts { name = "WindowFLTap", wall = "left", along = -3.6, height = 10.8, offset = 0.3,
            size = { 4.6, 6.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  reacts { name = "WindowFLLitTap", active = false,
+           wall = "left", along = -3.6, height = 10.8, offset = 0.3,
+           size = { 4.6, 6.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.windowLit },
   lighthouse.barometer(with { name = "Barometer", wall = "left", along = 4.2, height = 9.4 }),
   reacts { name = "BarometerTap", wall = "left", along = 4.2, height = 9.0, offset = 0.3,
            size = { 3.6, 3.6, 1.2 }, center = { 0, 0, -0.6 }, say = say.barometer,
@@ -395,7 +406,7 @@ local front = {
     name = "OilCan", position = { 5.8, 0, -10.4 }, size = { 3.6, 3.6, 3.6 },
     center = { 0, 0.8, 0 }, cursor = "get", hint = { "Front/OilCan/Model" },
     children = { lighthouse.oilCan(with { name = "Model", turn = 150, size = 1.3 }) },
-    steps = { events.get_item(emptyCan) },
+    steps = { events.get_item(emptyCan), events.say(say.canTaken) },
   },
   props.goldBag(with { position = { 9.9, 0, -5.0 }, turn = 150, size = 0.7 }),
   room.gold { position = { 9.9, 0.5, -5.0 }, size = { 2.8, 2.8, 2.8 } },
@@ -406,7 +417,9 @@ local front = {
 local windows = { "Back/WindowL", "Back/WindowR", "Front/WindowFL", "Front/WindowFR" }
 
 local shared = {
-  lighthouse.floor(with {}),
+  -- Open under the hatch, so that its stair is seen going down when the lid lifts; the front
+  -- half lays the piece that closes it there.
+  lighthouse.floor(with { hole = hatchHole }),
 
   { name = "LampLit", active = false },
   { name = "Aimed", active = false },
@@ -431,11 +444,17 @@ local shared = {
         show[i] = w .. "/Digit"
       end
       S.append(show, { "Back/BeamL", "Back/BeamR" })
+      -- The windows' lines now tell of the figures on them.
+      local hide = {}
+      for _, w in ipairs(windows) do
+        show[#show + 1] = w .. "LitTap"
+        hide[#hide + 1] = w .. "Tap"
+      end
       -- Out of the prisms' zoom, so that the figures are seen landing on the windows.
       return {
         events.zoom_out(),
         events.hold("Back/Lens", 0.4),
-        events.show { show = show, sfx = "sfx_scifi_apear" },
+        events.show { show = show, hide = hide, sfx = "sfx_scifi_apear" },
         events.say(say.beam),
       }
     end)(),
@@ -443,7 +462,7 @@ local shared = {
   events.object {
     name = "HatchOpens",
     steps = {
-      events.turn_to { target = "Back/Hatch/Lid", to = { -100, 0, 0 }, seconds = 1.0,
+      events.turn_to { target = "Back/Hatch/Lid", to = { 100, 0, 0 }, seconds = 1.0,
                        sfx = "sfx_door_metal" },
       events.say(say.hatchOpens),
       events.hold("Back/Hatch", 0.4),

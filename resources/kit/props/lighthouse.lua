@@ -126,11 +126,12 @@ function lighthouse.walls(t)
   return shell
 end
 
--- The floor: pale stone flags in an iron-red border. Parts of museum.floor.
+-- The floor: pale stone flags in an iron-red border; hole and only as museum.floor's. Parts of
+-- museum.floor.
 function lighthouse.floor(t)
   t = t or {}
   local c = pal(t)
-  return museum.floor { palette = c, seed = 27 }
+  return museum.floor { palette = c, seed = 27, hole = t.hole, only = t.only, name = t.name }
 end
 
 -- ---- the lantern windows --------------------------------------------------------------------
@@ -213,8 +214,8 @@ local function thrownDigit(digit, at, size)
 end
 
 -- A lantern window: iron-red frame and glazing bars over the night. size {w, h} (default
--- {5.2, 8}), `height` its sill, `digit` (the figure the beam throws on it, hidden: its part
--- "Digit"), town, seed. Parts: "View", "Frame", "Glass", "Digit".
+-- {5.2, 8}), `height` its sill, `digit` (the figure the beam throws on its right-hand pane,
+-- hidden: its part "Digit"), town, seed. Parts: "View", "Frame", "Glass", "Digit".
 function lighthouse.window(t)
   local c = pal(t)
   local size = t.size or { 5.2, 8 }
@@ -235,7 +236,8 @@ function lighthouse.window(t)
     S.part("Glass", glass, { S.box({ w, h, 0.04 }, { 0, h / 2, 0.08 }, 0) }),
   }
   if t.digit then
-    children[#children + 1] = thrownDigit(t.digit, { 0, h * 0.53, -0.12 },
+    -- In the middle of a pane (the right-hand one), clear of the glazing bars.
+    children[#children + 1] = thrownDigit(t.digit, { w / 4, h * 0.53, -0.12 },
                                           t.digitSize or math.min(w * 0.42, 2.2))
   end
   return S.prop(t, "Window", 0, children, nil, t.offset or 0.3)
@@ -432,7 +434,7 @@ end
 -- ---- the hatch and its lock post -----------------------------------------------------------
 
 -- The stair hatch let into the floor: an iron frame round a riveted iron-red lid with a ring
--- pull, hinged along its far edge (the lid's origin: turn it about its local x, -angle lifts
+-- pull, hinged along its far edge (the lid's origin: turn it about its local x, +angle lifts
 -- its near edge), and the lit well of the stair beneath. size {w, d} (default {4.4, 4.4}).
 -- Parts: "Frame", "Well", "Lid".
 function lighthouse.hatch(t)
@@ -463,6 +465,13 @@ function lighthouse.hatch(t)
       S.cylinder(0.05, d + 0.2, { -w / 2 - 0.1, 1.7, 0 }, 0.02, { rotation = { 90, 0, 0 } }),
     }),
     S.part("Well", unlit("#3A2A18"), { S.box({ w - 0.2, 0.1, d - 0.2 }, { 0, -3, 0 }, 0) }),
+    -- The shaft's sides, down to the well's floor, seen through the floor's opening.
+    S.part("Shaft", S.paint(c.stoneDark, 0.3), {
+      S.box({ w - 0.2, 3, 0.1 }, { 0, -1.5, -d / 2 + 0.15 }, 0),
+      S.box({ w - 0.2, 3, 0.1 }, { 0, -1.5, d / 2 - 0.15 }, 0),
+      S.box({ 0.1, 3, d - 0.2 }, { -w / 2 + 0.15, -1.5, 0 }, 0),
+      S.box({ 0.1, 3, d - 0.2 }, { w / 2 - 0.15, -1.5, 0 }, 0),
+    }),
     S.part("Stairs", S.paint(c.stoneDark, 0.3), steps),
     S.part("WellLight", S.light({ 0.5, 0.34, 0.12 }), {
       S.box({ w - 0.3, 0.05, d - 0.3 }, { 0, -0.5, 0 }, 0) }),
@@ -500,7 +509,7 @@ end
 -- The gallery door in a deep iron frame: outside, the night sea and the harbour town, and the
 -- gallery's rail, its four marks each a sign and a count of dots (`marks`: { shape, count }
 -- pairs, left to right). The leaf swings on its left hinge (its origin: turn it about its local
--- y, -angle opens it toward the room). size {w, h} (default {4.8, 9}). Parts: "Frame", "View",
+-- y, +angle opens it toward the room). size {w, h} (default {4.8, 9}). Parts: "Frame", "View",
 -- "Rail", "Marks", "Leaf".
 function lighthouse.galleryDoor(t)
   local c = pal(t)
@@ -599,8 +608,8 @@ function lighthouse.oilTank(t)
   })
 end
 
--- The keeper's oil can: a brass can with a long spout and a handle (`full`: oil glints in its
--- mouth). Its base at y = 0. Parts: "Can".
+-- The keeper's oil can: a brass can with a long spout and a handle (`full`: oil brims in its
+-- mouth, runs down its side and drops from the spout). Its base at y = 0. Parts: "Can", "Oil".
 function lighthouse.oilCan(t)
   local c = pal(t)
   local k = t.size or 1
@@ -615,8 +624,15 @@ function lighthouse.oilCan(t)
     }),
   }
   if t.full then
-    parts[#parts + 1] = S.part("Oil", S.paint("#C89A3A", 0.95), {
-      S.cylinder(0.1 * k, 0.04, { 0, 1.16 * k, 0 }, 0) })
+    -- Brimming: oil standing in the mouth, a run of it down the side and a drop at the spout,
+    -- so that the full can reads apart from the empty one even as a small picture.
+    parts[#parts + 1] = S.part("Oil", S.paint("#4A2C08", 0.98), {
+      S.cylinder(0.13 * k, 0.05 * k, { 0, 1.16 * k, 0 }, 0),
+      S.tube({ { 0.1 * k, 1.12 * k, 0.06 * k }, { 0.3 * k, 0.95 * k, 0.12 * k },
+               { 0.52 * k, 0.62 * k, 0.14 * k }, { 0.56 * k, 0.3 * k, 0.12 * k } }, 0.045 * k,
+             { smooth = true }),
+      S.ellipsoid({ 0.09 * k, 0.14 * k, 0.09 * k }, { 1.22 * k, 1.33 * k, 0 }),
+    })
   end
   return S.prop(t, "OilCan", 0, parts)
 end

@@ -36,8 +36,36 @@ end
 
 -- ---- the floor --------------------------------------------------------------------------------
 
+-- A rectangle { x0, z0, x1, z1 } less the `hole` { x0, z0, x1, z1 } (nil for none): the pieces
+-- of it that lie outside the hole, up to four.
+local function cut(r, hole)
+  if not hole or hole[1] >= r[3] or hole[3] <= r[1] or hole[2] >= r[4] or hole[4] <= r[2] then
+    return { r }
+  end
+  local out = {}
+  local function keep(x0, z0, x1, z1)
+    if x1 - x0 > 0.08 and z1 - z0 > 0.08 then out[#out + 1] = { x0, z0, x1, z1 } end
+  end
+  keep(r[1], r[2], hole[1], r[4])
+  keep(hole[3], r[2], r[3], r[4])
+  keep(math.max(r[1], hole[1]), r[2], math.min(r[3], hole[3]), hole[2])
+  keep(math.max(r[1], hole[1]), hole[4], math.min(r[3], hole[3]), r[4])
+  return out
+end
+
+-- The part of a rectangle inside `only` (the same form), as a list of none or one.
+local function within(r, only)
+  local x0, z0 = math.max(r[1], only[1]), math.max(r[2], only[2])
+  local x1, z1 = math.min(r[3], only[3]), math.min(r[4], only[4])
+  if x1 - x0 > 0.08 and z1 - z0 > 0.08 then return { { x0, z0, x1, z1 } } end
+  return {}
+end
+
 -- Large pale stone flags, a little uneven in tone, laid in rows with thin joints and a dark
--- border round the room. Parts: "Base", "Flags", "FlagsDark", "Border".
+-- border round the room; `hole` ({ x0, z0, x1, z1 }) leaves an opening through it, for a
+-- stair, and `only` (the same form) lays only the piece of floor that fills such an opening, to
+-- close it where the stair is not (its flags the same as the whole floor's). Parts: "Base",
+-- "Flags", "FlagsDark", "Border".
 function museum.floor(t)
   t = t or {}
   local c = pal(t)
@@ -49,13 +77,23 @@ function museum.floor(t)
       local x, z = -12 + size * (i + 0.5), -12 + size * (j + 0.5)
       local edge = i == 0 or j == 0 or i == n - 1 or j == n - 1
       local list = edge and border or (rand() > 0.7 and darker or flags)
-      list[#list + 1] = S.box({ size - 0.07, 0.06, size - 0.07 }, { x, 0, z }, 0.025,
-                              { sharp = { "bottom" } })
+      local r0 = { x - size / 2, z - size / 2, x + size / 2, z + size / 2 }
+      for _, r in ipairs(t.only and within(r0, t.only) or cut(r0, t.hole)) do
+        list[#list + 1] = S.box({ r[3] - r[1] - 0.07, 0.06, r[4] - r[2] - 0.07 },
+                                { (r[1] + r[3]) / 2, 0, (r[2] + r[4]) / 2 }, 0.025,
+                                { sharp = { "bottom" } })
+      end
     end
   end
+  local base = {}
+  local whole = { -12.6, -12, 12, 12.6 }
+  for _, r in ipairs(t.only and within(whole, t.only) or cut(whole, t.hole)) do
+    base[#base + 1] = S.box({ r[3] - r[1], 0.8, r[4] - r[2] },
+                            { (r[1] + r[3]) / 2, -0.43, (r[2] + r[4]) / 2 }, 0.12,
+                            { subdivide = 0.55 })
+  end
   return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.2), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
+    S.part("Base", S.paint(c.floorSeam, 0.2), base),
     S.part("Flags", S.paint(c.floor, 0.45), flags),
     S.part("FlagsDark", S.paint(S.mix(c.floor, c.floorSeam, 0.35), 0.45), darker),
     S.part("Border", S.paint(c.floorBorder, 0.5), border),

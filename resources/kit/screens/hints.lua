@@ -42,7 +42,8 @@ function hints.buttons(at)
   return ui.node({
     name = "Hints", anchor = "fill",
     components = {
-      { type = "UI_HintCtrl",
+      -- The outlines stay long enough to find them on a busy wall.
+      { type = "UI_HintCtrl", enddelay = 3.5,
         tmp_priceSearch = ui.ref(here .. "/Search/Price/Amount", "Label"),
         tmp_priceManual = ui.ref(here .. "/Manual/Price/Amount", "Label") },
     },

@@ -1,0 +1,10 @@
+-- A wheel of the great clock on its own: once round in two minutes.
+return {
+  name = "tower_turn",
+  length = 120,
+  wrap = "loop",
+  curves = {
+    { path = "Wheel", property = "rotation.z", tangents = "linear",
+      keys = { { 0, 0 }, { 120, 360 } } },
+  },
+}
