@@ -10,6 +10,7 @@ local room = require "kit.room"
 local events = require "kit.events"
 local props = require "kit.props.all"
 local observatory = require "kit.props.observatory"
+local tower = require "kit.props.tower"
 local swaps = require "kit.puzzles_swaps"
 
 local c = observatory.palette
@@ -39,6 +40,15 @@ local function shake(target, by, sound, seconds)
   return events.shake { target = target, by = by, seconds = seconds or 0.08, sfx = sound }
 end
 
+-- An iron lantern on a wall, answering a tap with a line and a small swing.
+local function lantern(half, name, wall, along)
+  return events.answers(observatory.lantern(with { name = name, wall = wall, along = along,
+                                                   height = 9.4 }),
+                        { events.say(say.lantern),
+                          events.sway(half .. "/" .. name .. "/Lantern", 2, 0.4,
+                                      "sfx_button_metal_normal") })
+end
+
 -- One stroke of the great clock, felt in its wheels on the wall.
 local function strike()
   return events.shake { target = "Back/Drive/Wheels/Great", by = { 0, 0, 3 }, seconds = 0.45,
@@ -63,7 +73,7 @@ local driveAlong = 7.0
 local chartAt = observatory.chartAt
 
 local back = {
-  observatory.walls(with { slit = true, posts = { right = { -11.4, -2.6, 5.45 } } }),
+  observatory.walls(with { slit = true, posts = { right = { 11.4, 2.6, -5.45 } } }),
   observatory.dome(with { slit = true }),
   observatory.sky(with {}),
   observatory.shutter(with { counts = chart }),
@@ -153,14 +163,8 @@ local back = {
   observatory.meteor(with { name = "Meteor", position = { 12.84, 18.2, -5.6 } }),
 
   -- Lanterns, her chair, the star clock and the rope of the shutter's brake.
-  observatory.lantern(with { name = "LanternL", wall = "left", along = -6.0, height = 9.0 }),
-  events.reacts { name = "LanternLTap", wall = "left", along = -6.0, height = 10.0,
-                  offset = 0.6, size = { 3.6, 3.6, 2.0 }, say = say.lantern,
-                  motion = events.sway("Back/LanternL", 3, 0.4, "sfx_button_metal_normal") },
-  observatory.lantern(with { name = "LanternR", wall = "right", along = 10.4, height = 9.0 }),
-  events.reacts { name = "LanternRTap", wall = "right", along = 10.4, height = 10.0,
-                  offset = 0.6, size = { 3.6, 3.6, 2.0 }, say = say.lantern,
-                  motion = events.sway("Back/LanternR", 3, 0.4, "sfx_button_metal_normal") },
+  lantern("Back", "LanternL", "left", -6.0),
+  lantern("Back", "LanternR", "right", 1.4),
   props.wallClock(with { name = "Clock", wall = "left", along = 0.6, height = 12.4,
                          time = { 10, 10 } }),
   events.reacts { name = "ClockTap", wall = "left", along = 0.6, height = 12.4,
@@ -196,10 +200,16 @@ local back = {
 -- ---- the front half: her desk and vice, her coat, the charts, the town --------------------------
 
 local deskAlong = 1.0
+local windowAlong, windowSize = 1.4, { 4.6, 9.0 }
 local coatAt = { -6.6, 0, -8.4 }
 
 local front = {
-  observatory.walls(with {}),
+  observatory.walls(with {
+    posts = { right = { 11.4, 6.0, -4.0 } },
+    gaps = { right = { { from = windowAlong - windowSize[1] / 2 - 0.8,
+                         to = windowAlong + windowSize[1] / 2 + 0.8,
+                         bottom = 4.0, top = 4.6 + windowSize[2] + 0.8 } } },
+  }),
   observatory.dome(with {}),
 
   -- The left wall: her desk with the vice and her things, charts above.
@@ -247,16 +257,13 @@ local front = {
   events.reacts { name = "BooksTap", wall = "left", along = -7.4, height = 5.5, offset = 0.3,
                   size = { 5.0, 10.0, 2.0 }, center = { 0, 0, -1.0 }, say = say.books,
                   motion = shake("Front/Books", { 0, 0, 1 }, "sfx_button_plastic_light") },
-  observatory.lantern(with { name = "Lantern", wall = "left", along = 8.6, height = 9.4 }),
-  events.reacts { name = "LanternTap", wall = "left", along = 8.6, height = 10.4, offset = 0.6,
-                  size = { 3.6, 3.6, 2.0 }, say = say.lantern,
-                  motion = events.sway("Front/Lantern", 3, 0.4, "sfx_button_metal_normal") },
+  lantern("Front", "Lantern", "left", 8.6),
 
   -- The right wall: the window on the whole town, her coat on its stand.
-  observatory.townWindow(with { name = "Window", wall = "right", along = 1.4, height = 5.0,
-                                size = { 6.0, 10.0 }, offset = 0.6 }),
-  events.reacts { name = "WindowTap", wall = "right", along = 1.4, height = 10.0, offset = 0.3,
-                  size = { 6.0, 10.0, 1.0 }, center = { 0, 0, -0.5 }, say = say.window },
+  events.answers(tower.window(with { name = "Window", wall = "right", along = windowAlong,
+                                    height = 4.6, size = windowSize, hour = "starlight",
+                                    seed = 34 }),
+                 { events.say(say.window) }),
   observatory.coatStand(with { name = "Coat", position = coatAt, turn = 200,
                                scale = { 1.12, 1.12, 1.12 } }),
   events.object {
@@ -274,10 +281,7 @@ local front = {
     say = say.coatEmpty, motion = events.sway("Front/Coat", 3, 0.4, "sfx_cloth"),
   }),
 
-  observatory.lantern(with { name = "LanternR", wall = "right", along = -5.2, height = 9.4 }),
-  events.reacts { name = "LanternRTap", wall = "right", along = -5.2, height = 10.4,
-                  offset = 0.6, size = { 3.6, 3.6, 2.0 }, say = say.lantern,
-                  motion = events.sway("Front/LanternR", 3, 0.4, "sfx_button_metal_normal") },
+  lantern("Front", "LanternR", "right", -6.4),
   observatory.starChart(with { name = "ChartC", wall = "right", along = 7.6, height = 7.0,
                                size = { 4.2, 5.2 },
                                figures = { { { 0.2, 0.7 }, { 0.35, 0.6 }, { 0.5, 0.62 },

@@ -14,13 +14,17 @@
 -- turn.
 local S = require "kit.shape"
 local museum = require "kit.props.museum"
+local tower = require "kit.props.tower"
 
 local observatory = {}
 
 -- Starlight, night indigo, brass and silver, over cool dressed stone.
 observatory.palette = S.with(museum.palette, {
-  wall = "#6E7088", wallPattern = "#5E6078", stone = "#7C7E94", stoneDark = "#55576E",
-  mortar = "#4A4C60", plaster = "#2A3056", indigo = "#1C2240", indigoLight = "#2E3866",
+  wall = "#6E7088", wallPattern = "#5E6078", stone = "#7E8096", stoneLight = "#8E90A6",
+  stoneDark = "#66687E", mortar = "#45475A", board = "#8A6446", boardDark = "#6E4E36",
+  joint = "#3A2E26", flag = "#7A7A8A", flagLight = "#8A8A9A", flagDark = "#6A6A7A",
+  glass = { 0.8, 0.86, 0.95, 0.07 }, lanternGlow = { 0.34, 0.22, 0.09 },
+  steel = "#7C8088", plaster = "#2A3056", indigo = "#1C2240", indigoLight = "#2E3866",
   floor = "#9A7452", floorSeam = "#4A3A30", floorBorder = "#4A4C60",
   timber = "#4A3426", timberDark = "#2E2018", brass = "#D2A65A", silver = "#C8CCD8",
   iron = "#2A2C36", star = "#E8E8F0", ink = "#1A1E34", paper = "#E6DEC6", cream = "#EDE6D2",
@@ -49,147 +53,65 @@ local wallH, wallTop = 19.4, 19.0
 local slitEdge, sill = 5.0, 6.0
 observatory.sill = sill
 
--- Stone courses on a wall from `a0` to `a1` along it (world x or z), rows from y0 to y1; each
--- block a little different. `at(u, y)` gives the face point.
-local function courses(at, a0, a1, y0, y1, rand, wall)
-  local blocks = {}
-  local y, row = y0, 0
-  while y < y1 - 0.3 do
-    local h = math.min(1.2, y1 - y)
-    local u = a0 - (row % 2) * 0.9
-    while u < a1 do
-      local w = 1.6 + rand() * 0.9
-      local u0, u1 = math.max(u, a0), math.min(u + w, a1)
-      if u1 - u0 > 0.3 then
-        local mid = (u0 + u1) / 2
-        local size = wall == "left" and { 0.14, h - 0.1, u1 - u0 - 0.1 }
-                       or { u1 - u0 - 0.1, h - 0.1, 0.14 }
-        blocks[#blocks + 1] = S.box(size, at(mid, y + h / 2), 0.05)
-      end
-      u = u + w
-    end
-    y, row = y + h, row + 1
-  end
-  return blocks
-end
-
--- The drum: dressed stone in courses over a plinth, timber posts and a ring beam at the top.
--- slit = true leaves the corner open from the sill up, for the shutter; posts = { left = { z.. },
--- right = { x.. } } moves the posts. Parts: "Stone",
--- "Blocks", "Posts", "Beam"; with the slit "Jambs" and "Sill".
+-- The drum: the tower's dressed stone between timber posts under its beam (kit.props.tower),
+-- in the observatory's cool stone. slit = true leaves the corner open from the sill up, for the
+-- shutter, with timber jambs each side and a stone sill; posts = { left = { along.. }, right =
+-- { along.. } } and gaps = { left = { ... }, right = { ... } } (tower.walls' gaps) place the posts
+-- and leave room for what stands in the walls. Parts: tower.walls' "LeftSide", "RightSide";
+-- "Stone" (the body); with the slit "Jambs" and "Sill".
 function observatory.walls(t)
   t = t or {}
   local c = pal(t)
-  local rand = S.random(t.seed or 34)
-  local stone = S.paint(c.mortar, 0.15)
-  local shells, blocks, posts, beam, jambs = {}, {}, {}, {}, {}
   local slit = t.slit
-  -- Left wall: x = 12, running along z; right wall: z = -12, running along x.
+  local posts, gaps = t.posts or {}, t.gaps or {}
+  local leftGaps, rightGaps = S.append({}, gaps.left or {}), S.append({}, gaps.right or {})
   if slit then
-    shells[#shells + 1] = S.box({ 0.6, wallH, 24.6 - (12 - slitEdge) },
-                                { 12.3, wallH / 2 - 0.4, (12.6 - slitEdge) / 2 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
-    shells[#shells + 1] = S.box({ 0.6, sill + 0.4, 12.6 - slitEdge },
-                                { 12.3, sill / 2 - 0.2, -(12.6 + slitEdge) / 2 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
-    shells[#shells + 1] = S.box({ 25.2 - (12.6 - slitEdge), wallH, 0.6 },
-                                { -(12.6 - slitEdge) / 2, wallH / 2 - 0.4, -12.3 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
-    shells[#shells + 1] = S.box({ 12.6 - slitEdge, sill + 0.4, 0.6 },
-                                { (12.6 + slitEdge) / 2, sill / 2 - 0.2, -12.3 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
+    leftGaps[#leftGaps + 1] = { from = slitEdge - 0.2, to = 12.6, bottom = sill }
+    rightGaps[#rightGaps + 1] = { from = -12.6, to = -slitEdge + 0.2, bottom = sill }
+  end
+  local shell = tower.walls { palette = c, kind = "ashlar", seed = t.seed or 34,
+                              leftPosts = posts.left or { -11.4, -4.0, slit and 5.45 or 4.0 },
+                              rightPosts = posts.right or { 11.4, 4.0, slit and -5.45 or -4.0 },
+                              leftGaps = leftGaps, rightGaps = rightGaps }
+  local bodies = {}
+  local function body(size, at)
+    bodies[#bodies + 1] = S.box(size, at, 0.1, { subdivide = 0.55, sharp = { "bottom" } })
+  end
+  if slit then
+    body({ 0.6, wallH, 24.6 - (12 - slitEdge) }, { 12.3, wallH / 2 - 0.4, (12.6 - slitEdge) / 2 })
+    body({ 0.6, sill + 0.4, 12.6 - slitEdge }, { 12.3, sill / 2 - 0.2, -(12.6 + slitEdge) / 2 })
+    body({ 25.2 - (12.6 - slitEdge), wallH, 0.6 },
+         { -(12.6 - slitEdge) / 2, wallH / 2 - 0.4, -12.3 })
+    body({ 12.6 - slitEdge, sill + 0.4, 0.6 }, { (12.6 + slitEdge) / 2, sill / 2 - 0.2, -12.3 })
   else
-    shells[#shells + 1] = S.box({ 0.6, wallH, 24.6 }, { 12.3, wallH / 2 - 0.4, 0.3 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
-    shells[#shells + 1] = S.box({ 25.2, wallH, 0.6 }, { 0, wallH / 2 - 0.4, -12.3 }, 0.1,
-                                { subdivide = 0.55, sharp = { "bottom" } })
+    body({ 0.6, wallH, 24.6 }, { 12.3, wallH / 2 - 0.4, 0.3 })
+    body({ 25.2, wallH, 0.6 }, { 0, wallH / 2 - 0.4, -12.3 })
   end
-  local function leftAt(z, y) return { 11.97, y, z } end
-  local function rightAt(x, y) return { x, y, -11.97 } end
-  local lz0 = slit and -slitEdge or -12
-  local rx1 = slit and slitEdge or 12
-  S.append(blocks, courses(leftAt, lz0, 12, 1.4, wallTop - 1.0, rand, "left"))
-  S.append(blocks, courses(rightAt, -12, rx1, 1.4, wallTop - 1.0, rand, "right"))
+  -- The tower's plain bodies give way to these, open in the corner where the slit is.
+  local kept = {}
+  for _, child in ipairs(shell.children) do
+    if child.name ~= "LeftWall" and child.name ~= "RightWall" then kept[#kept + 1] = child end
+  end
+  table.insert(kept, 1, S.part("Stone", S.paint(c.mortar, 0.1), bodies))
   if slit then
-    S.append(blocks, courses(leftAt, -12, -slitEdge, 1.4, sill, rand, "left"))
-    S.append(blocks, courses(rightAt, slitEdge, 12, 1.4, sill, rand, "right"))
-  end
-  -- A plinth course of darker stone.
-  local plinth = {
-    S.box({ 0.3, 1.3, 24 }, { 11.85, 0.65, 0 }, 0.06, { sharp = { "bottom" } }),
-    S.box({ 24, 1.3, 0.3 }, { 0, 0.65, -11.85 }, 0.06, { sharp = { "bottom" } }),
-  }
-  -- Timber posts, and the ring beam the dome stands on.
-  -- Posts stand at these world z (left wall) and x (right wall); t.posts may move them.
-  local at = t.posts or {}
-  for _, z in ipairs(at.left or { 11.4, 4.0, slit and -slitEdge - 0.45 or -4.0 }) do
-    posts[#posts + 1] = S.box({ 0.5, wallTop, 0.7 }, { 11.75, wallTop / 2, z }, 0.07)
-  end
-  for _, x in ipairs(at.right or { -11.4, -4.0, slit and slitEdge + 0.45 or 4.0 }) do
-    posts[#posts + 1] = S.box({ 0.7, wallTop, 0.5 }, { x, wallTop / 2, -11.75 }, 0.07)
-  end
-  local open = slit and 12.4 - slitEdge or 0
-  beam[#beam + 1] = S.box({ 0.8, 0.9, 24.4 - open }, { 11.6, wallTop - 0.2, 0.2 + open / 2 }, 0.08)
-  beam[#beam + 1] = S.box({ 24.4 - open, 0.9, 0.8 }, { -0.2 - open / 2, wallTop - 0.2, -11.6 },
-                          0.08)
-  if slit then
-    -- The shutter's rails: jambs of timber each side of the opening and a stone sill.
-    jambs[#jambs + 1] = S.box({ 0.8, wallTop - sill, 0.5 },
-                              { 11.6, (wallTop + sill) / 2, -slitEdge + 0.1 }, 0.07)
-    jambs[#jambs + 1] = S.box({ 0.5, wallTop - sill, 0.8 },
-                              { slitEdge - 0.1, (wallTop + sill) / 2, -11.6 }, 0.07)
-  end
-  local children = {
-    S.part("Stone", stone, shells),
-    S.part("Blocks", S.paint(c.stone, 0.25), blocks),
-    S.part("Plinth", S.paint(c.stoneDark, 0.25), plinth),
-    S.part("Posts", S.wood(c.timber), posts),
-    S.part("Beam", S.wood(c.timberDark), beam),
-  }
-  if slit then
-    children[#children + 1] = S.part("Jambs", S.wood(c.timber), jambs)
-    children[#children + 1] = S.part("Sill", S.paint(c.stoneDark, 0.3), {
+    kept[#kept + 1] = S.part("Jambs", S.wood(c.timber), {
+      S.box({ 0.8, wallTop - sill, 0.5 }, { 11.6, (wallTop + sill) / 2, -slitEdge + 0.1 }, 0.07),
+      S.box({ 0.5, wallTop - sill, 0.8 }, { slitEdge - 0.1, (wallTop + sill) / 2, -11.6 }, 0.07),
+    })
+    kept[#kept + 1] = S.part("Sill", S.paint(c.stoneDark, 0.3), {
       S.box({ 1.2, 0.4, 12.4 - slitEdge }, { 11.5, sill + 0.2, -(12.2 + slitEdge) / 2 }, 0.08),
       S.box({ 12.4 - slitEdge, 0.4, 1.2 }, { (12.2 + slitEdge) / 2, sill + 0.2, -11.5 }, 0.08),
     })
   end
-  return S.node(t.name or "Walls", { children = children })
+  shell.name = t.name or "Walls"
+  shell.children = kept
+  return shell
 end
 
--- The floor: boards of oak running across the room in staggered lengths, three shades, inside
--- a border of dark stone. Parts: "Base", "Boards1".."Boards3", "Border".
+-- The floor: the tower's oak boards, in the observatory's colours.
 function observatory.floor(t)
   t = t or {}
-  local c = pal(t)
-  local rand = S.random(t.seed or 34)
-  local shades = { {}, {}, {} }
-  local width, inner = 1.15, 22.2
-  local rows = math.floor(inner / width)
-  for r = 0, rows - 1 do
-    local z = -inner / 2 + (r + 0.5) * inner / rows
-    local x = -inner / 2
-    while x < inner / 2 - 0.2 do
-      local len = math.min(3 + rand() * 4, inner / 2 - x)
-      local list = shades[1 + math.floor(rand() * 3)]
-      list[#list + 1] = S.box({ len - 0.06, 0.06, inner / rows - 0.06 },
-                              { x + len / 2, 0.0, z }, 0.025, { sharp = { "bottom" } })
-      x = x + len
-    end
-  end
-  local border = {
-    S.box({ 24, 0.08, 0.9 }, { 0, 0, -11.55 }, 0.03, { sharp = { "bottom" } }),
-    S.box({ 24, 0.08, 0.9 }, { 0, 0, 11.55 }, 0.03, { sharp = { "bottom" } }),
-    S.box({ 0.9, 0.08, 22.2 }, { -11.55, 0, 0 }, 0.03, { sharp = { "bottom" } }),
-    S.box({ 0.9, 0.08, 22.2 }, { 11.55, 0, 0 }, 0.03, { sharp = { "bottom" } }),
-  }
-  return S.node(t.name or "Floor", { children = {
-    S.part("Base", S.paint(c.floorSeam, 0.2), {
-      S.box({ 24.6, 0.8, 24.6 }, { -0.3, -0.43, 0.3 }, 0.12, { subdivide = 0.55 }) }),
-    S.part("Boards1", S.wood(c.floor), shades[1]),
-    S.part("Boards2", S.wood(S.mix(c.floor, c.floorSeam, 0.25)), shades[2]),
-    S.part("Boards3", S.wood(S.mix(c.floor, "#C8A070", 0.25)), shades[3]),
-    S.part("Border", S.paint(c.floorBorder, 0.4), border),
-  } })
+  return tower.floor { palette = pal(t), kind = "boards", seed = t.seed or 34 }
 end
 
 -- ---- the dome ----------------------------------------------------------------------------------
@@ -973,29 +895,16 @@ function observatory.townWindow(t)
   })
 end
 
--- An iron lantern on a wall bracket, lit: its glass glows and it throws a warm pool. Parts:
--- "Bracket", "Cage", "Flame", "Pool".
+-- The tower's iron lantern, lit, throwing a warm light on the stone about it. Parts as
+-- tower.lantern's, and "Light".
 function observatory.lantern(t)
-  local c = pal(t)
-  local iron = S.paint(c.iron, 0.45)
-  return S.prop(t, "Lantern", 0.2, {
-    S.part("Bracket", iron, {
-      S.tube({ { 0, 1.8, 0.2 }, { 0, 2.2, -0.6 }, { 0, 1.9, -1.2 } }, 0.07) }),
-    S.part("Cage", iron, {
-      S.lathe({ { 0, 0.4 }, { 0.42, 0.4 }, { 0.42, 0.55 }, { 0.34, 0.6 }, { 0, 0.6 } }, nil, 0.03),
-      S.lathe({ { 0, 1.45 }, { 0.45, 1.45 }, { 0.1, 1.85 }, { 0, 1.85 } }, nil, 0.03),
-      S.box({ 0.06, 0.9, 0.06 }, { 0.3, 1.0, 0.3 }, 0.02),
-      S.box({ 0.06, 0.9, 0.06 }, { -0.3, 1.0, 0.3 }, 0.02),
-      S.box({ 0.06, 0.9, 0.06 }, { 0.3, 1.0, -0.3 }, 0.02),
-      S.box({ 0.06, 0.9, 0.06 }, { -0.3, 1.0, -0.3 }, 0.02),
-    }, { position = { 0, -0.1, -1.2 } }),
-    S.part("Flame", S.glow("#FFD08A", { 2.4, 1.5, 0.6 }), {
-      S.ellipsoid({ 0.25, 0.4, 0.25 }, { 0, 0.9, -1.2 }) }),
-    S.part("Glow", S.light({ 0.12, 0.07, 0.02 }), { S.sphere(0.9, { 0, 0.9, -1.2 }) }),
-    { name = "Light", position = { 0, 0.9, -1.6 },
-      components = { { type = "Light", kind = 1, color = { 1, 0.5, 0.2 },
-                       intensity = t.intensity or 40, range = t.range or 16 } } },
-  })
+  local lantern = tower.lantern(S.with(t, { palette = pal(t) }))
+  lantern.children[#lantern.children + 1] = {
+    name = "Light", position = { 0, 0.6, -1.6 },
+    components = { { type = "Light", kind = 1, color = { 1, 0.5, 0.2 },
+                     intensity = t.intensity or 40, range = t.range or 16 } },
+  }
+  return lantern
 end
 
 -- Her thermos: a tall enamel flask with its cup for a lid. Parts "Flask", "Cup".
