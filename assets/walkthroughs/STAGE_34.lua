@@ -24,5 +24,5 @@ return { stage = 34, steps = {
   { tap = "Back/Tiles/Tiles/Tile7" },
   { tap = "Back/Tiles/Tiles/Tile9", note = "every row and column adds up to 6" },
   { wait = 8, say = 3423, note = "the clock strikes, the shutter opens" },
-  { wait = 6, say = 3424, talk = 3402, note = "she is there at the telescope; her last page" },
+  { wait = 6, say = 3424, note = "she is there at the telescope; her last page, Tock's last word" },
 } }

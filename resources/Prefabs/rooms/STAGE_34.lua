@@ -24,6 +24,7 @@ local say = {
   log = 3431, stool = 3432, wheel = 3433, atlases = 3434,
 }
 local tock = { perch = 3401, her = 3402 }
+local tockAlong, tockHeight = 4.6, 9.2
 
 -- The tiles as they lie at first, three to a row from the far left as the tray's zoom sees
 -- them, and the chart's answer: rows and columns of 6.
@@ -67,6 +68,14 @@ local herAt = (function()
   local back = (observatory.tubeLength * 0.43 + 0.9) * math.cos(math.rad(finalElevation)) + 1.6
   local a = math.rad(aim)
   return { pierAt[1] - back * math.sin(a), 0, pierAt[3] - back * math.cos(a) }
+end)()
+-- Tock's flight to her right shoulder at the end, in his own frame (turned half round on the
+-- right wall): from (-along, height, -12 + offset) to over her shoulder.
+local tockFlight = (function()
+  local a = math.rad(aim + 90)
+  local to = { herAt[1] + 0.8 * math.sin(a), 6.8, herAt[3] + 0.8 * math.cos(a) }
+  local from = { -tockAlong, tockHeight, -12 + 0.9 }
+  return { -(to[1] - from[1]), to[2] - from[2], -(to[3] - from[3]) }
 end)()
 local tableTop = observatory.tableHeight + 0.25
 local driveAlong = 7.0
@@ -132,7 +141,7 @@ local back = {
     motion = events.sway("Back/Drive/Pendulum", 6, 0.5, "sfx_interactive"),
   }),
   events.object {
-    name = "Tock", wall = "right", along = driveAlong - 2.4, height = 9.2, offset = 0.9,
+    name = "Tock", wall = "right", along = tockAlong, height = tockHeight, offset = 0.9,
     size = { 3.6, 3.6, 3.6 }, center = { 0, 1.2, 0 },
     children = { props.tock(with { name = "Owl", turn = 0, scale = { 0.75, 0.75, 0.75 } }) },
     steps = {
@@ -177,9 +186,9 @@ local back = {
   events.reacts { name = "HandWheelTap", wall = "left", along = 3.6, height = 4.6, offset = 0.3,
                   size = { 3.6, 3.6, 1.4 }, center = { 0, 0, -0.6 }, say = say.wheel,
                   motion = shake("Back/HandWheel/Wheel", { 0, 0, 6 }, "sfx_locked") },
-  props.bookStack(with { name = "Atlases", position = { 1.4, 0, -1.6 }, turn = 20, count = 4,
+  props.bookStack(with { name = "Atlases", position = { 2.6, 0, -5.6 }, turn = 20, count = 4,
                          seed = 9 }),
-  events.reacts { name = "AtlasesTap", position = { 1.4, 0.8, -1.6 }, size = { 3.6, 2.0, 3.6 },
+  events.reacts { name = "AtlasesTap", position = { 2.6, 0.8, -5.6 }, size = { 3.6, 2.0, 3.6 },
                   say = say.atlases,
                   motion = shake("Back/Atlases", { 0, 4, 0 }, "sfx_button_plastic_light") },
   observatory.ladder(with { name = "Ladder", wall = "left", along = -8.6 }),
@@ -374,10 +383,15 @@ local shared = {
                     curve = "InQuad" },
       events.show { hide = { "Back/Meteor" } },
       events.turn { target = "Back/Her/Head", by = { 0, 65, 0 }, seconds = 1.0 },
+      -- Tock flies from the drive to her shoulder (his frame is turned half round, so the
+      -- offset is given in it).
+      events.move { target = "Back/Tock", by = tockFlight, seconds = 1.4, curve = "InOutSine",
+                    sfx = "sfx_cloth" },
+      events.hold("Back/Her", 1.0),
+      events.ending(say.ending),
+      -- Tock has the last word, once her page is read, so that nothing lies over the sky before.
       events.talk(tock.her, "Back/Speaker"),
       events.hold("Back/Her", 0.6),
-      events.ending(say.ending),
-      events.hold("Back/Her", 1.2),
       events.clear(),
     },
   },

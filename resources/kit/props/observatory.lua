@@ -299,8 +299,8 @@ function observatory.shutter(t)
       local p = left and { 12.2, y, mid[3] } or { mid[1], y, -12.2 }
       straps[#straps + 1] = S.box(s, p, 0.04)
       for r = -3, 3 do
-        local q = left and { 12.13, y, mid[3] + r * len / 7.5 } or
-                    { mid[1] + r * len / 7.5, y, -12.13 }
+        local q = left and { 12.17, y, mid[3] + r * len / 7.5 } or
+                    { mid[1] + r * len / 7.5, y, -12.17 }
         rivets[#rivets + 1] = S.sphere(0.07, q)
       end
     end
@@ -574,12 +574,40 @@ function observatory.clockmaker(t)
   for k = 0, 3 do
     buttons[#buttons + 1] = S.sphere(0.05, { 0, 4.4 + k * 0.32, 0.66 + k * 0.01 })
   end
+  -- The skirt's folds, falling from the waist to the hem.
+  local folds = {}
+  for k = 0, 9 do
+    local a = (k + 0.5) / 10 * 2 * math.pi
+    folds[#folds + 1] = S.tube({ { 0.58 * math.sin(a), 4.1, 0.58 * math.cos(a) },
+                                 { 0.98 * math.sin(a), 2.0, 0.98 * math.cos(a) },
+                                 { 1.2 * math.sin(a), 0.12, 1.2 * math.cos(a) } }, 0.07,
+                               { smooth = true })
+  end
+  -- Her mark, worn at the back of the shawl's knot: a small cog with a star in its middle.
+  local mark = {
+    S.extrude(S.gear({ teeth = 10, radius = 0.2, depth = 0.05, hole = 0.01, round = 0.01 }), 0.04,
+              { 0, 0, 0 }, 0.01),
+  }
+  local star = { S.extrude(S.star(5, 0.11, 0.05, 0.01), 0.03, { 0, 0, -0.03 }) }
   return S.prop(t, "Clockmaker", 0, {
     S.part("Skirt", S.cloth(c.dress), { skirt }),
     S.part("Apron", S.cloth(c.apron), apron),
     S.part("Bodice", S.cloth(S.mix(c.dress, "#000000", 0.2)), body),
     S.part("Buttons", S.metal(c.brass, 0.7), buttons),
     S.part("Shawl", S.cloth("#8A8C9A"), shawl),
+    S.part("Folds", S.cloth(S.mix(c.dress, "#000000", 0.12)), folds),
+    S.part("Ties", S.cloth(c.apron), {
+      S.tube({ { -0.35, 4.2, -0.62 }, { -0.2, 3.5, -0.72 } }, 0.06),
+      S.tube({ { 0.35, 4.2, -0.62 }, { 0.25, 3.4, -0.7 } }, 0.06),
+      S.torus(0.14, 0.05, { 0, 4.25, -0.66 }, { rotation = { 90, 0, 0 } }),
+    }),
+    S.part("Mark", S.metal(c.brass, 0.8), mark, { position = { 0, 5.45, -0.98 },
+                                                  rotation = { -30, 180, 0 } }),
+    S.part("MarkStar", S.glow(c.star, { 0.6, 0.6, 0.7 }), star,
+           { position = { 0, 5.45, -0.98 }, rotation = { -30, 180, 0 } }),
+    S.part("Watch", S.metal(c.brass, 0.8), {
+      S.tube({ { 0.2, 4.7, 0.68 }, { 0.45, 4.45, 0.6 }, { 0.6, 4.6, 0.5 } }, 0.025,
+             { smooth = true }) }),
     S.part("Arms", S.cloth(c.dress), arms),
     S.part("Hands", skin, hands),
     S.part("Neck", skin, { S.cylinder(0.2, 0.5, { 0, 6.1, 0.1 }, 0.05) }),
