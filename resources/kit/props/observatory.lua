@@ -330,7 +330,7 @@ function observatory.sky(t)
   local rand = S.random(t.seed or 7)
   local parts = {}
   local y0, y1 = sill - 0.6, wallTop + 0.6
-  local bands = 6
+  local bands = 14
   local low, high = "#3A4A80", "#0C1030"
   for i = 0, bands - 1 do
     local ya = y0 + (y1 - y0) * i / bands
@@ -359,18 +359,26 @@ function observatory.sky(t)
       bright[#bright + 1] = S.extrude(S.star(4, 0.32, 0.05, 0.01), 0.02, { u, y, -12.88 })
     end
   end
-  -- The milky way: soft light laid in overlapping patches across both panes, rising to the left.
-  for k = 0, 19 do
-    local f = k / 19
-    local y = sill + 2 + f * (y1 - sill - 3) + (rand() - 0.5) * 0.8
-    local u = 12.6 - f * 8 + (rand() - 0.5) * 0.8
-    local size = 0.5 + 0.5 * rand()
-    milky[#milky + 1] = S.cylinder(size, 0.02, { 12.92, y, -u - 0.5 }, 0,
-                                   { rotation = { 0, 0, 90 } })
-    milky[#milky + 1] = S.cylinder(size, 0.02, { u + 0.5, y, -12.92 }, 0,
-                                   { rotation = { 90, 0, 0 } })
+  -- The milky way: a band of faint star dust rising to the left across both panes, thickest
+  -- along its middle, over a wash of soft light.
+  local dust = {}
+  for _ = 1, 260 do
+    local f = rand()
+    local spread = (rand() - 0.5) * (rand() < 0.6 and 1.2 or 2.6)
+    local y = sill + 1.6 + f * (y1 - sill - 2.4) + spread * 0.6
+    local u = 12.4 - f * 7.8 + spread * 0.8
+    local at = rand() < 0.5 and { 12.91, y, -u } or { u, y, -12.91 }
+    dust[#dust + 1] = S.sphere(0.018 + 0.02 * rand(), at, { segments = 4 })
   end
-  parts[#parts + 1] = S.part("Milky", S.light({ 0.022, 0.025, 0.04 }), milky)
+  for k = 0, 9 do
+    local f = k / 9
+    local y = sill + 2 + f * (y1 - sill - 3)
+    local u = 12.4 - f * 7.8
+    milky[#milky + 1] = S.cylinder(0.9, 0.02, { 12.93, y, -u }, 0, { rotation = { 0, 0, 90 } })
+    milky[#milky + 1] = S.cylinder(0.9, 0.02, { u, y, -12.93 }, 0, { rotation = { 90, 0, 0 } })
+  end
+  parts[#parts + 1] = S.part("Dust", unlit("#C8D0EC", { 0.35, 0.38, 0.5 }), dust)
+  parts[#parts + 1] = S.part("Milky", S.light({ 0.012, 0.014, 0.024 }), milky)
   parts[#parts + 1] = S.part("Stars", unlit("#E8ECF8", { 0.8, 0.82, 0.9 }), stars)
   parts[#parts + 1] = S.part("Bright", unlit("#F4F2E8", { 1.6, 1.55, 1.4 }), bright)
   -- A thin moon low on the left pane: a lit disc bitten by the sky's own colour.
@@ -428,15 +436,20 @@ end
 -- Starlight through the opened shutter: soft shafts from the slit down onto the pier, hidden
 -- until the room shows them. Part "Shafts".
 function observatory.starlight(t)
+  local to = t.to or { 3, 1, -3 }
   return S.node(t.name or "Starlight", { active = false, children = {
     S.part("Shafts", S.light({ 0.025, 0.03, 0.05 }), {
-      S.tube({ { 11.4, 16, -11.4 }, t.to or { 3, 1, -3 } }, 1.1),
-      S.tube({ { 11.8, 12, -9 }, t.to or { 3, 1, -3 } }, 0.7),
-      S.tube({ { 9, 17, -11.8 }, t.to or { 3, 1, -3 } }, 0.7),
+      S.tube({ { 11.4, 16, -11.4 }, to }, 1.1),
+      S.tube({ { 11.8, 12, -9 }, to }, 0.7),
+      S.tube({ { 9, 17, -11.8 }, to }, 0.7),
     }),
     S.part("Pool", S.light({ 0.06, 0.07, 0.11 }), {
-      S.cylinder(2.6, 0.02, { (t.to or { 3, 1, -3 })[1], 0.05, (t.to or { 3, 1, -3 })[3] }, 0),
+      S.cylinder(2.6, 0.02, { to[1], 0.05, to[3] }, 0),
     }),
+    -- The night's own light, cool, falling through the slit onto whoever stands below.
+    { name = "Light", position = { to[1] + 2, 11, to[3] - 2 },
+      components = { { type = "Light", kind = 1, color = { 0.62, 0.72, 1.0 }, intensity = 70,
+                       range = 20 } } },
   } })
 end
 
