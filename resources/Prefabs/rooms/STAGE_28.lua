@@ -34,16 +34,6 @@ local function with(t)
   return t
 end
 
--- Limewash over the wall above a window or door, where the wall is cut away for it: along the
--- wall from `from` to `to`, from `bottom` up to the beam.
-local function plasterAbove(wall, from, to, bottom)
-  local top, w, mid = 17.7, to - from, (from + to) / 2
-  local size = wall == "left" and { 0.1, top - bottom, w } or { w, top - bottom, 0.1 }
-  local at = wall == "left" and { 11.95, (top + bottom) / 2, -mid }
-    or { -mid, (top + bottom) / 2, -11.95 }
-  return S.part("Plaster", S.paint(c.plaster, 0.08),
-                { S.box(size, at, 0.02, { subdivide = 0.55 }) })
-end
 
 -- A basket of ivy hung from the beam at a room point, and its answer.
 local function basket(half, name, at, drop)
@@ -270,7 +260,6 @@ local back = {
       events.get_item(pendulum),
     },
   },
-  plasterAbove("right", 4.4, 10.4, 12.9),
   aviary.toolRoll(with { name = "Tools", position = { 9.6, 0, -2.6 }, turn = 80 }),
   events.reacts { name = "ToolsTap", position = { 9.6, 0.6, -2.6 }, size = { 3.0, 1.6, 3.0 },
                   say = say.tools },
@@ -327,7 +316,6 @@ local front = {
   events.answers(tower.window(with { name = "Window", wall = "left", along = -4.5, height = 3.8,
                                      size = { 4.6, 9.2 }, hour = "dusk" }),
                  { events.say(say.window) }),
-  plasterAbove("left", -7.6, -1.4, 13.75),
   { name = "Patch", position = { 7.4, 0.06, 4.5 },
     components = { S.mesh(S.light({ 0.16, 0.09, 0.06 }),
                           { S.cylinder(3.2, 0.01, nil, 0, { scale = { 1.5, 1, 0.8 } }) }) } },

@@ -114,9 +114,23 @@ local function wallDressing(t, c, wall, height)
   if t.kind == "plaster" then
     local dado = t.dado or 4.2
     masonry(lists, t, 0, dado, rand)
-    for _, p in ipairs(spans(-12, 12, t.gaps, dado, top)) do
-      plaster[#plaster + 1] = S.box({ p[2] - p[1], top - dado, 0.1 },
-                                    { (p[1] + p[2]) / 2, (dado + top) / 2, -0.05 }, 0.02)
+    -- In bands between the gaps' bottoms and tops, so that a gap leaves plaster above and
+    -- below it.
+    local cuts = { dado, top }
+    for _, g in ipairs(t.gaps or {}) do
+      for _, y in ipairs({ g.bottom, g.top }) do
+        if y and y > dado and y < top then cuts[#cuts + 1] = y end
+      end
+    end
+    table.sort(cuts)
+    for i = 1, #cuts - 1 do
+      local y0, y1 = cuts[i], cuts[i + 1]
+      if y1 - y0 > 0.02 then
+        for _, p in ipairs(spans(-12, 12, t.gaps, y0 + 0.01, y1 - 0.01)) do
+          plaster[#plaster + 1] = S.box({ p[2] - p[1], y1 - y0, 0.1 },
+                                        { (p[1] + p[2]) / 2, (y0 + y1) / 2, -0.05 }, 0.02)
+        end
+      end
     end
     -- The dado's coping: a rounded stone rail.
     for _, p in ipairs(spans(-12, 12, t.gaps, dado, dado + 0.3)) do
@@ -438,12 +452,12 @@ end
 -- A train of the great clock's wheels on a wall, turning: an iron frame on stone corbels, a great
 -- wheel driving a pinion that carries a second wheel, which drives the fast pinion, and the
 -- shaft rising from the frame's top to the clock above (to the wall's top unless shaft = false).
--- scale (default 1). Parts: "Frame", "Corbels", "Shaft"; the wheels "Wheel1" .. "Wheel3" and
--- "Pinion1", "Pinion2"; a tap area.
+-- size (a number, default 1) scales the train. Parts: "Frame", "Corbels", "Shaft"; the wheels
+-- "Wheel1" .. "Wheel3" and "Pinion1", "Pinion2"; a tap area.
 function tower.works(t)
   t = t or {}
   local c = pal(t)
-  local k = t.scale or 1
+  local k = t.size or 1
   local brass = S.metal(c.brass, 0.7)
   local steel = S.metal(c.steel, 0.6)
   local iron = S.metal(c.iron, 0.45)
