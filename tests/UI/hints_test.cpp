@@ -190,7 +190,7 @@ TEST_F(HintVideo, AMissingVideoIsAnErrorAndThePanelGoesOnWorking) {
 }
 
 // A file that is not a video, and one cut off after its first bytes, in a resources folder of
-// their own, for a stage that has no video of its own.
+// their own, for a stage past the game's last room (so that no video of its own is cached).
 TEST_F(HintVideo, ABrokenVideoIsAnErrorAndThePanelGoesOnWorking) {
   auto real = hf::resourcesFolder();
   std::ifstream in(real / UI_HintMenual::VideoPath(0), std::ios::binary);
@@ -199,8 +199,8 @@ TEST_F(HintVideo, ABrokenVideoIsAnErrorAndThePanelGoesOnWorking) {
   auto folder = data / "broken";
   std::filesystem::create_directories(folder / "HintVideo");
   for (const std::string& bytes : {std::string("this is no video at all"), head}) {
-    std::ofstream(folder / UI_HintMenual::VideoPath(30), std::ios::binary) << bytes;
-    game->myStage = 30;
+    std::ofstream(folder / UI_HintMenual::VideoPath(35), std::ios::binary) << bytes;
+    game->myStage = 35;
     std::size_t before = hf::log::errorCount();
     hf::setResourcesFolder(folder);
     panel().isShow = true;
